@@ -1,0 +1,32 @@
+# Every folder globs its own sources, so adding a file never means editing a shared list.
+set(TQ_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+
+# tq_library(NAME DIR [DEPS ...]): a static library of every .cpp below DIR
+# (an interface library while DIR holds none yet).
+function(tq_library name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${dir}/*.h)
+  if(srcs)
+    add_library(${name} STATIC ${srcs} ${hdrs})
+    target_compile_options(${name} PRIVATE ${TQ_WARNINGS})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# tq_test(NAME DIR [DEPS ...]): one GoogleTest program of every .cpp below DIR.
+function(tq_test name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE ${TQ_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARGN} tq_test_main GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TONQUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
