@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/MessageBox.h"
+#include "tests/support/base/MessageRecorder.h"
+
+using namespace platform;
+
+TEST(MessageBox, FlagsMapToIconButtonsAndDefault) {
+  struct Case {
+    int flags;
+    MsgIcon icon;
+    std::vector<int> buttons;
+    int def;
+  };
+  const Case cases[] = {
+      {0, MsgIcon::None, {mb::OK}, mb::OK},
+      {64, MsgIcon::Note, {mb::OK}, mb::OK},
+      {mb::OKCancel | mb::Question, MsgIcon::Question, {mb::OK, mb::Cancel}, mb::OK},
+      {mb::OKCancel | mb::Caution | mb::Default2, MsgIcon::Caution, {mb::OK, mb::Cancel},
+       mb::Cancel},
+      {mb::YesNoCancel | mb::Stop, MsgIcon::Stop, {mb::Yes, mb::No, mb::Cancel}, mb::Yes},
+      {mb::YesNo | mb::Default3, MsgIcon::None, {mb::Yes, mb::No}, mb::Yes},
+  };
+  for (const Case& c : cases) {
+    MsgBoxRequest r = MakeMsgBoxRequest("x", c.flags, "t");
+    EXPECT_EQ(r.icon, c.icon) << c.flags;
+    EXPECT_EQ(r.buttons, c.buttons) << c.flags;
+    EXPECT_EQ(r.defaultButton, c.def) << c.flags;
+  }
+}
+
+TEST(MessageBox, RecorderSeesTextWithLineEndsAndGivesScriptedAnswers) {
+  tqtest::MessageRecorder rec;
+  rec.Answer(mb::Cancel);
+  EXPECT_EQ(MsgBox("Quit to Frundle?\rReally?", mb::OKCancel | mb::Question, "Switch Game"),
+            mb::Cancel);
+  EXPECT_EQ(MsgBox("Second", 64, "Tonquill"), mb::OK);  // script used up: the default button
+  ASSERT_EQ(rec.count(), 2u);
+  EXPECT_EQ(rec.shown()[0].text, "Quit to Frundle?\nReally?");
+  EXPECT_EQ(rec.shown()[0].title, "Switch Game");
+  EXPECT_EQ(rec.shown()[0].icon, MsgIcon::Question);
+  EXPECT_EQ(rec.last().title, "Tonquill");
+  EXPECT_EQ(rec.last().icon, MsgIcon::Note);
+}
