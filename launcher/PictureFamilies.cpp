@@ -1,0 +1,652 @@
+#include "launcher/PictureFamilies.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <functional>
+
+#include "core/modLists.h"
+
+namespace PictureFamilies {
+
+namespace {
+
+constexpr const char* kOutline = "#1E3C4B";
+constexpr const char* kIvory = "#FFF8E6";
+
+std::string N(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string Open(int w, int h) {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+         std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
+         "\">\n";
+}
+
+std::string Close() {
+  return "</svg>\n";
+}
+
+std::string Rect(double x, double y, double w, double h, double rx, const std::string& fill,
+                 const std::string& extra = {}) {
+  return "<rect x=\"" + N(x) + "\" y=\"" + N(y) + "\" width=\"" + N(w) + "\" height=\"" + N(h) +
+         "\" rx=\"" + N(rx) + "\" fill=\"" + fill + "\" " + extra + "/>\n";
+}
+
+std::string Outlined() {
+  return std::string("stroke=\"") + kOutline + "\" stroke-width=\"2\"";
+}
+
+// A text run in the heavy face; x is the left end.
+std::string Text(double x, double baseline, double size, const std::string& fill,
+                 const std::string& text) {
+  return "<text x=\"" + N(x) + "\" y=\"" + N(baseline) +
+         "\" font-family=\"Lato\" font-weight=\"900\" font-size=\"" + N(size) + "\" fill=\"" +
+         fill + "\">" + text + "</text>\n";
+}
+
+// Approximate advance of the heavy face, in ems.
+double Advance(char c) {
+  switch (c) {
+    case 'A':
+      return 0.72;
+    case 'B':
+      return 0.67;
+    case 'C':
+      return 0.66;
+    case 'D':
+      return 0.72;
+    case 'E':
+      return 0.58;
+    case 'F':
+      return 0.56;
+    case 'G':
+      return 0.72;
+    case 'M':
+      return 0.86;
+    case 'P':
+      return 0.64;
+    case 'T':
+      return 0.58;
+    case 'm':
+      return 0.86;
+    default:
+      return 0.58;  // digits and the rest
+  }
+}
+
+double Advance(const std::string& s) {
+  double w = 0;
+  for (char c : s) w += Advance(c);
+  return w;
+}
+
+// Drawn accidentals (the heavy face has no music signs); x is the left end.
+constexpr double kAccidentalAdvance = 0.5;
+
+std::string Accidental(int acc, double x, double base, double s, const std::string& colour) {
+  std::string st = "stroke=\"" + colour + "\" fill=\"none\" stroke-linecap=\"round\"";
+  if (acc > 0) {
+    return "<path d=\"M" + N(x + 0.16 * s) + " " + N(base - 0.78 * s) + " V" + N(base + 0.08 * s) +
+           " M" + N(x + 0.32 * s) + " " + N(base - 0.84 * s) + " V" + N(base + 0.02 * s) +
+           "\" stroke-width=\"" + N(0.075 * s) + "\" " + st + "/>\n" + "<path d=\"M" +
+           N(x + 0.02 * s) + " " + N(base - 0.2 * s) + " L" + N(x + 0.46 * s) + " " +
+           N(base - 0.31 * s) + " M" + N(x + 0.02 * s) + " " + N(base - 0.47 * s) + " L" +
+           N(x + 0.46 * s) + " " + N(base - 0.58 * s) + "\" stroke-width=\"" + N(0.13 * s) +
+           "\" stroke-linecap=\"butt\" stroke=\"" + colour + "\" fill=\"none\"/>\n";
+  }
+  if (acc < 0) {
+    return "<path d=\"M" + N(x + 0.1 * s) + " " + N(base - 0.9 * s) + " V" + N(base) + " C" +
+           N(x + 0.5 * s) + " " + N(base - 0.16 * s) + " " + N(x + 0.5 * s) + " " +
+           N(base - 0.52 * s) + " " + N(x + 0.1 * s) + " " + N(base - 0.38 * s) +
+           "\" stroke-width=\"" + N(0.1 * s) + "\" " + st + "/>\n";
+  }
+  return {};
+}
+
+// A note name such as C, F sharp, B flat, centred on cx.
+std::string NoteName(char letter, int acc, double cx, double base, double s,
+                     const std::string& colour) {
+  double w = Advance(letter) * s + (acc ? kAccidentalAdvance * s : 0);
+  double x = cx - w / 2;
+  std::string out = Text(x, base, s, colour, std::string(1, letter));
+  if (acc) out += Accidental(acc, x + Advance(letter) * s + 0.03 * s, base, s * 0.95, colour);
+  return out;
+}
+
+std::string Highlight(double w, double h, double strength) {
+  // a soft sheen at the top left
+  return "<path d=\"M" + N(w * 0.14) + " " + N(h * 0.08) + " H" + N(w * 0.6) + " Q" + N(w * 0.2) +
+         " " + N(h * 0.13) + " " + N(w * 0.09) + " " + N(h * 0.48) + " Q" + N(w * 0.06) + " " +
+         N(h * 0.12) + " " + N(w * 0.14) + " " + N(h * 0.08) + " Z\" fill=\"#FFFFFF\" opacity=\"" +
+         N(strength) + "\"/>\n";
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb Parse(const std::string& hex) {
+  unsigned v = static_cast<unsigned>(std::stoul(hex.substr(1), nullptr, 16));
+  return {static_cast<int>(v >> 16), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255)};
+}
+
+std::string Hex(Rgb c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X", std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255),
+                std::clamp(c.b, 0, 255));
+  return buf;
+}
+
+std::string Mix(const std::string& a, const std::string& b, double t) {
+  Rgb x = Parse(a), y = Parse(b);
+  auto m = [t](int p, int q) { return static_cast<int>(p + (q - p) * t + 0.5); };
+  return Hex({m(x.r, y.r), m(x.g, y.g), m(x.b, y.b)});
+}
+
+// ---- pitch tiles
+
+struct PitchName {
+  char letter;
+  int acc;
+};
+
+bool IsBlack(int pc) {
+  return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
+}
+
+PitchName Natural(int pc) {
+  static const std::array<char, 12> letters = {'C', 'C', 'D', 'D', 'E', 'F',
+                                               'F', 'G', 'G', 'A', 'A', 'B'};
+  return {letters[static_cast<std::size_t>(pc)], IsBlack(pc) ? 1 : 0};
+}
+
+PitchName FlatName(int pc) {
+  static const std::array<char, 12> letters = {'C', 'D', 'D', 'E', 'E', 'F',
+                                               'G', 'G', 'A', 'A', 'B', 'B'};
+  return {letters[static_cast<std::size_t>(pc)], IsBlack(pc) ? -1 : 0};
+}
+
+// ---- chord tiles
+
+int FamilyOf(int chord) {
+  static const std::array<int, 8> starts = {0, 9, 13, 25, 45, 57, 69, 75};
+  for (int f = 0; f < 7; ++f)
+    if (chord < starts[static_cast<std::size_t>(f + 1)]) return f + 1;
+  return 0;
+}
+
+int FamilyStart(int family) {
+  static const std::array<int, 8> starts = {0, 9, 13, 25, 45, 57, 69, 75};
+  return starts[static_cast<std::size_t>(family - 1)];
+}
+
+const std::array<const char*, 7> kFamilyColours = {"#F6C945", "#F59A52", "#8CD56A", "#B99AF0",
+                                                   "#F58DA8", "#54CDB8", "#F2E6C4"};
+
+struct Spelled {
+  char letter;
+  int acc;
+  int number;
+};
+
+Spelled ParseNote(const std::string& s) {
+  static const std::array<int, 7> base = {33, 35, 24, 26, 28, 29, 31};  // A..G in octave 1
+  Spelled n{'C', 0, 60};
+  if (s.empty() || s[0] < 'A' || s[0] > 'G') return n;
+  n.letter = s[0];
+  if (s.size() > 1 && s[1] == '#') n.acc = 1;
+  if (s.size() > 1 && s[1] == 'b') n.acc = -1;
+  int octave = s.back() - '0';
+  n.number = base[static_cast<std::size_t>(s[0] - 'A')] + n.acc + 12 * (octave - 1);
+  return n;
+}
+
+std::vector<Spelled> ParseChord(const std::string& spelled) {
+  std::vector<Spelled> notes;
+  std::size_t start = 0;
+  while (start <= spelled.size()) {
+    std::size_t comma = spelled.find(',', start);
+    if (comma == std::string::npos) comma = spelled.size();
+    if (comma > start) notes.push_back(ParseNote(spelled.substr(start, comma - start)));
+    start = comma + 1;
+  }
+  return notes;
+}
+
+// The quality symbol drawn after the root; returns its advance.
+double QualityWidth(const std::string& q, double s) {
+  if (q == "m") return Advance('m') * s;
+  if (q == "dim") return 0.42 * s;
+  if (q == "7") return 0.58 * 0.85 * s;
+  if (q == "m7") return (Advance('m') + 0.58 * 0.85) * s;
+  if (q == "hd7" || q == "maj7") return (0.5 + 0.58 * 0.85) * s;
+  return 0;
+}
+
+std::string Quality(const std::string& q, double x, double base, double s, const std::string& c) {
+  std::string out;
+  std::string st = "stroke=\"" + c + "\" fill=\"none\" stroke-width=\"" + N(0.1 * s) + "\"";
+  if (q == "m" || q == "m7") {
+    out += Text(x, base, s, c, "m");
+    x += Advance('m') * s;
+  }
+  if (q == "dim" || q == "hd7") {
+    double r = 0.15 * s, cx = x + 0.22 * s, cy = base - 0.66 * s;
+    out += "<circle cx=\"" + N(cx) + "\" cy=\"" + N(cy) + "\" r=\"" + N(r) + "\" " + st + "/>\n";
+    if (q == "hd7")
+      out += "<path d=\"M" + N(cx - 1.6 * r) + " " + N(cy + 1.6 * r) + " L" + N(cx + 1.6 * r) +
+             " " + N(cy - 1.6 * r) + "\" " + st + "/>\n";
+    x += (q == "dim" ? 0.42 : 0.5) * s;
+  }
+  if (q == "maj7") {
+    out += "<path d=\"M" + N(x + 0.05 * s) + " " + N(base - 0.42 * s) + " L" + N(x + 0.23 * s) +
+           " " + N(base - 0.84 * s) + " L" + N(x + 0.41 * s) + " " + N(base - 0.42 * s) +
+           " Z\" stroke-linejoin=\"round\" " + st + "/>\n";
+    x += 0.5 * s;
+  }
+  if (q == "7" || q == "m7" || q == "hd7" || q == "maj7")
+    out += Text(x, base - 0.2 * s, 0.85 * s, c, "7");
+  return out;
+}
+
+// ---- buttons
+
+enum class ButtonState { Up, Down, Off };
+
+using Glyph = std::function<std::string(double dx, double dy, const std::string& colour)>;
+
+std::string Button(int w, int h, double rx, const std::string& colour, ButtonState state,
+                   const Glyph& glyph) {
+  std::string fill = colour, glyphColour = kIvory;
+  if (state == ButtonState::Down) fill = Mix(colour, "#1E3C4B", 0.25);
+  if (state == ButtonState::Off) {
+    fill = "#7F949E";
+    glyphColour = "#C3CFD5";
+  }
+  std::string out = Open(w, h);
+  out += Rect(1, 1, w - 2, h - 2, rx, fill, Outlined());
+  double d = state == ButtonState::Down ? 1 : 0;
+  if (state == ButtonState::Down) {
+    out += "<path d=\"M" + N(rx * 0.6 + 2) + " 3.5 H" + N(w - rx * 0.6 - 2) +
+           "\" stroke=\"#1E3C4B\" stroke-width=\"2\" opacity=\"0.3\" stroke-linecap=\"round\"/>\n";
+  } else {
+    out +=
+        "<path d=\"M" + N(rx * 0.5 + 2) + " " + N(h - 4) + " H" + N(w - rx * 0.5 - 2) +
+        "\" stroke=\"#1E3C4B\" stroke-width=\"2.5\" opacity=\"0.18\" stroke-linecap=\"round\"/>\n";
+    out += Highlight(w, h, state == ButtonState::Off ? 0.2 : 0.45);
+  }
+  out += glyph(d, d, glyphColour);
+  out += Close();
+  return out;
+}
+
+// A glyph drawn with a dark rim under it, so it reads on any body colour.
+std::string Rimmed(const std::string& d, double width, const std::string& colour,
+                   const std::string& join = "round") {
+  return "<path d=\"" + d + "\" fill=\"none\" stroke=\"#1E3C4B\" stroke-width=\"" + N(width + 2.5) +
+         "\" stroke-linecap=\"round\" stroke-linejoin=\"" + join +
+         "\" opacity=\"0.55\"/>\n<path d=\"" + d + "\" fill=\"none\" stroke=\"" + colour +
+         "\" stroke-width=\"" + N(width) + "\" stroke-linecap=\"round\" stroke-linejoin=\"" + join +
+         "\"/>\n";
+}
+
+Glyph Check(int w, int h, double width) {
+  return [=](double dx, double dy, const std::string& c) {
+    return Rimmed("M" + N(w * 0.27 + dx) + " " + N(h * 0.52 + dy) + " L" + N(w * 0.43 + dx) + " " +
+                      N(h * 0.69 + dy) + " L" + N(w * 0.74 + dx) + " " + N(h * 0.32 + dy),
+                  width, c);
+  };
+}
+
+Glyph Cross(int w, int h, double width) {
+  return [=](double dx, double dy, const std::string& c) {
+    double a = w / 2.0 - h * 0.26, b = w / 2.0 + h * 0.26;
+    return Rimmed("M" + N(a + dx) + " " + N(h * 0.24 + dy) + " L" + N(b + dx) + " " +
+                      N(h * 0.76 + dy) + " M" + N(b + dx) + " " + N(h * 0.24 + dy) + " L" +
+                      N(a + dx) + " " + N(h * 0.76 + dy),
+                  width, c);
+  };
+}
+
+Glyph Arrow(int w, int h, bool left) {
+  return [=](double dx, double dy, const std::string& c) {
+    double tip = left ? w * 0.28 : w * 0.72, back = left ? w * 0.64 : w * 0.36;
+    std::string d = "M" + N(tip + dx) + " " + N(h / 2.0 + dy) + " L" + N(back + dx) + " " +
+                    N(h * 0.24 + dy) + " L" + N(back + dx) + " " + N(h * 0.76 + dy) + " Z";
+    return "<path d=\"" + d + "\" fill=\"" + c +
+           "\" stroke=\"#1E3C4B\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n";
+  };
+}
+
+Glyph Players() {
+  return [](double dx, double dy, const std::string& c) {
+    auto person = [&](double cx, double top, double s, const std::string& fill) {
+      std::string st = "fill=\"" + fill + "\" stroke=\"#1E3C4B\" stroke-width=\"2\"";
+      return "<path d=\"M" + N(cx - 11 * s) + " " + N(top + 30 * s) + " Q" + N(cx - 11 * s) + " " +
+             N(top + 15 * s) + " " + N(cx) + " " + N(top + 15 * s) + " Q" + N(cx + 11 * s) + " " +
+             N(top + 15 * s) + " " + N(cx + 11 * s) + " " + N(top + 30 * s) + " Z\" " + st +
+             " stroke-linejoin=\"round\"/>\n<circle cx=\"" + N(cx) + "\" cy=\"" + N(top + 7 * s) +
+             "\" r=\"" + N(7 * s) + "\" " + st + "/>\n";
+    };
+    return person(37 + dx, 11 + dy, 0.85, "#FFD166") + person(24 + dx, 17 + dy, 1.0, c);
+  };
+}
+
+std::optional<std::string> ButtonPicture(const std::string& name) {
+  struct Entry {
+    const char* base;
+    int w, h;
+    double rx;
+    const char* colour;
+    Glyph glyph;
+  };
+  static const std::array<Entry, 7> entries = {{
+      {"imgCheck", 58, 58, 28, "#4CB848", Check(58, 58, 6)},
+      {"imgButtonGreen", 40, 26, 12, "#4CB848", Check(40, 26, 3.5)},
+      {"imgButtonRed", 40, 26, 12, "#E0533F", Cross(40, 26, 3.5)},
+      {"imgArrowPushLeft", 41, 25, 11, "#F6B93B", Arrow(41, 25, true)},
+      {"imgArrowPushRight", 41, 25, 11, "#F6B93B", Arrow(41, 25, false)},
+      {"imgButtonMultiPlayer", 59, 57, 16, "#7B8CF0", Players()},
+      {"", 0, 0, 0, "#000000", nullptr},
+  }};
+  for (const Entry& e : entries) {
+    std::string base = e.base;
+    if (base.empty() || name.rfind(base, 0) != 0) continue;
+    std::string suffix = name.substr(base.size());
+    ButtonState st;
+    if (suffix == "Up")
+      st = ButtonState::Up;
+    else if (suffix == "Dn")
+      st = ButtonState::Down;
+    else if (suffix == "Off" || suffix == "Dk")
+      st = ButtonState::Off;
+    else
+      continue;
+    return Button(e.w, e.h, e.rx, e.colour, st, e.glyph);
+  }
+  return std::nullopt;
+}
+
+bool TwoDigits(const std::string& s, int& value) {
+  if (s.size() != 2 || s[0] < '0' || s[0] > '9' || s[1] < '0' || s[1] > '9') return false;
+  value = (s[0] - '0') * 10 + (s[1] - '0');
+  return true;
+}
+
+bool Digits(const std::string& s, int& value) {
+  if (s.empty() || s.size() > 2) return false;
+  value = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string PitchTile(int pitch, PitchLook look, int size) {
+  double k = size / 58.0;
+  std::string out = Open(size, size);
+  bool black = pitch < 12 && IsBlack(pitch);
+  std::string fill = black ? "#2F4858" : kIvory, ink = black ? kIvory : kOutline;
+  double sheen = 0.45;
+  switch (look) {
+    case PitchLook::Plain:
+      break;
+    case PitchLook::Lit:
+      fill = black ? "#FFB84D" : "#FFE45C";
+      ink = kOutline;
+      break;
+    case PitchLook::Off:
+      fill = black ? "#5D7684" : "#B8CAD3";
+      ink = black ? "#A9BCC6" : "#7D939E";
+      sheen = 0.2;
+      break;
+    case PitchLook::Dark:
+      fill = black ? "#1B2A33" : "#8FA9B6";
+      ink = black ? "#C9D6DC" : kOutline;
+      sheen = 0.25;
+      break;
+  }
+  if (pitch >= 12) {  // the blank note
+    out += Rect(1, 1, size - 2, size - 2, 10 * k, "#FFFFFF",
+                "fill-opacity=\"0.25\" stroke=\"#1E3C4B\" stroke-width=\"2\" "
+                "stroke-dasharray=\"4 3\"");
+    return out + Close();
+  }
+  out += Rect(1, 1, size - 2, size - 2, 10 * k, fill, Outlined());
+  if (look == PitchLook::Lit)
+    out += Rect(4.5, 4.5, size - 9, size - 9, 7 * k, "none",
+                "stroke=\"#FFFFFF\" stroke-width=\"2\" opacity=\"0.85\"");
+  out += "<path d=\"M" + N(6 * k) + " " + N(size - 5.0) + " H" + N(size - 6 * k) +
+         "\" stroke=\"#1E3C4B\" stroke-width=\"" + N(3 * k) +
+         "\" opacity=\"0.15\" stroke-linecap=\"round\"/>\n";
+  out += Highlight(size, size, sheen);
+  if (!black) {
+    double s = 31 * k;
+    out += NoteName(Natural(pitch).letter, 0, size / 2.0, size / 2.0 + 0.36 * s, s, ink);
+  } else {
+    double s = 19 * k;
+    PitchName up = Natural(pitch), down = FlatName(pitch);
+    out += NoteName(up.letter, up.acc, size / 2.0, size * 0.45, s, ink);
+    out += NoteName(down.letter, down.acc, size / 2.0, size * 0.85, s, ink);
+  }
+  return out + Close();
+}
+
+ChordSymbol AnalyseChord(const std::string& spelled) {
+  ChordSymbol sym;
+  std::vector<Spelled> notes = ParseChord(spelled);
+  if (notes.empty()) return sym;
+  sym.notes = static_cast<int>(notes.size());
+  const Spelled* bass = &notes[0];
+  for (const Spelled& n : notes)
+    if (n.number < bass->number) bass = &n;
+  struct Shape {
+    std::vector<int> steps;  // semitones above the root, in stacked thirds
+    const char* quality;
+  };
+  static const std::vector<Shape> shapes = {
+      {{0, 4, 7}, ""},       {{0, 3, 7}, "m"},       {{0, 3, 6}, "dim"},     {{0, 4, 7, 10}, "7"},
+      {{0, 3, 7, 10}, "m7"}, {{0, 3, 6, 10}, "hd7"}, {{0, 4, 7, 11}, "maj7"}};
+  for (const Spelled& root : notes) {
+    for (const Shape& shape : shapes) {
+      if (shape.steps.size() != notes.size()) continue;
+      std::vector<int> got;
+      for (const Spelled& n : notes) got.push_back(((n.number - root.number) % 12 + 12) % 12);
+      std::sort(got.begin(), got.end());
+      if (got != shape.steps) continue;
+      sym.letter = root.letter;
+      sym.accidental = root.acc;
+      sym.quality = shape.quality;
+      int b = ((bass->number - root.number) % 12 + 12) % 12;
+      auto it = std::find(shape.steps.begin(), shape.steps.end(), b);
+      sym.inversion = static_cast<int>(it - shape.steps.begin());
+      return sym;
+    }
+  }
+  sym.letter = bass->letter;
+  sym.accidental = bass->acc;
+  return sym;
+}
+
+std::string ChordTile(int chord, const std::string& spelled) {
+  int family = std::clamp(FamilyOf(chord), 1, 7);
+  std::string colour = kFamilyColours[static_cast<std::size_t>(family - 1)];
+  ChordSymbol sym = AnalyseChord(spelled);
+  std::string out = Open(46, 46);
+  out += Rect(1, 1, 44, 44, 8, colour, Outlined());
+  out += Rect(5, 5, 36, 36, 5, Mix(colour, "#FFFFFF", 0.55), "");
+  out += Highlight(46, 46, 0.5);
+  // the voicing, pale, from the bass up
+  std::vector<Spelled> notes = ParseChord(spelled);
+  int low = 1000;
+  for (const Spelled& n : notes) low = std::min(low, n.number);
+  for (const Spelled& n : notes) {
+    double y = 35 - (n.number - low) * 1.05;
+    out += "<ellipse cx=\"23\" cy=\"" + N(y) + "\" rx=\"3.4\" ry=\"2.4\" fill=\"" +
+           Mix(colour, "#1E3C4B", 0.3) + "\" opacity=\"0.45\"/>\n";
+  }
+  // the symbol at the top left
+  double s = 12.5;
+  double width = (Advance(sym.letter) + (sym.accidental ? kAccidentalAdvance : 0)) * s +
+                 QualityWidth(sym.quality, s);
+  if (width > 35) {
+    s *= 35 / width;
+    width = 35;
+  }
+  double x = 5;
+  double base = 4 + 0.74 * s;
+  out += Text(x, base, s, kOutline, std::string(1, sym.letter));
+  x += Advance(sym.letter) * s;
+  if (sym.accidental) {
+    out += Accidental(sym.accidental, x + 0.02 * s, base, s * 0.9, kOutline);
+    x += kAccidentalAdvance * s;
+  }
+  out += Quality(sym.quality, x, base, s, kOutline);
+  // figured bass at the bottom right
+  std::string top, bottom;
+  if (sym.notes == 3) {
+    if (sym.inversion == 1) bottom = "6";
+    if (sym.inversion == 2) top = "6", bottom = "4";
+  } else {
+    static const std::array<const char*, 4> tops = {"", "6", "4", "4"};
+    static const std::array<const char*, 4> bottoms = {"7", "5", "3", "2"};
+    top = tops[static_cast<std::size_t>(sym.inversion)];
+    bottom = bottoms[static_cast<std::size_t>(sym.inversion)];
+  }
+  double fs = 9.5;
+  if (!top.empty()) out += Text(41 - 0.58 * fs, 33, fs, kOutline, top);
+  if (!bottom.empty()) out += Text(41 - 0.58 * fs, 41.5, fs, kOutline, bottom);
+  return out + Close();
+}
+
+std::string TileGlow(int glow) {
+  std::string colour = glow <= 2 ? "#FFF27A" : glow <= 6 ? "#7CF2FF" : "#FF9CF3";
+  int notes = glow <= 2 ? 3 : 4;
+  int inversion = glow <= 2 ? glow : glow <= 6 ? glow - 3 : glow - 7;
+  std::string out = Open(46, 46);
+  out += Rect(1, 1, 44, 44, 8, "none", "stroke=\"#FFFFFF\" stroke-width=\"2\" opacity=\"0.7\"");
+  out += Rect(3.5, 3.5, 39, 39, 6.5, "none", "stroke=\"" + colour + "\" stroke-width=\"3.5\"");
+  out += Rect(6.5, 6.5, 33, 33, 4.5, "none",
+              "stroke=\"" + colour + "\" stroke-width=\"2\" opacity=\"0.45\"");
+  for (int i = 0; i < notes; ++i) {
+    double cx = 8 + i * 5.5;
+    bool bass = i == inversion;
+    out += "<circle cx=\"" + N(cx) + "\" cy=\"39.5\" r=\"2.1\" fill=\"" +
+           (bass ? colour : std::string("#1E3C4B")) + "\" stroke=\"" + colour +
+           "\" stroke-width=\"1.2\"/>\n";
+  }
+  return out + Close();
+}
+
+std::string IntervalTile(int index, bool cargo, bool off) {
+  static const std::array<const char*, 12> names = {"m2", "M2", "m3", "M3", "P4", "TT",
+                                                    "P5", "m6", "M6", "m7", "M7", "P8"};
+  static const std::array<int, 12> degreeAcc = {-1, 0, -1, 0, 0, 1, 0, -1, 0, -1, 0, 0};
+  static const std::array<char, 12> degree = {'2', '2', '3', '3', '4', '4',
+                                              '5', '6', '6', '7', '7', '8'};
+  std::string name = names[static_cast<std::size_t>(index)];
+  std::string colour = name[0] == 'm'   ? "#9DB4F7"
+                       : name[0] == 'M' ? "#FFD166"
+                       : name[0] == 'P' ? "#8CD56A"
+                                        : "#F27A6B";
+  std::string ink = kOutline;
+  if (off) {
+    colour = "#A9B7BE";
+    ink = "#6F8894";
+  }
+  std::string out = Open(32, 32);
+  if (!cargo) {
+    out += Rect(1, 1, 30, 30, 6, colour, Outlined());
+    out += Highlight(32, 32, off ? 0.2 : 0.45);
+    double s = 14.5;
+    double w = Advance(name) * s;
+    if (name == "TT") w = 2 * 0.58 * s;
+    out += Text(16 - w / 2, 21, s, ink, name);
+  } else {
+    std::string body = off ? "#C9D3D8" : kIvory;
+    out += "<circle cx=\"16\" cy=\"16\" r=\"14.5\" fill=\"" + body + "\" " + Outlined() + "/>\n";
+    out += "<circle cx=\"16\" cy=\"16\" r=\"11\" fill=\"none\" stroke=\"" + colour +
+           "\" stroke-width=\"3\"/>\n";
+    out += Highlight(32, 32, 0.4);
+    std::size_t i = static_cast<std::size_t>(index);
+    double s = 14;
+    double w = 0.58 * s + (degreeAcc[i] ? kAccidentalAdvance * s : 0);
+    double x = 16 - w / 2;
+    if (degreeAcc[i]) {
+      out += Accidental(degreeAcc[i], x, 21, s * 0.9, ink);
+      x += kAccidentalAdvance * s;
+    }
+    out += Text(x, 21, s, ink, std::string(1, degree[i]));
+  }
+  return out + Close();
+}
+
+int ChordIndexOfTile(const std::string& name) {
+  const std::string base = "imgChord";
+  if (name.size() != base.size() + 3 || name.rfind(base, 0) != 0) return -1;
+  int family = name[base.size()] - '0';
+  int number = 0;
+  if (family < 1 || family > 7 || !TwoDigits(name.substr(base.size() + 1), number)) return -1;
+  int chord = FamilyStart(family) + number - 1;
+  if (number < 1 || chord >= FamilyStart(family + 1)) return -1;
+  return chord;
+}
+
+std::string ChordTileName(int chord) {
+  int family = FamilyOf(chord);
+  int number = chord - FamilyStart(family) + 1;
+  return "imgChord" + std::to_string(family) + (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+std::optional<std::string> Picture(const std::string& name) {
+  int v = 0;
+  auto rest = [&](const std::string& prefix, std::string& out) {
+    if (name.rfind(prefix, 0) != 0) return false;
+    out = name.substr(prefix.size());
+    return true;
+  };
+  std::string r;
+  if (rest("imgChordPitchBig", r)) {
+    PitchLook look = PitchLook::Plain;
+    if (r.rfind("Lit", 0) == 0) look = PitchLook::Lit, r = r.substr(3);
+    if (r.rfind("Off", 0) == 0) look = PitchLook::Off, r = r.substr(3);
+    if (TwoDigits(r, v) && v <= 11) return PitchTile(v, look, 58);
+    return std::nullopt;
+  }
+  if (rest("imgChordPitch", r)) {
+    PitchLook look = PitchLook::Plain;
+    if (r.rfind("Lit", 0) == 0) look = PitchLook::Lit, r = r.substr(3);
+    if (r.rfind("Off", 0) == 0) look = PitchLook::Off, r = r.substr(3);
+    if (r.rfind("Dk", 0) == 0) look = PitchLook::Dark, r = r.substr(2);
+    if (TwoDigits(r, v) && (v <= 11 || (v == 12 && look == PitchLook::Plain)))
+      return PitchTile(v, look, 38);
+    return std::nullopt;
+  }
+  int chord = ChordIndexOfTile(name);
+  if (chord >= 0) return ChordTile(chord, modLists::sChordTexts[static_cast<std::size_t>(chord)]);
+  if (rest("imgTileGlow", r)) {
+    if (Digits(r, v) && v <= 10 && (r.size() == 1 || r[0] != '0')) return TileGlow(v);
+    return std::nullopt;
+  }
+  if (rest("imgInt", r) && r.size() >= 2 && TwoDigits(r.substr(0, 2), v) && v <= 11) {
+    std::string suffix = r.substr(2);
+    if (suffix.empty()) return IntervalTile(v, false, false);
+    if (suffix == "off") return IntervalTile(v, false, true);
+    if (suffix == "x") return IntervalTile(v, true, false);
+    if (suffix == "xoff") return IntervalTile(v, true, true);
+    return std::nullopt;
+  }
+  return ButtonPicture(name);
+}
+
+}  // namespace PictureFamilies

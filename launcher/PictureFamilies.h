@@ -1,0 +1,49 @@
+#pragma once
+// Picture families drawn by code: one template per family, the SVG text made on first use.
+//
+//   imgChordPitchBig{,Lit,Off}00..11   58 x 58 pitch tiles (plain, lit, off)
+//   imgChordPitch{,Lit,Off,Dk}00..11   38 x 38 pitch tiles; imgChordPitch12 the blank note
+//   imgChord101..imgChord706           46 x 46 chord tiles, by family digit and number
+//   imgTileGlow0..10                   46 x 46 glow over a chord tile, by shape class
+//   imgInt00..11{,off,x,xoff}          32 x 32 interval tiles and cargo tiles
+//   imgCheck{Up,Dn,Off}, imgButtonGreen{Up,Dn}, imgButtonRed{Up,Dn},
+//   imgArrowPushLeft{Up,Dk}, imgArrowPushRight{Up,Dk}, imgButtonMultiPlayer{Up,Dn}
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace PictureFamilies {
+
+enum class PitchLook { Plain, Lit, Off, Dark };
+
+// size 58 or 38; pitch 0..11 (12 = the blank note).
+std::string PitchTile(int pitch, PitchLook look, int size);
+// chord index 0..74 and its spelled notes ("C4,E4,G4").
+std::string ChordTile(int chord, const std::string& spelled);
+std::string TileGlow(int glow);
+// tile i names i + 1 semitones (11 the octave); cargo tiles name the degree above the key.
+std::string IntervalTile(int index, bool cargo, bool off);
+
+// The SVG text of a family picture by name, or nothing when the name is no family member.
+std::optional<std::string> Picture(const std::string& name);
+
+// Chord index of a chord tile name ("imgChord203" -> 10), or -1.
+int ChordIndexOfTile(const std::string& name);
+// The chord tile name of chord index 0..74 ("imgChord101" for 0).
+std::string ChordTileName(int chord);
+
+// The chord's symbol as the tile shows it: root, accidental, quality, figures.
+struct ChordSymbol {
+  char letter = 'C';
+  int accidental = 0;   // -1 flat, +1 sharp
+  std::string quality;  // "", "m", "dim", "7", "m7", "hd7", "maj7"
+  int inversion = 0;    // 0 root position .. 3
+  int notes = 3;
+};
+ChordSymbol AnalyseChord(const std::string& spelled);
+
+// Registers every family above with the picture layer.
+void Register();
+
+}  // namespace PictureFamilies
