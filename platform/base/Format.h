@@ -1,0 +1,13 @@
+#pragma once
+// Number formatting by masks such as "#,###,###" and "#.0%".
+// '#' an optional digit, '0' a required digit, '.' the decimal point, ',' in the whole part
+// groups thousands with ","; '%' multiplies by 100 and is shown. Other characters before or
+// after the digits are kept. A whole part of 0 with no '0' in the mask shows nothing.
+
+#include <string>
+
+namespace platform {
+
+std::string Format(double value, const std::string& mask);
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/BinaryStream.h"
+#include "platform/base/Files.h"
+#include "tests/support/base/TempPrefsFolder.h"
+
+using platform::BinaryStream;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+Bytes written(void (*fill)(BinaryStream&)) {
+  auto s = BinaryStream::FromBytes({}, true);
+  fill(*s);
+  return s->Bytes();
+}
+
+}  // namespace
+
+TEST(BinaryStream, BigEndianFixtures) {
+  EXPECT_EQ(written([](BinaryStream& s) { s.WriteInt32(-2); }), (Bytes{0xFF, 0xFF, 0xFF, 0xFE}));
+  EXPECT_EQ(written([](BinaryStream& s) { s.WriteInt32(0x01020304); }), (Bytes{1, 2, 3, 4}));
+  EXPECT_EQ(written([](BinaryStream& s) { s.WriteDouble(-6.104); }),
+            (Bytes{0xC0, 0x18, 0x6A, 0x7E, 0xF9, 0xDB, 0x22, 0xD1}));
+  EXPECT_EQ(written([](BinaryStream& s) { s.WritePString("Player 1"); }),
+            (Bytes{8, 'P', 'l', 'a', 'y', 'e', 'r', ' ', '1'}));
+  EXPECT_EQ(written([](BinaryStream& s) {
+              s.WriteBoolean(true);
+              s.WriteBoolean(false);
+              s.WritePString("");
+            }),
+            (Bytes{1, 0, 0}));
+}
+
+TEST(BinaryStream, ReadsBackWhatItWrote) {
+  auto s = BinaryStream::FromBytes({}, true);
+  s->WriteInt32(-2);
+  s->WriteDouble(-6.104);
+  s->WriteBoolean(true);
+  s->WritePString("Player 1");
+  s->SetPosition(0);
+  EXPECT_EQ(s->ReadInt32(), -2);
+  EXPECT_EQ(s->ReadDouble(), -6.104);
+  EXPECT_TRUE(s->ReadBoolean());
+  EXPECT_EQ(s->ReadPString(), "Player 1");
+  EXPECT_TRUE(s->EndOfFile());
+  EXPECT_EQ(s->Position(), 22);
+}
+
+TEST(BinaryStream, AnyNonZeroByteIsTrue) {
+  auto s = BinaryStream::FromBytes({0x80, 0x00}, false);
+  EXPECT_TRUE(s->ReadBoolean());
+  EXPECT_FALSE(s->ReadBoolean());
+}
+
+TEST(BinaryStream, ReadsPastTheEndGiveZeroFalseEmpty) {
+  auto s = BinaryStream::FromBytes({0x00, 0x01, 0x02}, false);
+  EXPECT_EQ(s->ReadInt32(), 0);
+  EXPECT_TRUE(s->EndOfFile());
+  EXPECT_EQ(s->Position(), 3);
+  EXPECT_EQ(s->ReadDouble(), 0.0);
+  EXPECT_FALSE(s->ReadBoolean());
+  EXPECT_EQ(s->ReadPString(), "");
+  // A PString whose text runs past the end.
+  auto t = BinaryStream::FromBytes({5, 'a', 'b'}, false);
+  EXPECT_EQ(t->ReadPString(), "");
+  EXPECT_TRUE(t->EndOfFile());
+  // Beyond the end.
+  auto u = BinaryStream::FromBytes({1, 2, 3, 4}, false);
+  u->SetPosition(100);
+  EXPECT_EQ(u->ReadInt32(), 0);
+}
+
+TEST(BinaryStream, LongPStringCutAtCharacterBoundary) {
+  std::string s(254, 'a');
+  s += "\xC3\xA9";  // two-byte character across the 255th byte
+  s += "tail";
+  auto w = BinaryStream::FromBytes({}, true);
+  w->WritePString(s);
+  w->WriteInt32(7);
+  ASSERT_EQ(w->Bytes()[0], 254);
+  w->SetPosition(0);
+  EXPECT_EQ(w->ReadPString(), std::string(254, 'a'));
+  EXPECT_EQ(w->ReadInt32(), 7);
+  EXPECT_EQ(platform::CutUtf8(std::string(300, 'x'), 255).size(), 255u);
+}
+
+TEST(BinaryStream, WritingAtAPositionKeepsTheOldTail) {
+  tqtest::TempPrefsFolder prefs;
+  prefs.write("F", {9, 9, 9, 9, 9, 9, 9, 9});
+  auto s = BinaryStream::Open(platform::PrefsFile("F"), true);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->Length(), 8);
+  s->WriteInt32(-2);
+  EXPECT_TRUE(s->Close());
+  EXPECT_EQ(prefs.read("F"), (Bytes{0xFF, 0xFF, 0xFF, 0xFE, 9, 9, 9, 9}));
+  EXPECT_EQ(prefs.names(), std::vector<std::string>{"F"});  // no temporary left behind
+}
+
+TEST(BinaryStream, AppendingAtTheEnd) {
+  tqtest::TempPrefsFolder prefs;
+  prefs.write("F", {1});
+  auto s = BinaryStream::Open(platform::PrefsFile("F"), true);
+  s->SetPosition(s->Length());
+  s->WriteBoolean(true);
+  s->Close();
+  EXPECT_EQ(prefs.read("F"), (Bytes{1, 1}));
+}
+
+TEST(BinaryStream, ReadOnlyStreamNeverWrites) {
+  tqtest::TempPrefsFolder prefs;
+  prefs.write("F", {1, 2});
+  auto s = BinaryStream::Open(platform::PrefsFile("F"), false);
+  s->WriteInt32(5);
+  EXPECT_TRUE(s->Close());
+  EXPECT_EQ(prefs.read("F"), (Bytes{1, 2}));
+}
+
+TEST(BinaryStream, FailedWriteKeepsTheOldFile) {
+  tqtest::TempPrefsFolder prefs;
+  prefs.write("F", {1, 2, 3});
+  auto s = BinaryStream::Open(platform::PrefsFile("F"), true);
+  prefs.setReadOnly(true);
+  s->SetPosition(0);
+  s->WriteInt32(-1);
+  EXPECT_FALSE(s->Close());
+  auto c = BinaryStream::Create(platform::PrefsFile("G"));
+  c->WriteInt32(1);
+  EXPECT_FALSE(c->Close());
+  prefs.setReadOnly(false);
+  EXPECT_EQ(prefs.read("F"), (Bytes{1, 2, 3}));
+  EXPECT_EQ(prefs.names(), std::vector<std::string>{"F"});
+}
+
+TEST(BinaryStream, CreateWritesAnEmptyFileToo) {
+  tqtest::TempPrefsFolder prefs;
+  EXPECT_TRUE(BinaryStream::Create(platform::PrefsFile("E"))->Close());
+  EXPECT_TRUE(prefs.exists("E"));
+  EXPECT_EQ(platform::FileLength(platform::PrefsFile("E")), 0);
+  EXPECT_EQ(BinaryStream::Open(platform::PrefsFile("missing"), false), nullptr);
+}

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "platform/base/Date.h"
+#include "platform/base/FileType.h"
+#include "platform/base/Files.h"
+#include "platform/base/Format.h"
+#include "platform/base/Random.h"
+#include "tests/support/base/TempPrefsFolder.h"
+
+namespace fs = std::filesystem;
+
+TEST(PrefsFolder, FollowsXdgConfigHomeAndIsCreated) {
+  tqtest::TempPrefsFolder tmp;  // gives a scratch place; the override is lifted below
+  platform::SetPrefsFolderOverride({});
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  std::string keep = old ? old : "";
+  setenv("XDG_CONFIG_HOME", (tmp.path() + "/cfg").c_str(), 1);
+  EXPECT_EQ(platform::PrefsFolder(), tmp.path() + "/cfg/tonquill");
+  EXPECT_TRUE(fs::is_directory(tmp.path() + "/cfg/tonquill"));
+  EXPECT_EQ(platform::PrefsFile("TQLPlayers"), tmp.path() + "/cfg/tonquill/TQLPlayers");
+  if (old) {
+    setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+  } else {
+    unsetenv("XDG_CONFIG_HOME");
+  }
+  platform::SetPrefsFolderOverride(tmp.path());
+}
+
+TEST(Files, ExistsCreateDelete) {
+  tqtest::TempPrefsFolder prefs;
+  std::string f = platform::PrefsFile("A");
+  EXPECT_FALSE(platform::FileExists(f));
+  EXPECT_EQ(platform::FileLength(f), -1);
+  EXPECT_TRUE(platform::CreateEmptyFile(f));
+  EXPECT_TRUE(platform::FileExists(f));
+  EXPECT_EQ(platform::FileLength(f), 0);
+  EXPECT_FALSE(platform::FileExists(prefs.path()));  // a folder is not a file
+  EXPECT_TRUE(platform::DeleteFile(f));
+  EXPECT_FALSE(platform::FileExists(f));
+  EXPECT_FALSE(platform::DeleteFile(f));
+}
+
+TEST(FileType, KeptAsData) {
+  platform::RegisterFileType({"TQLTest", "TQLP", "", ""});
+  platform::RegisterFileType({"TQLTest", "X", "", ""});
+  ASSERT_NE(platform::FindFileType("TQLTest"), nullptr);
+  EXPECT_EQ(platform::FindFileType("TQLTest")->extensions, "X");
+  EXPECT_EQ(platform::FindFileType("nope"), nullptr);
+}
+
+TEST(Date, TotalSecondsSince1904) {
+  EXPECT_EQ(platform::Date(1904, 1, 1).TotalSeconds(), 0.0);
+  EXPECT_EQ(platform::Date(1904, 1, 2, 0, 0, 1).TotalSeconds(), 86401.0);
+  // The well-known count for 2001-01-01.
+  EXPECT_EQ(platform::Date(2001, 1, 1).TotalSeconds(), 3061152000.0);
+  auto d = platform::Date::FromTotalSeconds(platform::Date(2010, 12, 25, 13, 4, 5).TotalSeconds());
+  EXPECT_EQ(d.Year(), 2010);
+  EXPECT_EQ(d.Month(), 12);
+  EXPECT_EQ(d.Day(), 25);
+  EXPECT_EQ(d.Hour(), 13);
+  EXPECT_EQ(d.Minute(), 4);
+  EXPECT_EQ(d.Second(), 5);
+}
+
+TEST(Date, NowCanBeFixed) {
+  double t = platform::Date(2009, 3, 5, 10).TotalSeconds();
+  platform::SetNowSource([t] { return t; });
+  EXPECT_EQ(platform::Date::Now().TotalSeconds(), t);
+  platform::SetNowSource({});
+  EXPECT_GE(platform::Date::Now().Year(), 2024);
+}
+
+TEST(Date, ShortDateParsesBackToTheStartOfTheDay) {
+  for (auto locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                      QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::C)}) {
+    QLocale::setDefault(locale);  // system() follows the process locale; default is checked too
+    platform::Date d(2010, 12, 25, 18, 30);
+    auto back = platform::Date::ParseShortDate(d.ShortDate());
+    ASSERT_TRUE(back.has_value()) << d.ShortDate();
+    EXPECT_EQ(back->TotalSeconds(), platform::Date(2010, 12, 25).TotalSeconds()) << d.ShortDate();
+  }
+  QLocale::setDefault(QLocale::system());
+  EXPECT_FALSE(platform::Date::ParseShortDate("not a date").has_value());
+}
+
+TEST(Format, Masks) {
+  struct Case {
+    double v;
+    const char* mask;
+    const char* out;
+  } cases[] = {
+      {1234567, "#,###,###", "1,234,567"},
+      {999, "#,###,###", "999"},
+      {1000, "#,###,###", "1,000"},
+      {12345678901.0, "#,###,###,###", "12,345,678,901"},
+      {123456, "###,###,###", "123,456"},
+      {0, "#,###,###", ""},
+      {-4200, "#,###", "-4,200"},
+      {0.75, "#.0%", "75.0%"},
+      {1, "#.0%", "100.0%"},
+      {0.004, "#.0%", ".4%"},
+      {0, "#.0%", ".0%"},
+      {0.12345, "#.0%", "12.3%"},
+      {3.14159, "0.00", "3.14"},
+      {2.5, "#.##", "2.5"},
+      {7, "$#", "$7"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::Format(c.v, c.mask), c.out) << c.mask << " " << c.v;
+}
+
+TEST(Format, GroupsWithCommaWhateverTheLocale) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(platform::Format(1234567, "#,###,###"), "1,234,567");
+  EXPECT_EQ(platform::Format(0.125, "#.0%"), "12.5%");
+  QLocale::setDefault(QLocale::system());
+}
+
+TEST(Random, SeededGeneratorsRepeat) {
+  platform::Random a(42), b(42);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Number(), b.Number());
+  platform::SeedRnd(7);
+  double first = platform::Rnd();
+  platform::SeedRnd(7);
+  EXPECT_EQ(platform::Rnd(), first);
+}
+
+TEST(Random, RangesAndBounds) {
+  platform::Random r(1);
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    double x = r.Number();
+    ASSERT_GE(x, 0.0);
+    ASSERT_LT(x, 1.0);
+    int v = r.InRange(0, 11);
+    ASSERT_GE(v, 0);
+    ASSERT_LE(v, 11);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen.size(), 12u);
+  EXPECT_EQ(r.InRange(3, 3), 3);
+}
+
+TEST(Random, ShuffleIsAPermutationAndUniform) {
+  platform::Random r(3);
+  std::vector<int> v{0, 1, 2, 3, 4};
+  platform::Shuffle(v.begin(), v.end(), r);
+  std::vector<int> sorted = v;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
+  // Each of the 6 orders of three items comes up about equally often.
+  std::map<std::vector<int>, int> counts;
+  for (int i = 0; i < 6000; ++i) {
+    std::vector<int> w{0, 1, 2};
+    platform::Shuffle(w.begin(), w.end(), r);
+    ++counts[w];
+  }
+  ASSERT_EQ(counts.size(), 6u);
+  for (const auto& [order, n] : counts) EXPECT_NEAR(n, 1000, 150);
+}
