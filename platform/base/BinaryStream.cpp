@@ -48,7 +48,7 @@ bool BinaryStream::take(std::size_t n) {
 }
 
 void BinaryStream::put(const std::uint8_t* p, std::size_t n) {
-  if (!writable_ || closed_) return;
+  if (!writable_ || closed_ || n == 0) return;
   auto at = static_cast<std::size_t>(pos_);
   if (bytes_.size() < at + n) bytes_.resize(at + n, 0);
   std::memcpy(bytes_.data() + at, p, n);

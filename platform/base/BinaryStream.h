@@ -41,6 +41,7 @@ class BinaryStream {
   void WriteDouble(double v);
   void WriteBoolean(bool v);                // 1 or 0
   void WritePString(const std::string& s);  // longer than 255 bytes: cut at a UTF-8 boundary
+  void WriteBytes(const std::uint8_t* p, std::size_t n) { put(p, n); }
 
   // Writes the changes, if any; false when they could not be written (the old file stays).
   bool Close();

@@ -1,0 +1,35 @@
+#pragma once
+// Rules every data file follows: names, player suffix, value ranges, write failures.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/base/BinaryStream.h"
+
+namespace FileRules {
+
+// Empty for player 0, else the player number in decimal digits.
+std::string PlayerSuffix();
+// The path of a data file in the preferences folder.
+std::string DataPath(const std::string& name);
+
+// Closes a stream that may hold changes; a failed write is told to the player once per run.
+void Finish(platform::BinaryStream& s, const std::string& name);
+void ReportWriteFailure(const std::string& name);
+// Tests start each case as a fresh run.
+void ResetWriteFailureNotice();
+// Tests watch which data files are written, in order.
+void SetWriteObserver(std::function<void(const std::string& name)> observer);
+
+// Ranges of values read from files that index arrays, pick pictures or size allocations.
+int Clamp(int v, int lo, int hi);
+double Finite(double v);            // NaN and infinities become 0
+constexpr int kMaxLevel = 1000000;  // levels with no upper bound in play
+constexpr int kMaxChord = 74;
+constexpr int kMaxChordLevel = 70;  // keeps iChordLevel + 4 a chord index
+constexpr int kMaxFlies = 24;
+constexpr int kMaxInstrument = 76;
+constexpr int kMaxStzLevel = 99;
+
+}  // namespace FileRules
