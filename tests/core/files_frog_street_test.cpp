@@ -1,0 +1,227 @@
+#include "core/modInputOutput.h"
+#include "tests/core/files_fixture.h"
+
+using namespace tqfiles;
+
+namespace {
+
+class FrogFiles : public FilesTest {};
+class StreetFiles : public FilesTest {};
+
+modScores::ChordStatsRecord Game(double date, int score, int dist) {
+  modScores::ChordStatsRecord r{};
+  r[0][0] = date;
+  r[0][1] = score;
+  r[0][2] = dist;
+  for (std::size_t q = 0; q < 50; ++q) {
+    r[1][q] = static_cast<double>(q % 75);
+    r[2][q] = static_cast<double>((q + 1) % 75);
+    r[3][q] = 4;
+  }
+  return r;
+}
+
+Bytes RecordBytes(const modScores::ChordStatsRecord& r) {
+  B b;
+  b.dbl(r[0][0]).dbl(r[0][1]).dbl(r[0][2]);
+  for (std::size_t row = 1; row <= 3; ++row)
+    for (double v : r[row]) b.dbl(v);
+  return b.b;
+}
+
+Bytes LevelsBytes(int flies, int level, const std::array<std::array<double, 3>, 10>& top) {
+  B b;
+  b.i32(flies).i32(level);
+  for (const auto& e : top) b.dbl(e[0]).dbl(e[1]).dbl(e[2]);
+  return b.b;
+}
+
+}  // namespace
+
+TEST_F(FrogFiles, FirstOpenWritesTheEmptyRecordAndTheLevels) {
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), Bytes(1224, 0));
+  EXPECT_EQ(prefs.read("TQLFrundleLevs"), Bytes(248, 0));
+}
+
+TEST_F(FrogFiles, LevelsFixtureLoadsBack) {
+  std::array<std::array<double, 3>, 10> top{};
+  for (std::size_t k = 0; k < 10; ++k) top[k] = {3.0e9 + k, 900.0 - k, 40.0 + k};
+  Bytes levels = LevelsBytes(7, 3, top);
+  prefs.write("TQLFrundleLevs", levels);
+  prefs.write("TQLFrundleStats", RecordBytes(Game(3.0e9, 100, 20)));
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_EQ(modVars::iChordFlyCount, 7);
+  EXPECT_EQ(modVars::iChordLevel, 3);
+  EXPECT_EQ(modScores::iChordTop, top);
+  EXPECT_EQ(modScores::dChordStats.size(), 1u);  // records not read
+  EXPECT_EQ(modScores::dChordStats[0][0][0], 0.0);
+  modInputOutput::IOChordScores(false, true);
+  ASSERT_EQ(modScores::dChordStats.size(), 1u);
+  EXPECT_EQ(modScores::dChordStats[0], Game(3.0e9, 100, 20));
+}
+
+TEST_F(FrogFiles, ReadingAllRecordsReplacesWhatMemoryHeld) {
+  B s;
+  for (int i = 0; i < 4; ++i) s.raw(RecordBytes(Game(3.0e9 + i, i, i)));
+  prefs.write("TQLFrundleStats", s.b);
+  prefs.write("TQLFrundleLevs", Bytes(248, 0));
+  modScores::dChordStats.assign(7, Game(1, 1, 1));
+  modInputOutput::IOChordScores(false, true);
+  ASSERT_EQ(modScores::dChordStats.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(modScores::dChordStats[static_cast<std::size_t>(i)], Game(3.0e9 + i, i, i));
+    for (std::size_t q = 3; q < 50; ++q) EXPECT_EQ(modScores::dChordStats[0][0][q], 0.0);
+  }
+}
+
+TEST_F(FrogFiles, EveryNewRecordReachesTheFileExactlyOnce) {
+  modInputOutput::IOChordScores(false, false);     // first open: the empty record
+  modScores::dChordStats[0] = Game(3.1e9, 10, 5);  // the game reuses record 0
+  modInputOutput::IOChordScores(true, false);
+  // A challenge adds two records; the challenge's end saves once more.
+  modScores::dChordStats.push_back(Game(3.2e9, 20, 6));
+  modScores::dChordStats.push_back(Game(3.2e9 + 1, 30, 7));
+  modInputOutput::IOChordScores(true, false);
+  modVars::iChordLevel = 1;
+  modInputOutput::IOChordScores(true, false);
+  Bytes want = B().raw(Bytes(1224, 0))
+                   .raw(RecordBytes(Game(3.1e9, 10, 5)))
+                   .raw(RecordBytes(Game(3.2e9, 20, 6)))
+                   .raw(RecordBytes(Game(3.2e9 + 1, 30, 7)))
+                   .b;
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), want);
+  EXPECT_EQ(prefs.read("TQLFrundleLevs").size(), 248u);
+  EXPECT_EQ(prefs.read("TQLFrundleLevs")[7], 1);
+}
+
+TEST_F(FrogFiles, OlderLayoutIsConverted) {
+  B old;
+  old.i32(9).i32(2).boo(true);
+  for (int i = 0; i < 12; ++i) old.raw(RecordBytes(Game(3.0e9 + i, 100 * i, i)));
+  prefs.write("TQLFrundleStats", old.b);
+  modInputOutput::IOChordScores(false, false);
+  Bytes s = prefs.read("TQLFrundleStats");
+  ASSERT_EQ(s.size(), 12u * 1224);
+  EXPECT_EQ(Bytes(s.begin(), s.begin() + 1224), RecordBytes(Game(3.0e9, 0, 0)));
+  std::array<std::array<double, 3>, 10> top{};
+  for (std::size_t k = 0; k < 10; ++k)
+    top[k] = {3.0e9 + static_cast<double>(11 - k), 100.0 * static_cast<double>(11 - k),
+              static_cast<double>(11 - k)};
+  EXPECT_EQ(prefs.read("TQLFrundleLevs"), LevelsBytes(9, 2, top));
+  EXPECT_EQ(modVars::iChordFlyCount, 9);
+  EXPECT_EQ(modScores::dChordStats.size(), 12u);
+  EXPECT_EQ(prefs.names(), (std::vector<std::string>{"TQLFrundleLevs", "TQLFrundleStats"}));
+}
+
+TEST_F(FrogFiles, OlderLayoutWithThreeRecordsLeavesEmptyRanks) {
+  B old;
+  old.i32(1).i32(0).boo(false);
+  for (int i = 0; i < 3; ++i) old.raw(RecordBytes(Game(3.0e9 + i, 5 + i, i)));
+  prefs.write("TQLFrundleStats", old.b);
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_EQ(modScores::iChordTop[0][1], 7.0);
+  EXPECT_EQ(modScores::iChordTop[2][1], 5.0);
+  for (std::size_t k = 3; k < 10; ++k)
+    EXPECT_EQ(modScores::iChordTop[k], (std::array<double, 3>{0, -1, -1}));
+}
+
+TEST_F(FrogFiles, InterruptedConversionIsFinishedNextTime) {
+  // The levels file was written, the records file not yet replaced.
+  B old;
+  old.i32(4).i32(1).boo(false).raw(RecordBytes(Game(3.0e9, 50, 9)));
+  prefs.write("TQLFrundleStats", old.b);
+  prefs.write("TQLFrundleLevs", Bytes(248, 0));
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), RecordBytes(Game(3.0e9, 50, 9)));
+  EXPECT_EQ(modVars::iChordFlyCount, 4);
+}
+
+TEST_F(FrogFiles, LevelsWithoutRecordsAreKept) {
+  std::array<std::array<double, 3>, 10> top{};
+  top[0] = {3.0e9, 500, 30};
+  Bytes levels = LevelsBytes(12, 5, top);
+  prefs.write("TQLFrundleLevs", levels);
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_EQ(prefs.read("TQLFrundleLevs"), levels);
+  EXPECT_EQ(modVars::iChordLevel, 5);
+  EXPECT_EQ(modScores::iChordTop[0][1], 500.0);
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), Bytes(1224, 0));
+}
+
+TEST_F(FrogFiles, RecordsWithoutLevelsAreKept) {
+  Bytes recs = B().raw(RecordBytes(Game(3.0e9, 40, 3))).raw(RecordBytes(Game(3.1e9, 60, 4))).b;
+  prefs.write("TQLFrundleStats", recs);
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), recs);
+  EXPECT_EQ(modScores::iChordTop[0][1], 60.0);
+  EXPECT_EQ(modScores::iChordTop[1][1], 40.0);
+  EXPECT_EQ(prefs.read("TQLFrundleLevs").size(), 248u);
+}
+
+TEST_F(StreetFiles, ScoresFixtureAndLoad) {
+  B b;
+  for (int p = 0; p < 12; ++p) {
+    modScores::iStzLevels[static_cast<std::size_t>(p)] = p + 1;
+    b.i32(p + 1);
+  }
+  for (int p = 0; p < 12; ++p) {
+    modScores::iStzChix[static_cast<std::size_t>(p)] = 2 * p;
+    b.i32(2 * p);
+  }
+  double v = 0;
+  for (auto& t : modScores::dStzTop)
+    for (auto& e : t)
+      for (double& x : e) {
+        x = v;
+        b.dbl(v);
+        v += 0.5;
+      }
+  modInputOutput::IOPitchScores(true);
+  EXPECT_EQ(prefs.read("TQLStrazzoScores"), b.b);
+  EXPECT_EQ(b.b.size(), 3216u);
+  auto top = modScores::dStzTop;
+  ResetGlobals();
+  modInputOutput::IOPitchScores(false);
+  EXPECT_EQ(modScores::dStzTop, top);
+  EXPECT_EQ(modScores::iStzLevels[11], 12);
+  EXPECT_EQ(modScores::iStzChix[11], 22);
+}
+
+TEST_F(StreetFiles, StatsRecordsAndSlots) {
+  modScores::iStzStatShot = {1, 2, 3};
+  modVars::iStzCurrentPitch = 3;
+  EXPECT_TRUE(modInputOutput::IOPitchStats(true));
+  double now = platform::Date(2009, 3, 5, 14, 30, 0).TotalSeconds();
+  EXPECT_EQ(prefs.read("TQLStrazzoStats"), B().i32(3).dbl(now).i32(1).i32(2).i32(3).b);
+  for (int p : {3, 7, 3}) {
+    modVars::iStzCurrentPitch = p;
+    modInputOutput::IOPitchStats(true);
+  }
+  EXPECT_EQ(prefs.read("TQLStrazzoStats").size(), 96u);
+  EXPECT_TRUE(modInputOutput::IOPitchStats(false));
+  const auto& st = modScores::dStzStats;
+  for (const auto& p : st) ASSERT_EQ(p.size(), 3u);
+  for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(st[3][j], (modScores::StzStatsSlot{now, 1, 2, 3}));
+  EXPECT_EQ(st[7][0][0], now);
+  EXPECT_EQ(st[7][1][0], 0.0);
+  EXPECT_EQ(st[0][0][0], 0.0);
+}
+
+TEST_F(StreetFiles, MissingOrEmptyStatsGiveFalse) {
+  modScores::dStzStats[2].resize(5, modScores::StzStatsSlot{1, 1, 1, 1});
+  EXPECT_FALSE(modInputOutput::IOPitchStats(false));
+  EXPECT_TRUE(prefs.exists("TQLStrazzoStats"));
+  EXPECT_EQ(prefs.read("TQLStrazzoStats").size(), 0u);
+  for (const auto& p : modScores::dStzStats) EXPECT_EQ(p, std::vector<modScores::StzStatsSlot>(1));
+  EXPECT_FALSE(modInputOutput::IOPitchStats(false));
+}
+
+TEST_F(StreetFiles, StreamLevelFile) {
+  modVars::iPlimLevel = 6;
+  modInputOutput::IOPlimmer(false);
+  EXPECT_EQ(prefs.read("TQLPlimScores"), B().i32(6).b);
+  prefs.write("TQLPlimScores", B().i32(11).b);
+  modInputOutput::IOPlimmer(false);
+  EXPECT_EQ(modVars::iPlimLevel, 11);
+}
