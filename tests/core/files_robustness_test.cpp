@@ -1,0 +1,171 @@
+#include <map>
+#include <random>
+
+#include "core/modInputOutput.h"
+#include "core/modLookupsFiles.h"
+#include "core/modTestActions.h"
+#include "tests/core/files_fixture.h"
+
+using namespace tqfiles;
+
+namespace {
+
+class FileRobustness : public FilesTest {};
+
+// Every value read from a file that indexes, picks or sizes something is in range.
+void ExpectInRange() {
+  using namespace modVars;
+  EXPECT_GE(iCurrentPlayer, 0);
+  EXPECT_LT(iCurrentPlayer, static_cast<int>(sPlayerNames.size()));
+  EXPECT_LE(sPlayerNames.size(), 4096u);
+  EXPECT_TRUE(HarmonyGameType == 0 || HarmonyGameType == 1);
+  EXPECT_GE(HarmonyGameLevel, 0);
+  EXPECT_TRUE(HarmonyAnimSpeed >= -10 && HarmonyAnimSpeed <= 10);
+  EXPECT_TRUE(HarmonyAnimRuf >= 0 && HarmonyAnimRuf <= 2);
+  EXPECT_TRUE(HarmonyInst >= 0 && HarmonyInst <= 76);
+  EXPECT_TRUE(iStzInstrument >= 0 && iStzInstrument <= 76);
+  EXPECT_TRUE(iChordWheelTop >= 0 && iChordWheelTop <= 11);
+  EXPECT_TRUE(iChordLevelChoice >= 0 && iChordLevelChoice <= 70);
+  EXPECT_TRUE(iStzSpeed >= 0 && iStzSpeed <= 2);
+  EXPECT_TRUE(iPlimSpeed >= 0 && iPlimSpeed <= 2);
+  EXPECT_TRUE(iStzCurrentPitch >= 0 && iStzCurrentPitch <= 11);
+  EXPECT_TRUE(iStzCurrentLevel >= 0 && iStzCurrentLevel <= 99);
+  EXPECT_TRUE(iChordLevel >= 0 && iChordLevel + 4 <= 74);
+  EXPECT_TRUE(iChordFlyCount >= 0 && iChordFlyCount <= 24);
+  EXPECT_GE(iPlimLevel, 0);
+  for (int n : iNumBenchH) EXPECT_GE(n, 0);
+  EXPECT_EQ(bInstrumentRandom.size(), 76u);
+  for (const auto& r : modScores::dChordStats)
+    for (std::size_t row = 1; row <= 3; ++row)
+      for (double v : r[row]) ASSERT_TRUE(v >= 0 && v <= 74 && v == static_cast<int>(v));
+  for (int l : modScores::iStzLevels) EXPECT_TRUE(l >= 0 && l <= 99);
+  for (int c : modScores::iStzChix) EXPECT_GE(c, 0);
+  for (int t = 0; t < 2; ++t)
+    for (int l : modScores::iHarmonicLevels[static_cast<std::size_t>(t)]) EXPECT_GE(l, 0);
+  std::size_t slots = modScores::dStzStats[0].size();
+  for (const auto& p : modScores::dStzStats) EXPECT_EQ(p.size(), slots);
+}
+
+void LoadEverything() {
+  modInputOutput::InitializeHBenches();
+  modInputOutput::IOPlayers(false);
+  modInputOutput::IOPrefs(false);
+  modInputOutput::IOHarmonicScores(false);
+  modInputOutput::IOChordScores(false, true);
+  modInputOutput::IOPitchScores(false);
+  modInputOutput::IOPitchStats(false);
+  modInputOutput::IOPlimmer(false);
+  for (int k = 0; k < 6; ++k) modLookups::CheckForBenchesH(k);
+}
+
+const char* kNames[] = {"TQLPrefs6",        "TQLPlayers",      "TQLHarmonicScoring",
+                        "TQLHarmonyBench0", "TQLFrundleStats", "TQLFrundleLevs",
+                        "TQLStrazzoScores", "TQLStrazzoStats", "TQLPlimScores"};
+
+// A valid file of every kind, with values at the edges of their ranges.
+std::map<std::string, Bytes> ValidFiles(const tqtest::TempPrefsFolder& prefs) {
+  ResetGlobals();
+  modVars::sPlayerNames = {"A", "B"};
+  modVars::iCurrentPlayer = 1;
+  modVars::iCurrentPlayer = 0;
+  modInputOutput::IOPlayers(true);
+  modInputOutput::IOPrefs(true);
+  modInputOutput::IOHarmonicScores(true);
+  modInputOutput::InitializeHBenches();
+  modHTestVars::sUserNameH = "Somebody";
+  modTestActions::FinishHScoring();
+  modScores::dChordStats.assign(2, modScores::ChordStatsRecord{});
+  modScores::dChordStats[1][1][3] = 74;
+  modInputOutput::IOChordScores(true, false);
+  modInputOutput::IOPitchScores(true);
+  modInputOutput::IOPitchStats(true);
+  modInputOutput::IOPitchStats(true);
+  modInputOutput::IOPlimmer(true);
+  std::map<std::string, Bytes> files;
+  for (const char* n : kNames) files[n] = prefs.read(n);
+  return files;
+}
+
+}  // namespace
+
+TEST_F(FileRobustness, EmptyFiles) {
+  for (const char* n : kNames) prefs.write(n, {});
+  for (int k = 1; k < 6; ++k) prefs.write("TQLHarmonyBench" + std::to_string(k), {});
+  LoadEverything();
+  ExpectInRange();
+}
+
+TEST_F(FileRobustness, EveryTruncationOfAValidFile) {
+  auto files = ValidFiles(prefs);
+  for (const auto& [name, bytes] : files) {
+    ASSERT_FALSE(bytes.empty()) << name;
+    for (std::size_t cut = 0; cut < bytes.size(); cut += (bytes.size() > 600 ? 7 : 1)) {
+      for (const auto& [n, b] : files) prefs.write(n, b);
+      prefs.write(name, Bytes(bytes.begin(), bytes.begin() + static_cast<long>(cut)));
+      ResetGlobals();
+      LoadEverything();
+      ExpectInRange();
+      if (HasFailure()) {
+        ADD_FAILURE() << name << " cut at " << cut;
+        return;
+      }
+    }
+  }
+}
+
+TEST_F(FileRobustness, RandomBytes) {
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 60; ++round) {
+    for (const char* n : kNames) {
+      Bytes b(static_cast<std::size_t>(rng() % 4000));
+      for (auto& x : b) x = static_cast<std::uint8_t>(rng());
+      if (round % 3 == 0 && b.size() >= 8) {  // past the version mark
+        Bytes mark{0xC0, 0x18, 0x6A, 0x7E, 0xF9, 0xDB, 0x22, 0xD1};
+        std::copy(mark.begin(), mark.end(), b.begin());
+      }
+      prefs.write(n, b);
+    }
+    ResetGlobals();
+    LoadEverything();
+    ExpectInRange();
+    // Saves after garbage still work and keep their layout.
+    modInputOutput::IOChordScores(true, false);
+    modInputOutput::IOPitchStats(true);
+    if (HasFailure()) {
+      ADD_FAILURE() << "round " << round;
+      return;
+    }
+  }
+}
+
+TEST_F(FileRobustness, HugeCountsDoNotAllocate) {
+  prefs.write("TQLPlayers", B().i32(0x7FFFFFFF).i32(0x7FFFFFFF).str("X").b);
+  prefs.write("TQLHarmonyBench0", B().str("Somebody").i32(0x7FFFFFFF).b);
+  modInputOutput::IOPlayers(false);
+  // The list can hold no more names than the file has bytes left.
+  EXPECT_LE(modVars::sPlayerNames.size(), 2u);
+  EXPECT_EQ(modVars::sPlayerNames[0], "X");
+  EXPECT_LT(modVars::iCurrentPlayer, static_cast<int>(modVars::sPlayerNames.size()));
+  modInputOutput::InitializeHBenches();
+  EXPECT_EQ(modVars::iNumBenchH[0], 0);
+}
+
+TEST_F(FileRobustness, UnwritableFolderKeepsOldContentAndTellsOnce) {
+  Bytes old = B().i32(5).b;
+  prefs.write("TQLPlimScores", old);
+  prefs.write("TQLPrefs6", B().i32(1).b);
+  prefs.setReadOnly(true);
+  modVars::iPlimLevel = 9;
+  modInputOutput::IOPlimmer(true);
+  modInputOutput::IOPrefs(true);
+  modInputOutput::IOPitchScores(true);  // cannot even be created
+  prefs.setReadOnly(false);
+  EXPECT_EQ(prefs.read("TQLPlimScores"), old);
+  EXPECT_EQ(prefs.read("TQLPrefs6"), B().i32(1).b);
+  EXPECT_FALSE(prefs.exists("TQLStrazzoScores"));
+  ASSERT_EQ(messages.count(), 1u);
+  EXPECT_NE(messages.last().text.find("TQLPlimScores"), std::string::npos);
+  EXPECT_EQ(modVars::iPlimLevel, 9);  // the program goes on with the value in memory
+  modInputOutput::IOPlimmer(true);
+  EXPECT_EQ(prefs.read("TQLPlimScores"), B().i32(9).b);
+}
