@@ -99,7 +99,7 @@ TEST_F(FileRobustness, EveryTruncationOfAValidFile) {
   auto files = ValidFiles(prefs);
   for (const auto& [name, bytes] : files) {
     ASSERT_FALSE(bytes.empty()) << name;
-    // Every cut in the first bytes and at each field width, then a spread over the rest.
+    // Every cut in the first 64 bytes, then a spread over the rest.
     std::size_t step = std::max<std::size_t>(1, bytes.size() / 40);
     for (std::size_t cut = 0; cut < bytes.size(); cut += (cut < 64 ? 1 : step)) {
       for (const auto& [n, b] : files) prefs.write(n, b);
