@@ -1,0 +1,70 @@
+#pragma once
+// The one synthesizer behind every note and media player, and its output (internal).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform::audio {
+
+struct Media;
+
+// The first of default-GM.sf2, FluidR3_GM.sf2 and TimGM6mb.sf2 in folder; "" when none.
+std::string FindSoundFont(const std::string& folder);
+
+struct EngineReport {
+  bool ready = false;      // the SoundFont load has ended (well or not)
+  bool soundFont = false;  // a SoundFont is loaded
+  std::string soundFontPath;
+  double loadMs = 0;   // time the SoundFont took to load
+  std::string driver;  // "pulseaudio", "alsa", "" for none
+  int sampleRate = 0;
+  int periodSize = 0;
+  int periods = 0;
+  double latencyMs = 0;  // configured output latency
+};
+
+class Engine {
+ public:
+  static constexpr int kNoteChannels = 15;  // 0..15 without the drum channel 9
+  static constexpr int kSampleRate = 48000;
+
+  // Created on first use, which starts loading the SoundFont on a background thread.
+  static Engine& Get();
+  // Before the first Get: never open an output device; sound is taken with Render.
+  static void SetOffline();
+
+  // Waits until the SoundFont load has ended; false on timeout.
+  bool WaitReady(int timeoutMs);
+  EngineReport Report();
+
+  int AcquireChannel();
+  void ReleaseChannel(int channel);
+  // velocity 0 ends the note. Asked for during the load, it sounds once the load is done
+  // (when it has not been ended by then).
+  void Note(int channel, int program, int note, int velocity);
+
+  // Media plays on its own channels (MIDI) or is mixed in (audio); replaces what played.
+  void PlayMedia(std::shared_ptr<Media> media, int owner);
+  // Stops the media when owner started it (any media when owner is -1).
+  void StopMedia(int owner);
+
+  // Without an output device: renders frames of the mix (left, right). Silence until ready.
+  void Render(int frames, float* left, float* right);
+  bool HasDevice();
+
+  // Latency probe: arms at the call; the first audible sample rendered after it gives the
+  // time from the call to that sample's place in the output, in ms.
+  void ArmProbe();
+  std::optional<double> ProbeResult();
+  float LastPeak();  // peak of the last rendered block
+
+  struct Impl;
+
+ private:
+  Engine();
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::audio

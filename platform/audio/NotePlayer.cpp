@@ -1,0 +1,54 @@
+#include "platform/audio/NotePlayer.h"
+
+#include <algorithm>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSink.h"
+#include "platform/audio/Engine.h"
+
+namespace platform {
+namespace {
+int gNextPlayerId = 1;
+}
+
+NotePlayer::NotePlayer() : id_(gNextPlayerId++) {
+  StartAudio();
+}
+
+NotePlayer::~NotePlayer() {
+  Silence();
+  if (channel_ >= 0) audio::Engine::Get().ReleaseChannel(channel_);
+}
+
+void NotePlayer::SetInstrument(int instrument) {
+  instrument_ = std::clamp(instrument, 1, 128);
+}
+
+void NotePlayer::PlayNote(int note, int velocity) {
+  if (note < 0 || note > 127) return;
+  velocity = std::clamp(velocity, 0, 127);
+  sounding_[static_cast<std::size_t>(note)] = velocity > 0;
+  send(note, velocity);
+}
+
+void NotePlayer::Silence() {
+  for (int note = 0; note < 128; ++note) {
+    if (!sounding_[static_cast<std::size_t>(note)]) continue;
+    sounding_[static_cast<std::size_t>(note)] = false;
+    send(note, 0);
+  }
+}
+
+void NotePlayer::send(int note, int velocity) {
+  if (AudioSink* sink = CurrentAudioSink()) {
+    sink->Note(id_, instrument_, note, velocity);
+    return;
+  }
+  if (channel_ < 0) {
+    if (velocity == 0) return;  // nothing of ours sounds on the synth yet
+    channel_ = audio::Engine::Get().AcquireChannel();
+  }
+  audio::Engine::Get().Note(channel_, instrument_ - 1, note, velocity);
+}
+
+}  // namespace platform
