@@ -13,7 +13,7 @@ namespace platform::audio {
 // Decoded audio, stereo at the output rate, filled by a background thread as it decodes.
 class Clip {
  public:
-  static constexpr int kMaxSeconds = 300;  // longer files are cut here
+  static constexpr int kMaxSeconds = 120;  // longer files are cut here
 
   explicit Clip(int sampleRate);
   ~Clip();
