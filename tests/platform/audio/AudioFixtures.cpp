@@ -10,7 +10,7 @@ namespace tqtest::audio {
 
 double PitchHz(const std::vector<float>& x, int sampleRate) {
   const int minLag = sampleRate / 2000, maxLag = sampleRate / 40;
-  const int n = static_cast<int>(x.size()) - maxLag;
+  const int n = static_cast<int>(x.size()) - maxLag - 1;
   if (n <= 0) return 0;
   std::vector<double> r(static_cast<std::size_t>(maxLag + 2), 0.0);
   double best = 0;
