@@ -1,0 +1,97 @@
+#pragma once
+// Menu bars, menus and items. A menu is an item with children.
+//
+// Shortcuts are written "Cmd+P", "Cmd+Shift+P" ("Cmd" is Control here). Before a shortcut acts,
+// the window's Event_EnableMenuItems runs; the item acts only when enabled. Where two items
+// carry one key, the first added keeps it. Check marks are program state: choosing an item
+// never flips its mark; the program sets it with SetChecked.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+class MenuItem {
+ public:
+  explicit MenuItem(const std::string& text = {}, const std::string& shortcut = {});
+  ~MenuItem();
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
+
+  // Children (for a menu). The menu owns them.
+  MenuItem* Add(const std::string& text, const std::string& shortcut = {},
+                std::function<void()> action = {});
+  MenuItem* AddSeparator();
+  MenuItem* AddSubmenu(const std::string& text) { return Add(text); }
+  int Count() const { return static_cast<int>(children_.size()); }
+  MenuItem* Item(int i) const { return children_.at(i).get(); }
+  void RemoveAll();
+
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);  // "-" is a separator; "&" marks the mnemonic
+  const std::string& Shortcut() const { return shortcut_; }
+  void SetShortcut(const std::string& shortcut);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool Checked() const { return checked_; }
+  void SetChecked(bool on);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool on);
+  bool IsSeparator() const { return text_ == "-"; }
+  bool IsMenu() const { return !children_.empty(); }
+  MenuItem* Parent() const { return parent_; }
+
+  std::function<void()> Action;
+
+  // What choosing the item does: runs Action when enabled; returns whether it ran.
+  bool Choose();
+
+  // --- for the platform
+  void* Native() const { return native_; }
+
+ private:
+  void Sync();
+  std::string text_, shortcut_;
+  bool enabled_ = true, checked_ = false, visible_ = true, everChecked_ = false;
+  MenuItem* parent_ = nullptr;
+  std::vector<std::unique_ptr<MenuItem>> children_;
+  void* native_ = nullptr;  // QAction / QMenu
+  friend class MenuBar;
+  friend struct MenuNative;
+};
+
+class MenuBar {
+ public:
+  MenuBar();
+  ~MenuBar();
+  MenuBar(const MenuBar&) = delete;
+  MenuBar& operator=(const MenuBar&) = delete;
+
+  MenuItem* AddMenu(const std::string& text);
+  int Count() const { return static_cast<int>(menus_.size()); }
+  MenuItem* Menu(int i) const { return menus_.at(i).get(); }
+
+  // The item a shortcut reaches ("Cmd+P"), or nullptr.
+  MenuItem* FindShortcut(const std::string& shortcut) const;
+  // All items, depth first (menus included).
+  std::vector<MenuItem*> AllItems() const;
+
+  // --- for the platform
+  void* Native() const { return native_; }
+  void Attach(Window* window) { window_ = window; }
+  Window* AttachedWindow() const { return window_; }
+
+ private:
+  std::vector<std::unique_ptr<MenuItem>> menus_;
+  void* native_ = nullptr;  // QMenuBar
+  Window* window_ = nullptr;
+};
+
+// Runs Event_EnableMenuItems of every visible window.
+void RefreshMenus();
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#pragma once
+// Test harness of the user-interface layer: virtual time, scripted modal dialogs, mouse and
+// keyboard input on real (offscreen) windows, menu choices, window grabs.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Ui.h"
+
+namespace tqtest {
+
+// Virtual time: installs itself as the program clock (platform::ClockMs) and as the timer
+// scheduler. Advance fires due timers in order of due time (then of arming), each at its own
+// time. Restores the real clock and timers when destroyed.
+class VirtualClock : public platform::TimerScheduler {
+ public:
+  VirtualClock();
+  ~VirtualClock() override;
+  VirtualClock(const VirtualClock&) = delete;
+  VirtualClock& operator=(const VirtualClock&) = delete;
+
+  std::int64_t Now() override { return now_; }
+  void Advance(std::int64_t ms);
+  // Fires what is due now (period-0 timers) without moving time.
+  void RunPending() { Advance(0); }
+  // Advances until no timer runs or limit ms have passed; returns the time advanced.
+  std::int64_t RunUntilIdle(std::int64_t limitMs = 600000);
+  // The next due time of any running timer, or -1.
+  std::int64_t NextDue() const;
+  int RunningTimers() const { return static_cast<int>(armed_.size()); }
+
+  void Arm(platform::Timer* t) override;
+  void Disarm(platform::Timer* t) override;
+
+ private:
+  std::int64_t now_ = 0;
+  std::vector<platform::Timer*> armed_;
+};
+
+// Scripts modal dialogs: every ShowModal takes the next step (in order) instead of blocking.
+// A step gets the dialog (already open and shown) and may click and type in it; ShowModal
+// returns when the step returns. A ShowModal without a step left closes the dialog and counts
+// in Unanswered().
+class DialogResponder {
+ public:
+  DialogResponder();
+  ~DialogResponder();
+  void Next(std::function<void(platform::Window&)> step);
+  template <class T>
+  void NextAs(std::function<void(T&)> step) {
+    Next([step](platform::Window& w) { step(dynamic_cast<T&>(w)); });
+  }
+  // The titles of the dialogs shown modally so far.
+  const std::vector<std::string>& Titles() const { return titles_; }
+  int Shown() const { return static_cast<int>(titles_.size()); }
+  int StepsLeft() const { return static_cast<int>(steps_.size()); }
+  int Unanswered() const { return unanswered_; }
+
+ private:
+  int unanswered_ = 0;
+  std::vector<std::function<void(platform::Window&)>> steps_;
+  std::vector<std::string> titles_;
+};
+
+// Mouse. Points are in the control's own coordinates. Input to a window that another modal
+// window blocks is dropped (the functions return false).
+bool Press(platform::Control& c, int x, int y);
+// Releases the button pressed last, at a point in the coordinates of the control pressed.
+bool Release(int x, int y);
+bool Click(platform::Control& c, int x, int y);
+bool Click(platform::Control& c);  // at its middle
+// Press, release and click at a content point of a window, on whatever lies on top there.
+bool PressAt(platform::Window& w, int x, int y);
+bool ReleaseAt(platform::Window& w, int x, int y);
+bool ClickAt(platform::Window& w, int x, int y);
+// Moves the button-held pointer to a point of the pressed control (MouseDrag).
+bool DragTo(int x, int y);
+// The pointer enters / leaves a control.
+void Enter(platform::Control& c);
+void Leave(platform::Control& c);
+
+// Keyboard. A key is a Qt::Key value (Qt::Key_Return, Qt::Key_Left ...) or a character.
+// Modifiers are platform::mod bits. The key counts as held down while it is handled.
+bool TypeKey(platform::Window& w, int qtKey, int modifiers = 0);
+bool TypeChar(platform::Window& w, const std::string& ch, int modifiers = 0);
+bool TypeText(platform::Window& w, const std::string& text);
+// The arrow and keypad Enter keys as the toolkit sends them (keypad flag included).
+int QtKeyOf(const std::string& name);  // "Return","Enter","Escape","Tab","Backspace","Delete",
+                                       // "Left","Right","Up","Down","Space"
+
+// Menus: EnableMenuItems of the item's window runs, then the item acts when enabled.
+bool ChooseMenu(platform::MenuItem& item);
+// A menu shortcut typed on a window ("Cmd+P").
+bool TypeShortcut(platform::Window& w, const std::string& shortcut);
+
+// Grabs: the whole window (menu bar included) or the content area only.
+bool GrabWindowToPng(platform::Window& w, const std::string& path, bool contentOnly = false);
+// The colour of a content pixel as drawn now.
+platform::Color PixelAt(platform::Window& w, int x, int y);
+// The size of the whole top-level window and the height of its menu bar (0 without).
+int TopLevelWidth(platform::Window& w);
+int TopLevelHeight(platform::Window& w);
+int MenuBarHeight(platform::Window& w);
+
+// Records addresses opened with platform::ShowURL while it lives.
+class URLRecorder {
+ public:
+  URLRecorder();
+  ~URLRecorder();
+  std::vector<std::string> urls;
+};
+
+// Deletes every window and clears the key state; tests call it in TearDown.
+void ResetUi();
+
+}  // namespace tqtest
