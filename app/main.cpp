@@ -1,6 +1,15 @@
-#include <QApplication>
+// Tonquill: the application object's start-up, the splash, then the event loop.
+#include "core/TQL.h"
+#include "core/modActions.h"
+#include "launcher/PictureFamilies.h"
+#include "launcher/dlgAbout.h"
+#include "platform/ui/Ui.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  platform::InitApplication(argc, argv);
+  modActions::SetQuitter([] { platform::QuitApplication(); });
+  PictureFamilies::Register();
+  TQL::Event_Open();
+  dlgAbout::ShowBox();  // the splash; its first close shows the launcher
+  return platform::RunApplication();
 }

@@ -1,0 +1,55 @@
+#pragma once
+// The keyboard-shortcut editor for the pitch keys and the chord keys.
+
+#include <array>
+#include <string>
+
+#include "platform/ui/Ui.h"
+
+class dlgKeyboardShorties : public platform::Window {
+ public:
+  dlgKeyboardShorties();
+
+  void Event_Open() override;
+  bool Event_KeyDown(const std::string& key) override;
+
+  void cnvPitch_MouseEnter(int k);
+  void cnvPitch_MouseExit(int k);
+  bool cnvPitch_MouseDown(int k, int x, int y);
+  void cnvPitch_MouseUp(int k, int x, int y);
+  void cnvKord_MouseEnter(int j);
+  bool cnvKord_MouseDown(int j, int x, int y);
+  void cnvKord_MouseUp(int j, int x, int y);
+  void cnvKordGlow_MouseExit();
+  bool txtShortcut_KeyDown(const std::string& key);
+  void txtShortcut_TextChange();
+  bool cnvOK_MouseDown(int x, int y);
+  void cnvOK_MouseUp(int x, int y);
+  void SetNewText();
+
+  // The last chord tile shown for an opener; -1 none.
+  static int LastChordIndex();
+  // A key as its label shows it: a space is "SP".
+  static std::string Caption(const std::string& key);
+
+  bool bChangeMe = false;
+  int iChordChange = 0;
+
+  platform::Canvas* cnvPitchFrame1;
+  std::array<platform::Canvas*, 12> cnvPitch{};
+  std::array<platform::StaticText*, 12> lblPitch{};
+  std::array<platform::PictureStore, 12> welPitchOff, welPitchLit, welPitchUnlit;
+  std::array<platform::Canvas*, 75> cnvKord{};
+  std::array<platform::StaticText*, 75> lblChord{};
+  std::array<platform::PictureStore, 75> welKord;
+  std::array<platform::PictureStore, 11> welKordGlow;
+  platform::Canvas* cnvKordGlow;
+  platform::StaticText* StaticText1;
+  platform::StaticText* lblNewCut;
+  platform::TextField* txtShortcut;
+  platform::Canvas* cnvOK;
+
+ private:
+  void OpenEntry(const std::string& key);
+  void SetFieldText(const std::string& text);
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Choosing, naming and adding players, on a working copy of the name list.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Ui.h"
+
+class dlgSelectPlayer : public platform::Window {
+ public:
+  dlgSelectPlayer();
+
+  void Event_Open() override;
+  void SaveName();
+  void PlayerSwap(int step);
+  void PlayerAdd();
+  void ButtonUps();
+  void ClozeWindow(int ok);
+
+  bool cnvArrow_MouseDown(int index, int x, int y);
+  void cnvArrow_MouseUp(int index, int x, int y);
+  void cnvArrow_MouseExit(int index);
+  bool cnvCloze_MouseDown(int index, int x, int y);
+  void cnvCloze_MouseUp(int index, int x, int y);
+  void cnvCloze_MouseExit(int index);
+
+  // The players file holds a name in at most 255 bytes; longer names are cut there.
+  static std::string LimitName(const std::string& name);
+
+  int iPlayerCount = 0;
+  int iOrigPlayer = 0;
+  std::vector<std::string> sTempNames;
+
+  platform::TextField* txtPlayerName;
+  std::array<platform::Canvas*, 2> cnvArrow{};
+  platform::PushButton* cmdAdd;
+  std::array<platform::Canvas*, 2> cnvCloze{};
+};
