@@ -63,7 +63,8 @@ class Control {
   // --- for the platform and the test harness
   QWidget* Widget() const { return widget_; }
   bool PressTaken() const { return pressTaken_; }
-  bool HandleMouse(int type, int x, int y);  // from the widget's event filter
+  // From the widget's event filter: 0 the widget handles it, 1 taken, 2 passed on below.
+  int HandleMouse(int type, int x, int y);
 
  protected:
   // The widget becomes a child of the parent control's widget or of the window's content.
@@ -150,8 +151,7 @@ class StaticText : public Control {
 // One-line entry field.
 class TextField : public Control {
  public:
-  TextField(Window* window, int left, int top, int width, int height,
-            const std::string& text = {});
+  TextField(Window* window, int left, int top, int width, int height, const std::string& text = {});
   std::string Text() const;
   void SetText(const std::string& text);  // raises TextChange when the text changes
   int MaxLength() const { return maxLength_; }
@@ -268,8 +268,7 @@ class Separator : public Control {
 
 class PushButton : public Control {
  public:
-  PushButton(Window* window, int left, int top, int width, int height,
-             const std::string& caption);
+  PushButton(Window* window, int left, int top, int width, int height, const std::string& caption);
   std::string Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   void SetStyle(const TextStyle& s);

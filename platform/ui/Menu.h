@@ -14,6 +14,7 @@
 namespace platform {
 
 class Window;
+class MenuBar;
 
 class MenuItem {
  public:
@@ -59,7 +60,9 @@ class MenuItem {
   bool enabled_ = true, checked_ = false, visible_ = true, everChecked_ = false;
   MenuItem* parent_ = nullptr;
   std::vector<std::unique_ptr<MenuItem>> children_;
-  void* native_ = nullptr;  // QAction / QMenu
+  void* native_ = nullptr;  // QAction
+  void* menu_ = nullptr;    // QMenu, once it has children or sits in the bar
+  MenuBar* bar_ = nullptr;  // for a menu of the bar
   friend class MenuBar;
   friend struct MenuNative;
 };

@@ -11,6 +11,7 @@
 namespace platform {
 
 class Window;
+class TimerScheduler;
 
 class Timer {
  public:
@@ -35,6 +36,8 @@ class Timer {
   void Fire();  // runs one tick
   std::int64_t DueMs() const { return due_; }
   std::uint64_t Order() const { return order_; }
+  // The scheduler it ran on is gone: it runs on on the current one.
+  void Rehome();
 
  private:
   void Arm();
@@ -46,7 +49,10 @@ class Timer {
   std::int64_t due_ = 0;
   std::uint64_t order_ = 0;
   void* real_ = nullptr;  // the toolkit timer while no scheduler is installed
+  TimerScheduler* armedIn_ = nullptr;
+  bool armedReal_ = false;
   friend class Window;
+  friend struct TimerAccess;
 };
 
 // Where timers run. The program runs them on the toolkit's timers; tests install a virtual

@@ -24,6 +24,7 @@ class Control;
 class MenuBar;
 class Timer;
 class PushButton;
+void FlushGraveyard();
 
 enum class WindowKind {
   Document,      // titled document window
@@ -76,7 +77,7 @@ class Window {
   std::string Title() const { return title_; }
   void SetTitle(const std::string& title);
   Color BackColor() const { return backColor_; }
-  void SetBackColor(Color c);   // switches the background colour on
+  void SetBackColor(Color c);  // switches the background colour on
   void SetHasBackColor(bool on);
   bool HasBackColor() const { return hasBackColor_; }
   void SetMinimizeButton(bool on);
@@ -108,7 +109,9 @@ class Window {
   friend class Control;
   friend class Timer;
   friend class PushButton;
+  void FlushGraveyard();
   friend struct ImplicitRegistry;
+  friend void FlushGraveyard();
   struct Impl;
   std::unique_ptr<Impl> impl_;
   WindowKind kind_;
@@ -159,7 +162,9 @@ class Implicit {
 };
 
 // Deletes every window; tests call it between tests.
-inline void DestroyAllWindows() { ImplicitRegistry::DestroyAll(); }
+inline void DestroyAllWindows() {
+  ImplicitRegistry::DestroyAll();
+}
 
 // Test seam: when set, ShowModal shows the window and calls the responder instead of running
 // a nested event loop; ShowModal returns when the responder returns.

@@ -1,0 +1,144 @@
+// Start-up, fonts, the application-wide key record, the event loop and the browser.
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFont>
+#include <QKeyEvent>
+#include <QUrl>
+
+#include <memory>
+
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/detail/Internal.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<QApplication> g_app;
+std::function<void(const std::string&)> g_urlOpener;
+bool g_setUp = false;
+
+// Records keys and modifiers for the whole program and gives menu shortcuts their first look
+// at every key.
+class AppFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        SetModifiersHeld(static_cast<int>(k->modifiers()));
+        int code = KeyCodeOf(k->key(), static_cast<int>(k->modifiers()));
+        if (code >= 0 && !(e->type() == QEvent::KeyRelease && k->isAutoRepeat()))
+          SetKeyHeld(code, e->type() == QEvent::KeyPress);
+        if (e->type() == QEvent::KeyPress && obj->isWidgetType())
+          return Shortcut(static_cast<QWidget*>(obj), k);
+        break;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+        SetModifiersHeld(static_cast<int>(static_cast<QMouseEvent*>(e)->modifiers()));
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  static bool Shortcut(QWidget* w, QKeyEvent* k) {
+    Window* win = WindowOf(w);
+    if (!win || !win->GetMenuBar()) return false;
+    const int mods = static_cast<int>(k->modifiers()) &
+                     (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!(mods & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+    int key = k->key();
+    if (key >= 'a' && key <= 'z') key -= 32;
+    const QKeySequence seq{QKeyCombination(Qt::KeyboardModifiers(mods), Qt::Key(key))};
+    std::string text = S(seq.toString(QKeySequence::PortableText));
+    MenuItem* item = win->GetMenuBar()->FindShortcut(text);
+    if (!item) return false;
+    if (win->InputBlocked()) return true;
+    win->Event_EnableMenuItems();
+    item->Choose();
+    return true;
+  }
+};
+
+}  // namespace
+
+void SetupPlatform() {
+  if (g_setUp || !QCoreApplication::instance()) return;
+  g_setUp = true;
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  QFont::insertSubstitution("Arial Black", "Lato Black");
+  QFont::insertSubstitution("Helvetica", "Liberation Sans");
+  QApplication::setQuitOnLastWindowClosed(false);
+  QFont f("Liberation Sans");
+  f.setPixelSize(13);
+  QApplication::setFont(f);
+  qApp->installEventFilter(new AppFilter(qApp));
+}
+
+void InitApplication(int& argc, char** argv) {
+  if (!QCoreApplication::instance()) g_app = std::make_unique<QApplication>(argc, argv);
+  SetupPlatform();
+}
+
+int RunApplication() {
+  return QApplication::exec();
+}
+
+void QuitApplication(int code) {
+  QCoreApplication::exit(code);
+}
+
+void ProcessEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  FlushGraveyard();
+}
+
+void ShowURL(const std::string& url) {
+  if (g_urlOpener) {
+    g_urlOpener(url);
+    return;
+  }
+  QDesktopServices::openUrl(QUrl(Q(url)));
+}
+
+void SetURLOpener(std::function<void(const std::string&)> opener) {
+  g_urlOpener = std::move(opener);
+}
+
+QString Q(const std::string& s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+std::string S(const QString& s) {
+  return s.toUtf8().toStdString();
+}
+QColor QC(Color c) {
+  return QColor(c.r, c.g, c.b);
+}
+
+QFont MakeFont(const TextStyle& st) {
+  QFont f = QApplication::font();
+  if (st.font == "Arial Black") {
+    f.setFamily("Lato");
+    f.setWeight(QFont::Black);
+  } else if (!st.font.empty() && st.font != "System" && st.font != "SmallSystem") {
+    f.setFamily(st.font == "Arial" ? QString("Liberation Sans") : Q(st.font));
+    f.setWeight(QFont::Normal);
+  }
+  if (st.bold) f.setWeight(st.font == "Arial Black" ? QFont::Black : QFont::Bold);
+  f.setItalic(st.italic);
+  f.setUnderline(st.underline);
+  if (st.size > 0) f.setPixelSize(st.size);
+  return f;
+}
+
+}  // namespace platform

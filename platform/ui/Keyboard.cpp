@@ -1,0 +1,133 @@
+// Key normalisation and the record of keys held down.
+#include "platform/ui/Keyboard.h"
+
+#include <Qt>
+
+#include <set>
+#include <unordered_map>
+
+namespace platform {
+
+namespace {
+std::set<int> g_held;
+int g_mods = 0;
+}  // namespace
+
+std::string NormalizeKey(int k, int modifiers, const std::string& text) {
+  switch (k) {
+    case Qt::Key_Return:
+      return "\r";
+    case Qt::Key_Enter:
+      return std::string(1, key::Enter);
+    case Qt::Key_Escape:
+      return std::string(1, key::Escape);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return std::string(1, key::Tab);
+    case Qt::Key_Backspace:
+      return std::string(1, key::Backspace);
+    case Qt::Key_Delete:
+      return std::string(1, key::Delete);
+    case Qt::Key_Space:
+      return " ";
+    case Qt::Key_Left:
+      return std::string(1, key::Left);
+    case Qt::Key_Right:
+      return std::string(1, key::Right);
+    case Qt::Key_Up:
+      return std::string(1, key::Up);
+    case Qt::Key_Down:
+      return std::string(1, key::Down);
+    case Qt::Key_Home:
+      return "\x01";
+    case Qt::Key_End:
+      return "\x04";
+    case Qt::Key_PageUp:
+      return "\x0B";
+    case Qt::Key_PageDown:
+      return "\x0C";
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return {};
+    default:
+      break;
+  }
+  if (!text.empty()) return text;
+  // Control with a letter types no text on some systems: the letter itself.
+  if ((modifiers & mod::Control) && k >= Qt::Key_A && k <= Qt::Key_Z) {
+    char c = static_cast<char>(k - Qt::Key_A + ((modifiers & mod::Shift) ? 'A' : 'a'));
+    return std::string(1, c);
+  }
+  if (k >= 0x20 && k < 0x7F) return std::string(1, static_cast<char>(k));
+  return {};
+}
+
+int KeyCodeOf(int k, int modifiers) {
+  static const std::unordered_map<int, int> codes = {
+      {Qt::Key_A, 0},        {Qt::Key_S, 1},          {Qt::Key_D, 2},
+      {Qt::Key_F, 3},        {Qt::Key_H, 4},          {Qt::Key_G, 5},
+      {Qt::Key_Z, 6},        {Qt::Key_X, 7},          {Qt::Key_C, 8},
+      {Qt::Key_V, 9},        {Qt::Key_B, 11},         {Qt::Key_Q, 12},
+      {Qt::Key_W, 13},       {Qt::Key_E, 14},         {Qt::Key_R, 15},
+      {Qt::Key_Y, 16},       {Qt::Key_T, 17},         {Qt::Key_1, 18},
+      {Qt::Key_2, 19},       {Qt::Key_3, 20},         {Qt::Key_4, 21},
+      {Qt::Key_6, 22},       {Qt::Key_5, 23},         {Qt::Key_Equal, 24},
+      {Qt::Key_9, 25},       {Qt::Key_7, 26},         {Qt::Key_Minus, 27},
+      {Qt::Key_8, 28},       {Qt::Key_0, 29},         {Qt::Key_BracketRight, 30},
+      {Qt::Key_O, 31},       {Qt::Key_U, 32},         {Qt::Key_BracketLeft, 33},
+      {Qt::Key_I, 34},       {Qt::Key_P, 35},         {Qt::Key_Return, 36},
+      {Qt::Key_L, 37},       {Qt::Key_J, 38},         {Qt::Key_Apostrophe, 39},
+      {Qt::Key_K, 40},       {Qt::Key_Semicolon, 41}, {Qt::Key_Backslash, 42},
+      {Qt::Key_Comma, 43},   {Qt::Key_Slash, 44},     {Qt::Key_N, 45},
+      {Qt::Key_M, 46},       {Qt::Key_Period, 47},    {Qt::Key_Tab, 48},
+      {Qt::Key_Space, 49},   {Qt::Key_QuoteLeft, 50}, {Qt::Key_Backspace, 51},
+      {Qt::Key_Escape, 53},  {Qt::Key_Enter, 76},     {Qt::Key_Left, 123},
+      {Qt::Key_Right, 124},  {Qt::Key_Down, 125},     {Qt::Key_Up, 126},
+      {Qt::Key_Delete, 117}, {Qt::Key_Home, 115},     {Qt::Key_End, 119},
+      {Qt::Key_PageUp, 116}, {Qt::Key_PageDown, 121}};
+  if ((modifiers & mod::Keypad) && k >= Qt::Key_0 && k <= Qt::Key_9) {
+    static const int pad[10] = {82, 83, 84, 85, 86, 87, 88, 89, 91, 92};
+    return pad[k - Qt::Key_0];
+  }
+  auto it = codes.find(k);
+  return it == codes.end() ? -1 : it->second;
+}
+
+bool KeyIsDown(int keyCode) {
+  return g_held.count(keyCode) != 0;
+}
+bool ControlKeyDown() {
+  return (g_mods & mod::Control) != 0;
+}
+bool OptionKeyDown() {
+  return (g_mods & mod::Option) != 0;
+}
+bool ShiftKeyDown() {
+  return (g_mods & mod::Shift) != 0;
+}
+bool CommandKeyDown() {
+  return (g_mods & mod::Command) != 0;
+}
+
+void SetKeyHeld(int keyCode, bool held) {
+  if (held)
+    g_held.insert(keyCode);
+  else
+    g_held.erase(keyCode);
+}
+void SetModifiersHeld(int modifiers) {
+  g_mods = modifiers;
+}
+void ClearKeyState() {
+  g_held.clear();
+  g_mods = 0;
+}
+
+}  // namespace platform

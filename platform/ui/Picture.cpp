@@ -1,0 +1,134 @@
+// Pictures by name, from the compiled-in assets or a family template, cached for good.
+#include "platform/ui/Picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/ui/detail/Internal.h"
+
+namespace platform {
+
+struct PictureCache {
+  static std::map<std::string, Picture>& Map() {
+    static std::map<std::string, Picture> m;
+    return m;
+  }
+  static Picture Make(std::shared_ptr<const PictureData> d) { return Picture(std::move(d)); }
+};
+
+namespace {
+
+std::vector<PictureFamily>& Families() {
+  static std::vector<PictureFamily> f;
+  return f;
+}
+
+std::shared_ptr<PictureData> Load(const std::string& name) {
+  auto d = std::make_shared<PictureData>();
+  d->name = name;
+  QByteArray svg;
+  QFile f(":/assets/" + Q(name) + ".svg");
+  if (f.open(QIODevice::ReadOnly)) {
+    svg = f.readAll();
+  } else {
+    for (const auto& fam : Families()) {
+      if (std::find(fam.names.begin(), fam.names.end(), name) != fam.names.end()) {
+        std::string text = fam.svg(name);
+        svg = QByteArray(text.data(), qsizetype(text.size()));
+        break;
+      }
+    }
+  }
+  if (!svg.isEmpty()) {
+    d->renderer = std::make_unique<QSvgRenderer>(svg);
+    if (!d->renderer->isValid()) d->renderer.reset();
+  }
+  if (d->renderer) {
+    QSize s = d->renderer->viewBox().size();
+    if (s.isEmpty()) s = d->renderer->defaultSize();
+    d->width = s.width();
+    d->height = s.height();
+  } else {
+    d->missing = true;
+    d->width = d->height = 32;
+  }
+  return d;
+}
+
+}  // namespace
+
+Picture Picture::Named(const std::string& name) {
+  auto& m = PictureCache::Map();
+  auto it = m.find(name);
+  if (it != m.end()) return it->second;
+  Picture p(Load(name));
+  m.emplace(name, p);
+  return p;
+}
+
+const std::string& Picture::Name() const {
+  static const std::string none;
+  return data_ ? data_->name : none;
+}
+bool Picture::Missing() const {
+  return data_ && data_->missing;
+}
+int Picture::Width() const {
+  return data_ ? data_->width : 0;
+}
+int Picture::Height() const {
+  return data_ ? data_->height : 0;
+}
+
+void RegisterPictureFamily(PictureFamily family) {
+  Families().push_back(std::move(family));
+}
+const std::vector<PictureFamily>& PictureFamilies() {
+  return Families();
+}
+
+std::vector<std::string> AssetPictureNames() {
+  std::vector<std::string> names;
+  for (const QString& f : QDir(":/assets").entryList({"*.svg"}, QDir::Files))
+    names.push_back(S(f.left(f.size() - 4)));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void PaintPicture(QPainter& p, const Picture& pic, const QRect& r) {
+  const PictureData* d = pic.Data();
+  if (!d) return;
+  if (d->renderer) {
+    d->renderer->render(&p, QRectF(r));
+    return;
+  }
+  p.save();
+  p.setPen(QPen(QColor(200, 0, 120), 1, Qt::DashLine));
+  p.setBrush(QColor(255, 220, 240, 160));
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  QFont f = p.font();
+  f.setPixelSize(9);
+  p.setFont(f);
+  p.setPen(QColor(120, 0, 70));
+  p.drawText(r.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWrapAnywhere, Q(d->name));
+  p.restore();
+}
+
+bool RenderPictureToPng(const Picture& picture, int width, int height, const std::string& path) {
+  if (picture.IsNull() || width <= 0 || height <= 0) return false;
+  QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintPicture(p, picture, QRect(0, 0, width, height));
+  }
+  return img.save(Q(path), "PNG");
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// Private pieces shared by the platform's UI sources.
+
+#include <QFont>
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Picture.h"
+
+class QEventLoop;
+
+namespace platform {
+
+class Window;
+
+struct PictureData {
+  std::string name;
+  bool missing = false;
+  int width = 0, height = 0;
+  std::unique_ptr<QSvgRenderer> renderer;
+};
+
+// Draws a picture into a rectangle (a placeholder for a missing one).
+void PaintPicture(QPainter& p, const Picture& pic, const QRect& r);
+
+QFont MakeFont(const TextStyle& style);
+QString Q(const std::string& s);
+std::string S(const QString& s);
+QColor QC(Color c);
+
+// The top-level widget of a window.
+class TopLevel : public QWidget {
+ public:
+  TopLevel(Window* owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), owner_(owner) {}
+  Window* owner_;
+  bool allowClose_ = false;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
+};
+
+Window* WindowOf(QWidget* w);
+
+// Windows closed and waiting to be deleted once no handler of theirs runs.
+void ScheduleGraveyard();
+void FlushGraveyard();
+
+}  // namespace platform

@@ -1,0 +1,365 @@
+// The UI test harness: virtual clock, dialog script, synthetic input and grabs.
+#include "tests/support/ui/UiTest.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "platform/base/Clock.h"
+
+namespace tqtest {
+
+using platform::Control;
+using platform::Window;
+
+// ---------------------------------------------------------------- VirtualClock
+
+VirtualClock::VirtualClock() {
+  platform::SetTimerScheduler(this);
+  platform::SetClockSource([this] { return now_; });
+}
+
+VirtualClock::~VirtualClock() {
+  platform::SetTimerScheduler(nullptr);
+  platform::SetClockSource({});
+  std::vector<platform::Timer*> left = armed_;
+  armed_.clear();
+  for (platform::Timer* t : left) t->Rehome();
+}
+
+void VirtualClock::Arm(platform::Timer* t) {
+  if (std::find(armed_.begin(), armed_.end(), t) == armed_.end()) armed_.push_back(t);
+}
+
+void VirtualClock::Disarm(platform::Timer* t) {
+  std::erase(armed_, t);
+}
+
+std::int64_t VirtualClock::NextDue() const {
+  std::int64_t best = -1;
+  for (platform::Timer* t : armed_)
+    if (best < 0 || t->DueMs() < best) best = t->DueMs();
+  return best;
+}
+
+void VirtualClock::Advance(std::int64_t ms) {
+  const std::int64_t target = now_ + std::max<std::int64_t>(0, ms);
+  int sameTime = 0;
+  std::int64_t last = -1;
+  for (;;) {
+    platform::Timer* next = nullptr;
+    for (platform::Timer* t : armed_) {
+      if (t->DueMs() > target) continue;
+      if (!next || t->DueMs() < next->DueMs() ||
+          (t->DueMs() == next->DueMs() && t->Order() < next->Order()))
+        next = t;
+    }
+    if (!next) break;
+    now_ = std::max(now_, next->DueMs());
+    sameTime = now_ == last ? sameTime + 1 : 0;
+    last = now_;
+    if (sameTime > 100000) break;  // a zero-period timer re-arming itself for ever
+    std::erase(armed_, next);
+    next->Fire();
+  }
+  now_ = target;
+  platform::ProcessEvents();
+}
+
+std::int64_t VirtualClock::RunUntilIdle(std::int64_t limitMs) {
+  const std::int64_t start = now_;
+  while (!armed_.empty() && now_ - start < limitMs) {
+    std::int64_t due = NextDue();
+    Advance(std::min(std::max<std::int64_t>(due - now_, 0), limitMs - (now_ - start)));
+  }
+  return now_ - start;
+}
+
+// ---------------------------------------------------------------- DialogResponder
+
+DialogResponder::DialogResponder() {
+  platform::SetDialogResponder([this](Window& w) {
+    titles_.push_back(w.Title());
+    if (steps_.empty()) {
+      ++unanswered_;
+      w.Close();
+      return;
+    }
+    auto step = std::move(steps_.front());
+    steps_.erase(steps_.begin());
+    step(w);
+  });
+}
+
+DialogResponder::~DialogResponder() {
+  platform::SetDialogResponder(nullptr);
+}
+
+void DialogResponder::Next(std::function<void(Window&)> step) {
+  steps_.push_back(std::move(step));
+}
+
+// ---------------------------------------------------------------- mouse
+
+namespace {
+
+QPointer<QWidget> g_pressed;
+
+void SendMouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
+  QPointF global = w->mapToGlobal(local);
+  Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(type, local, local, global, button, buttons, QApplication::keyboardModifiers());
+  QApplication::sendEvent(w, &e);
+}
+
+QWidget* TargetAt(Window& w, int x, int y) {
+  QWidget* content = w.ContentWidget();
+  QWidget* t = content->childAt(x, y);
+  return t ? t : content;
+}
+
+}  // namespace
+
+bool Press(Control& c, int x, int y) {
+  Window& w = *c.GetWindow();
+  if (c.Widget()->testAttribute(Qt::WA_TransparentForMouseEvents))
+    return PressAt(w, c.Left() + x, c.Top() + y);
+  if (w.InputBlocked()) return false;
+  g_pressed = c.Widget();
+  SendMouse(c.Widget(), QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton);
+  return true;
+}
+
+bool Release(int x, int y) {
+  if (!g_pressed) return false;
+  QPointer<QWidget> w = g_pressed;
+  g_pressed = nullptr;
+  SendMouse(w, QEvent::MouseButtonRelease, QPointF(x, y), Qt::NoButton);
+  platform::ProcessEvents();
+  return true;
+}
+
+bool Click(Control& c, int x, int y) {
+  if (!Press(c, x, y)) return false;
+  if (!g_pressed) return true;
+  QPoint local = QPoint(x, y);
+  if (g_pressed != c.Widget())
+    local = g_pressed->mapFrom(c.GetWindow()->ContentWidget(), QPoint(c.Left() + x, c.Top() + y));
+  return Release(local.x(), local.y());
+}
+
+bool Click(Control& c) {
+  return Click(c, c.Width() / 2, c.Height() / 2);
+}
+
+bool PressAt(Window& w, int x, int y) {
+  if (w.InputBlocked()) return false;
+  QWidget* t = TargetAt(w, x, y);
+  g_pressed = t;
+  SendMouse(t, QEvent::MouseButtonPress, t->mapFrom(w.ContentWidget(), QPoint(x, y)),
+            Qt::LeftButton);
+  return true;
+}
+
+bool ReleaseAt(Window& w, int x, int y) {
+  if (!g_pressed) return false;
+  QPoint local = g_pressed->mapFrom(w.ContentWidget(), QPoint(x, y));
+  return Release(local.x(), local.y());
+}
+
+bool ClickAt(Window& w, int x, int y) {
+  return PressAt(w, x, y) && ReleaseAt(w, x, y);
+}
+
+bool DragTo(int x, int y) {
+  if (!g_pressed) return false;
+  SendMouse(g_pressed, QEvent::MouseMove, QPointF(x, y), Qt::LeftButton);
+  return true;
+}
+
+void Enter(Control& c) {
+  QPointF local(c.Width() / 2.0, c.Height() / 2.0);
+  QEnterEvent e(local, local, c.Widget()->mapToGlobal(local));
+  QApplication::sendEvent(c.Widget(), &e);
+}
+
+void Leave(Control& c) {
+  QEvent e(QEvent::Leave);
+  QApplication::sendEvent(c.Widget(), &e);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+namespace {
+
+QString TextOf(int key, int mods) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return "\r";
+    case Qt::Key_Escape:
+      return "\x1b";
+    case Qt::Key_Tab:
+      return "\t";
+    case Qt::Key_Backspace:
+      return "\b";
+    case Qt::Key_Delete:
+      return "\x7f";
+    case Qt::Key_Space:
+      return " ";
+    default:
+      break;
+  }
+  if (key >= 0x21 && key < 0x7F) {
+    QChar c(key);
+    if (key >= 'A' && key <= 'Z' && !(mods & Qt::ShiftModifier)) c = c.toLower();
+    return QString(c);
+  }
+  return {};
+}
+
+bool SendKey(Window& w, int key, int mods, const QString& text) {
+  if (w.InputBlocked()) return false;
+  QWidget* top = w.TopWidget();
+  QWidget* target = top->focusWidget() ? top->focusWidget() : top;
+  auto m = Qt::KeyboardModifiers(mods);
+  QKeyEvent press(QEvent::KeyPress, key, m, text);
+  QApplication::sendEvent(target, &press);
+  QWidget* after = top->focusWidget() ? top->focusWidget() : top;
+  QKeyEvent release(QEvent::KeyRelease, key, m, text);
+  QApplication::sendEvent(after, &release);
+  platform::ProcessEvents();
+  return true;
+}
+
+}  // namespace
+
+int QtKeyOf(const std::string& name) {
+  static const std::pair<const char*, int> keys[] = {
+      {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},         {"Escape", Qt::Key_Escape},
+      {"Tab", Qt::Key_Tab},       {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
+      {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},         {"Up", Qt::Key_Up},
+      {"Down", Qt::Key_Down},     {"Space", Qt::Key_Space}};
+  for (auto& [n, k] : keys)
+    if (name == n) return k;
+  return 0;
+}
+
+bool TypeKey(Window& w, int qtKey, int modifiers) {
+  if (qtKey == Qt::Key_Enter) modifiers |= Qt::KeypadModifier;
+  if (qtKey >= Qt::Key_Left && qtKey <= Qt::Key_Down) modifiers |= Qt::KeypadModifier;
+  return SendKey(w, qtKey, modifiers, TextOf(qtKey, modifiers));
+}
+
+bool TypeChar(Window& w, const std::string& ch, int modifiers) {
+  QString text = QString::fromUtf8(ch.data(), qsizetype(ch.size()));
+  int key = 0;
+  if (text.size() == 1) {
+    QChar c = text.at(0);
+    key = c.isLetter() && c.unicode() < 0x80 ? c.toUpper().unicode() : c.unicode();
+    if (c == ' ') key = Qt::Key_Space;
+    if (c == '\r') key = Qt::Key_Return;
+    if (c == '\x1b') key = Qt::Key_Escape;
+    if (c == '\t') key = Qt::Key_Tab;
+  }
+  return SendKey(w, key, modifiers, text);
+}
+
+bool TypeText(Window& w, const std::string& text) {
+  QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
+  for (QChar c : q)
+    if (!TypeChar(w, QString(c).toUtf8().toStdString())) return false;
+  return true;
+}
+
+bool TypeShortcut(Window& w, const std::string& shortcut) {
+  QString s = QString::fromStdString(shortcut);
+  s.replace("Cmd", "Ctrl");
+  s.replace("Option", "Alt");
+  QKeySequence seq = QKeySequence::fromString(s, QKeySequence::PortableText);
+  if (seq.isEmpty()) return false;
+  QKeyCombination c = seq[0];
+  return SendKey(w, c.key(), int(c.keyboardModifiers()), {});
+}
+
+// ---------------------------------------------------------------- menus
+
+bool ChooseMenu(platform::MenuItem& item) {
+  for (Window* w : Window::AllWindows()) {
+    platform::MenuBar* bar = w->GetMenuBar();
+    if (!bar) continue;
+    auto all = bar->AllItems();
+    if (std::find(all.begin(), all.end(), &item) == all.end()) continue;
+    if (w->InputBlocked()) return false;
+    w->Event_EnableMenuItems();
+    bool acted = item.Choose();
+    platform::ProcessEvents();
+    return acted;
+  }
+  bool acted = item.Choose();
+  platform::ProcessEvents();
+  return acted;
+}
+
+// ---------------------------------------------------------------- grabs
+
+namespace {
+void Settle(Window& w) {
+  if (QLayout* l = w.TopWidget()->layout()) l->activate();
+  w.TopWidget()->ensurePolished();
+  if (!w.TopWidget()->isVisible()) w.TopWidget()->resize(w.TopWidget()->sizeHint());
+}
+}  // namespace
+
+bool GrabWindowToPng(Window& w, const std::string& path, bool contentOnly) {
+  Settle(w);
+  QPixmap pm = contentOnly ? w.ContentWidget()->grab() : w.TopWidget()->grab();
+  return pm.save(QString::fromStdString(path), "PNG");
+}
+
+platform::Color PixelAt(Window& w, int x, int y) {
+  Settle(w);
+  QImage img = w.ContentWidget()->grab(QRect(x, y, 1, 1)).toImage();
+  QColor c = img.pixelColor(0, 0);
+  return platform::RGB(c.red(), c.green(), c.blue());
+}
+
+int TopLevelWidth(Window& w) {
+  Settle(w);
+  return w.TopWidget()->width();
+}
+int TopLevelHeight(Window& w) {
+  Settle(w);
+  return w.TopWidget()->height();
+}
+int MenuBarHeight(Window& w) {
+  Settle(w);
+  return w.ContentWidget()->y();
+}
+
+// ---------------------------------------------------------------- browser, reset
+
+URLRecorder::URLRecorder() {
+  platform::SetURLOpener([this](const std::string& u) { urls.push_back(u); });
+}
+URLRecorder::~URLRecorder() {
+  platform::SetURLOpener({});
+}
+
+void ResetUi() {
+  g_pressed = nullptr;
+  platform::DestroyAllWindows();
+  platform::ClearKeyState();
+  platform::ProcessEvents();
+}
+
+}  // namespace tqtest
