@@ -201,8 +201,10 @@ void Window::Show() {
     }
   }
   top->show();
-  top->raise();
-  top->activateWindow();
+  if (QGuiApplication::platformName() != "offscreen") {
+    top->raise();
+    top->activateWindow();
+  }
   std::erase(Front(), this);
   Front().push_back(this);
 }

@@ -1,0 +1,319 @@
+// Windows and controls, offscreen, driven by clicks, keys and menus.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QLabel>
+
+#include "tests/support/ui/UiTest.h"
+
+using namespace platform;
+
+namespace {
+
+struct Event {
+  std::string what;
+  int x, y;
+  friend bool operator==(const Event&, const Event&) = default;
+};
+
+class frmProbe : public Window {
+ public:
+  static int opens, closes;
+  frmProbe() : Window(200, 120, WindowKind::Document, "Probe") {
+    cnvPad = new Canvas(this, 20, 30, 40, 40, Picture::Named("imgBox"));
+    cnvPad->MouseDown = [this](int x, int y) {
+      log.push_back({"down", x, y});
+      return take;
+    };
+    cnvPad->MouseUp = [this](int x, int y) { log.push_back({"up", x, y}); };
+    lblText = new StaticText(this, 100, 30, 80, 20, "label");
+    auto* bar = new MenuBar;
+    auto* game = bar->AddMenu("&Game");
+    mnuGo = game->Add("&Go", "Cmd+G", [this] { log.push_back({"go", 0, 0}); });
+    mnuOther = game->Add("&Other", "Cmd+G", [this] { log.push_back({"other", 0, 0}); });
+    SetMenuBar(bar);
+  }
+  void Event_Open() override {
+    ++opens;
+    SetBackColor(0x5797B8);
+  }
+  void Event_Close() override { ++closes; }
+  bool Event_KeyDown(const std::string& k) override {
+    keys.push_back(k);
+    heldLeft.push_back(KeyIsDown(keycode::Left));
+    ctrl.push_back(ControlKeyDown());
+    return true;
+  }
+  bool Event_MouseDown(int x, int y) override {
+    log.push_back({"wdown", x, y});
+    return true;
+  }
+  void Event_MouseUp(int x, int y) override { log.push_back({"wup", x, y}); }
+  void Event_EnableMenuItems() override {
+    ++enables;
+    mnuGo->SetEnabled(goEnabled);
+  }
+
+  Canvas* cnvPad;
+  StaticText* lblText;
+  MenuItem *mnuGo, *mnuOther;
+  bool take = true, goEnabled = true;
+  int enables = 0;
+  std::vector<Event> log;
+  std::vector<std::string> keys;
+  std::vector<bool> heldLeft, ctrl;
+};
+int frmProbe::opens = 0;
+int frmProbe::closes = 0;
+
+class dlgProbe : public Window {
+ public:
+  dlgProbe() : Window(150, 80, WindowKind::MovableModal, "Probe Dialog") {
+    cmdOK = new PushButton(this, 80, 50, 60, 20, "OK");
+    cmdOK->SetDefault(true);
+    cmdOK->Action = [this] {
+      result = txtName->Text();
+      Close();
+    };
+    txtName = new TextField(this, 10, 10, 100, 22);
+    txtName->SetMaxLength(5);
+  }
+  void Event_Open() override { txtName->SetFocus(); }
+  PushButton* cmdOK;
+  TextField* txtName;
+  static inline std::string result;
+};
+
+struct WindowTest : ::testing::Test {
+  tqtest::VirtualClock clock;
+  void SetUp() override { frmProbe::opens = frmProbe::closes = 0; }
+  void TearDown() override { tqtest::ResetUi(); }
+};
+
+TEST_F(WindowTest, TakenPressReleasedOutsideReachesMouseUpWithOutsideCoordinates) {
+  auto& w = Implicit<frmProbe>::Get();
+  tqtest::Press(*w.cnvPad, 5, 6);
+  tqtest::Release(-15, 70);
+  EXPECT_EQ(w.log, (std::vector<Event>{{"down", 5, 6}, {"up", -15, 70}}));
+}
+
+TEST_F(WindowTest, UntakenPressGetsNoMouseUpAndFallsToTheWindow) {
+  auto& w = Implicit<frmProbe>::Get();
+  w.take = false;
+  tqtest::Click(*w.cnvPad, 5, 6);
+  // window coordinates: the canvas sits at 20, 30
+  EXPECT_EQ(w.log, (std::vector<Event>{{"down", 5, 6}, {"wdown", 25, 36}, {"wup", 25, 36}}));
+}
+
+TEST_F(WindowTest, ClickOnWindowPointHitsTopmostControlInItsOwnCoordinates) {
+  auto& w = Implicit<frmProbe>::Get();
+  auto* over = new Canvas(&w, 30, 40, 10, 10);  // later, so on top; no handler
+  tqtest::ClickAt(w, 32, 41);
+  EXPECT_EQ(w.log, (std::vector<Event>{{"wdown", 32, 41}, {"wup", 32, 41}}));
+  w.log.clear();
+  over->SetVisible(false);
+  tqtest::ClickAt(w, 32, 41);
+  EXPECT_EQ(w.log, (std::vector<Event>{{"down", 12, 11}, {"up", 12, 11}}));
+}
+
+TEST_F(WindowTest, ControlInsideAControlKeepsWindowCoordinatesAndMovesWithIt) {
+  auto& w = Implicit<frmProbe>::Get();
+  auto* dot = new Oval(w.cnvPad, 30, 40, 6, 6);
+  EXPECT_EQ(dot->Left(), 30);
+  EXPECT_EQ(dot->Top(), 40);
+  w.cnvPad->Move(60, 70);
+  EXPECT_EQ(dot->Left(), 70);
+  EXPECT_EQ(dot->Top(), 80);
+  auto* copy = w.cnvPad->Clone();
+  EXPECT_EQ(copy->Left(), 60);
+  EXPECT_EQ(copy->Backdrop(), w.cnvPad->Backdrop());
+}
+
+TEST_F(WindowTest, ImplicitInstanceIsCreatedAfreshAfterCloseWithOpenAgain) {
+  auto* first = &Implicit<frmProbe>::Get();
+  EXPECT_EQ(frmProbe::opens, 1);
+  EXPECT_TRUE(first->Visible());
+  EXPECT_EQ(&Implicit<frmProbe>::Get(), first);
+  EXPECT_EQ(frmProbe::opens, 1);
+  first->cnvPad->SetBackdrop("imgFrog0");
+  first->Close();
+  EXPECT_EQ(frmProbe::closes, 1);
+  EXPECT_FALSE(Implicit<frmProbe>::Exists());
+  platform::ProcessEvents();
+  auto& second = Implicit<frmProbe>::Get();
+  EXPECT_EQ(frmProbe::opens, 2);
+  EXPECT_EQ(second.cnvPad->Backdrop(), Picture::Named("imgBox"));  // fresh layout
+}
+
+TEST_F(WindowTest, HiddenWindowKeepsItsStateAndShowsAgainWithoutOpen) {
+  auto& w = Implicit<frmProbe>::Get();
+  w.lblText->SetText("kept");
+  w.Hide();
+  EXPECT_FALSE(w.Visible());
+  Implicit<frmProbe>::Get().Show();
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(w.lblText->Text(), "kept");
+  EXPECT_EQ(frmProbe::opens, 1);
+}
+
+TEST_F(WindowTest, WindowTimersStopWhenItCloses) {
+  auto& w = Implicit<frmProbe>::Get();
+  int n = 0;
+  auto* t = new Timer(&w, 10, Timer::Multiple);
+  t->Action = [&] { ++n; };
+  clock.Advance(25);
+  EXPECT_EQ(n, 2);
+  w.Close();
+  clock.Advance(100);
+  EXPECT_EQ(n, 2);
+}
+
+TEST_F(WindowTest, KeysArriveNormalisedWithHeldStateDuringTheEvent) {
+  auto& w = Implicit<frmProbe>::Get();
+  tqtest::TypeKey(w, Qt::Key_Left);
+  tqtest::TypeKey(w, Qt::Key_Enter);
+  tqtest::TypeChar(w, "p");
+  EXPECT_EQ(w.keys, (std::vector<std::string>{"\x1c", "\x03", "p"}));
+  EXPECT_EQ(w.heldLeft, (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(KeyIsDown(keycode::Left));  // released afterwards
+}
+
+TEST_F(WindowTest, ShortcutRunsEnableMenuItemsFirstAndReachesOnlyTheFirstItem) {
+  auto& w = Implicit<frmProbe>::Get();
+  tqtest::TypeShortcut(w, "Cmd+G");
+  EXPECT_EQ(w.enables, 1);
+  EXPECT_EQ(w.log, (std::vector<Event>{{"go", 0, 0}}));
+  EXPECT_TRUE(w.keys.empty());  // the shortcut never reaches KeyDown
+  w.goEnabled = false;
+  w.log.clear();
+  tqtest::TypeShortcut(w, "Cmd+G");
+  EXPECT_TRUE(w.log.empty());
+}
+
+TEST_F(WindowTest, CheckMarksAreProgramStateAndChoosingDisabledItemDoesNothing) {
+  auto& w = Implicit<frmProbe>::Get();
+  w.mnuOther->SetChecked(true);
+  EXPECT_TRUE(tqtest::ChooseMenu(*w.mnuOther));
+  EXPECT_TRUE(w.mnuOther->Checked());
+  w.goEnabled = false;
+  EXPECT_FALSE(tqtest::ChooseMenu(*w.mnuGo));
+  w.mnuGo->SetText("&Went");
+  EXPECT_EQ(w.mnuGo->Text(), "&Went");
+}
+
+TEST_F(WindowTest, MovableModalBlocksOtherWindowsUntilItCloses) {
+  auto& w = Implicit<frmProbe>::Get();
+  auto& d = Implicit<dlgProbe>::Get();
+  EXPECT_FALSE(d.Visible());  // dialogs wait for Show
+  d.Show();
+  EXPECT_FALSE(tqtest::Click(*w.cnvPad));
+  EXPECT_FALSE(tqtest::TypeChar(w, "x"));
+  EXPECT_TRUE(w.log.empty());
+  tqtest::TypeText(d, "abcdefg");
+  EXPECT_EQ(d.txtName->Text(), "abcde");  // maximum length
+  tqtest::TypeKey(d, Qt::Key_Return);     // the default button
+  EXPECT_EQ(dlgProbe::result, "abcde");
+  EXPECT_FALSE(Implicit<dlgProbe>::Exists());
+  EXPECT_TRUE(tqtest::Click(*w.cnvPad));
+}
+
+TEST_F(WindowTest, ShowModalIsAnsweredByTheResponderWithoutBlocking) {
+  tqtest::DialogResponder responder;
+  responder.NextAs<dlgProbe>([](dlgProbe& d) {
+    tqtest::TypeText(d, "Ann");
+    tqtest::Click(*d.cmdOK);
+  });
+  Implicit<dlgProbe>::Get().ShowModal();
+  EXPECT_EQ(dlgProbe::result, "Ann");
+  EXPECT_EQ(responder.Titles(), (std::vector<std::string>{"Probe Dialog"}));
+  Implicit<dlgProbe>::Get().ShowModal();  // no step left: closed, counted
+  EXPECT_EQ(responder.Unanswered(), 1);
+  EXPECT_FALSE(Implicit<dlgProbe>::Exists());
+}
+
+TEST_F(WindowTest, CloseRequestFromTheWindowManagerIsRefused) {
+  auto& w = Implicit<frmProbe>::Get();
+  EXPECT_FALSE(w.TopWidget()->close());
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(frmProbe::closes, 0);
+}
+
+TEST_F(WindowTest, ContentHasTheAskedSizeBelowTheMenuBar) {
+  auto& w = Implicit<frmProbe>::Get();
+  EXPECT_GT(tqtest::MenuBarHeight(w), 10);
+  EXPECT_EQ(tqtest::TopLevelHeight(w), tqtest::MenuBarHeight(w) + 120);
+  EXPECT_EQ(tqtest::TopLevelWidth(w), 200);
+  EXPECT_EQ(tqtest::PixelAt(w, 199, 119), Color(0x5797B8));
+}
+
+TEST_F(WindowTest, FontsAreSubstitutedAtPixelSizes) {
+  auto& w = Implicit<frmProbe>::Get();
+  w.lblText->SetFont("Arial Black", 24);
+  QFontInfo black(w.lblText->Widget()->font());
+  EXPECT_EQ(black.family(), "Lato");
+  EXPECT_GE(black.weight(), QFont::ExtraBold);
+  EXPECT_EQ(black.pixelSize(), 24);
+  w.lblText->SetFont("Arial", 14);
+  EXPECT_EQ(QFontInfo(w.lblText->Widget()->font()).family(), "Liberation Sans");
+}
+
+TEST_F(WindowTest, PopupAndCheckBoxRaiseChangeWhenTheProgramSetsThem) {
+  auto& w = Implicit<frmProbe>::Get();
+  auto* drp = new PopupMenu(&w, 10, 80, 80, 22);
+  auto* chk = new CheckBox(&w, 100, 80, 80, 22, "Check");
+  int changes = 0, actions = 0;
+  drp->Change = [&] { ++changes; };
+  chk->Action = [&] { ++actions; };
+  drp->AddRow("one");
+  drp->AddRow("two");
+  EXPECT_EQ(drp->ListIndex(), -1);
+  EXPECT_EQ(changes, 0);  // filling raises nothing
+  drp->SetListIndex(1);
+  drp->SetListIndex(1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(drp->Text(), "two");
+  chk->SetValue(true);
+  chk->SetValue(true);
+  chk->SetValue(false, false);
+  EXPECT_EQ(actions, 1);
+  tqtest::Click(*chk);
+  EXPECT_TRUE(chk->Value());
+  EXPECT_EQ(actions, 2);
+}
+
+TEST_F(WindowTest, ListBoxMultipleSelection) {
+  auto& w = Implicit<frmProbe>::Get();
+  auto* lst = new ListBox(&w, 10, 10, 100, 100, true);
+  for (auto s : {"a", "b", "c"}) lst->AddRow(s);
+  lst->SetSelected(0, true);
+  lst->SetSelected(2, true);
+  EXPECT_TRUE(lst->Selected(0));
+  EXPECT_FALSE(lst->Selected(1));
+  EXPECT_EQ(lst->ListIndex(), 0);
+  lst->SetListIndex(1);
+  EXPECT_FALSE(lst->Selected(0));
+  EXPECT_TRUE(lst->Selected(1));
+}
+
+TEST_F(WindowTest, PicturesAreCachedByNameAndMissingOnesStayDistinct) {
+  EXPECT_EQ(Picture::Named("imgBox"), Picture::Named("imgBox"));
+  EXPECT_FALSE(Picture::Named("imgBox").Missing());
+  EXPECT_EQ(Picture::Named("imgBox").Width(), 58);
+  EXPECT_TRUE(Picture::Named("imgNoSuch1").Missing());
+  EXPECT_FALSE(Picture::Named("imgNoSuch1") == Picture::Named("imgNoSuch2"));
+  RegisterPictureFamily({"test digits", {"imgTestDigit7"}, [](const std::string&) {
+                           return std::string(
+                               "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 20 30'>"
+                               "<rect width='20' height='30' fill='red'/></svg>");
+                         }});
+  EXPECT_FALSE(Picture::Named("imgTestDigit7").Missing());
+  EXPECT_EQ(Picture::Named("imgTestDigit7").Height(), 30);
+}
+
+TEST_F(WindowTest, ShowURLIsRecordedInTests) {
+  tqtest::URLRecorder urls;
+  ShowURL("https://example.org/help");
+  EXPECT_EQ(urls.urls, (std::vector<std::string>{"https://example.org/help"}));
+}
+
+}  // namespace
