@@ -85,7 +85,10 @@ void SetupPlatform() {
 }
 
 void InitApplication(int& argc, char** argv) {
-  if (!QCoreApplication::instance()) g_app = std::make_unique<QApplication>(argc, argv);
+  // The application keeps a reference to argc: give it one that outlives main.
+  static int s_argc = 0;
+  s_argc = argc;
+  if (!QCoreApplication::instance()) g_app = std::make_unique<QApplication>(s_argc, argv);
   SetupPlatform();
 }
 
@@ -95,6 +98,11 @@ int RunApplication() {
 
 void QuitApplication(int code) {
   QCoreApplication::exit(code);
+}
+
+void ShutdownApplication() {
+  DestroyAllWindows();
+  g_app.reset();
 }
 
 void ProcessEvents() {

@@ -17,6 +17,8 @@ void SetupPlatform();
 // Runs the event loop until QuitApplication; returns its exit code.
 int RunApplication();
 void QuitApplication(int code = 0);
+// Deletes every window and the application object (at the end of main).
+void ShutdownApplication();
 
 // Turns of the event loop: runs what is posted (deferred deletions included).
 void ProcessEvents();
