@@ -175,12 +175,11 @@ void dlgKeyboardShorties::SetFieldText(const std::string& text) {
   txtShortcut->SetText(text);
 }
 
-void dlgKeyboardShorties::OpenEntry(const std::string& key) {
+void dlgKeyboardShorties::OpenEntry() {
   lblNewCut->SetVisible(true);
   txtShortcut->SetVisible(true);
   txtShortcut->SetFocus();
   txtShortcut->SelectAll();
-  (void)key;
 }
 
 void dlgKeyboardShorties::cnvPitch_MouseEnter(int k) {
@@ -204,7 +203,7 @@ void dlgKeyboardShorties::cnvPitch_MouseUp(int k, int x, int y) {
   std::size_t i = static_cast<std::size_t>(k);
   if (modLookups::CheckMouseUp(cnvPitch[i]->Height(), cnvPitch[i]->Width(), x, y)) {
     iChordChange = -(k + 1);
-    OpenEntry(modVars::sPitchKeys[i]);
+    OpenEntry();
   }
   cnvPitch[i]->SetBackdrop(welPitchUnlit[i].Image());
 }
@@ -233,7 +232,7 @@ void dlgKeyboardShorties::cnvKord_MouseUp(int j, int x, int y) {
   std::size_t i = static_cast<std::size_t>(j);
   if (modLookups::CheckMouseUp(cnvKord[i]->Height(), cnvKord[i]->Width(), x, y)) {
     SetFieldText(modVars::sChordKeys[i]);
-    OpenEntry(modVars::sChordKeys[i]);
+    OpenEntry();
     iChordChange = j;
   }
 }

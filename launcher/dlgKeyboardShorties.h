@@ -50,6 +50,6 @@ class dlgKeyboardShorties : public platform::Window {
   platform::Canvas* cnvOK;
 
  private:
-  void OpenEntry(const std::string& key);
+  void OpenEntry();
   void SetFieldText(const std::string& text);
 };
