@@ -11,5 +11,7 @@ int main(int argc, char** argv) {
   PictureFamilies::Register();
   TQL::Event_Open();
   dlgAbout::ShowBox();  // the splash; its first close shows the launcher
-  return platform::RunApplication();
+  int code = platform::RunApplication();
+  platform::ShutdownApplication();
+  return code;
 }
