@@ -33,13 +33,14 @@ TEST_F(DlgAboutTest, SplashClosesAfterFiveSecondsAndShowsTheLauncher) {
 }
 
 TEST_F(DlgAboutTest, ReturnEscapeOrAClickCloseTheSplashAtOnce) {
-  for (int way = 0; way < 3; ++way) {
+  for (int way = 0; way < 4; ++way) {
     SCOPED_TRACE(way);
     dlgAbout& box = Splash();
     clock.Advance(100);
     if (way == 0) tqtest::TypeKey(box, Qt::Key_Return);
     if (way == 1) tqtest::TypeKey(box, Qt::Key_Escape);
     if (way == 2) tqtest::ClickAt(box, 250, 150);
+    if (way == 3) tqtest::ClickAt(box, 360, 120);  // on the frog
     platform::ProcessEvents();
     EXPECT_FALSE(Implicit<dlgAbout>::Exists());
     ASSERT_TRUE(LauncherShown());

@@ -1,0 +1,90 @@
+#include "core/modLists.h"
+#include "launcher/PictureFamilies.h"
+#include "launcher/dlgAbout.h"
+#include "launcher/dlgKeyboardShorties.h"
+#include "launcher/dlgSelectPlayer.h"
+#include "tests/launcher/LauncherFixture.h"
+
+namespace {
+
+using platform::Implicit;
+using platform::Picture;
+
+class PicturesTest : public LauncherTest {
+ protected:
+  // Every picture a window's canvases show exists and has the canvas's size.
+  static void ExpectFitting(platform::Window& w) {
+    for (platform::Control* c : w.Controls()) {
+      auto* canvas = dynamic_cast<platform::Canvas*>(c);
+      if (!canvas || canvas->Backdrop().IsNull()) continue;
+      const Picture& p = canvas->Backdrop();
+      SCOPED_TRACE(p.Name());
+      EXPECT_FALSE(p.Missing());
+      EXPECT_EQ(p.Width(), canvas->Width());
+      EXPECT_EQ(p.Height(), canvas->Height());
+    }
+  }
+};
+
+TEST_F(PicturesTest, EveryWindowsPicturesExistAtTheirControlsSize) {
+  ExpectFitting(Implicit<frmMain>::Get());
+  dlgAbout::ShowBox();
+  ExpectFitting(Implicit<dlgAbout>::Get());
+  Implicit<frmMain>::Get().PlayerChange();
+  ExpectFitting(Implicit<dlgSelectPlayer>::Get());
+  modVars::iKeyboardShorties = 2;
+  modVars::iChordLevel = 70;
+  dlgKeyboardShorties& k = Implicit<dlgKeyboardShorties>::Get();
+  k.Show();
+  ExpectFitting(k);
+  for (const auto& stores : {k.welPitchOff, k.welPitchLit, k.welPitchUnlit})
+    for (const auto& s : stores) EXPECT_EQ(s.Image().Width(), 58) << s.Image().Name();
+  for (const auto& s : k.welKordGlow) EXPECT_FALSE(s.Image().Missing()) << s.Image().Name();
+  for (const char* name : {"imgButtonMultiPlayerDn", "imgArrowPushLeftDk", "imgArrowPushRightDk",
+                           "imgButtonRedDn", "imgButtonGreenDn", "imgCheckDn", "imgChord101"})
+    EXPECT_FALSE(Picture::Named(name).Missing()) << name;
+}
+
+TEST_F(PicturesTest, ChordTileNamesFollowTheFamilies) {
+  const std::pair<const char*, int> cases[] = {
+      {"imgChord101", 0},  {"imgChord109", 8},  {"imgChord201", 9},  {"imgChord204", 12},
+      {"imgChord301", 13}, {"imgChord420", 44}, {"imgChord501", 45}, {"imgChord612", 68},
+      {"imgChord701", 69}, {"imgChord706", 74}, {"imgChord110", -1}, {"imgChord205", -1},
+      {"imgChord707", -1}, {"imgChord100", -1}, {"imgChord801", -1}, {"imgChord1011", -1}};
+  for (const auto& [name, chord] : cases) {
+    EXPECT_EQ(PictureFamilies::ChordIndexOfTile(name), chord) << name;
+    if (chord >= 0) {
+      EXPECT_EQ(PictureFamilies::ChordTileName(chord), name);
+    }
+  }
+  EXPECT_FALSE(PictureFamilies::Picture("imgChordPitchBig12"));
+  EXPECT_FALSE(PictureFamilies::Picture("imgTileGlow11"));
+  EXPECT_FALSE(PictureFamilies::Picture("imgInt12"));
+  EXPECT_TRUE(PictureFamilies::Picture("imgChordPitch12"));
+}
+
+TEST_F(PicturesTest, ChordTilesNameTheChordAndItsPosition) {
+  struct Case {
+    int chord;
+    char letter;
+    int accidental;
+    const char* quality;
+    int inversion;
+  };
+  const Case cases[] = {{0, 'C', 0, "", 0},      {2, 'G', 0, "", 1},    {1, 'F', 0, "", 2},
+                        {9, 'G', 0, "7", 0},     {10, 'G', 0, "7", 1},  {16, 'B', 0, "dim", 0},
+                        {28, 'C', 0, "maj7", 3}, {29, 'D', 0, "m7", 0}, {41, 'B', 0, "hd7", 0},
+                        {54, 'B', -1, "", 0},    {66, 'B', 0, "", 0},   {70, 'F', 1, "", 2},
+                        {74, 'G', -1, "", 2},    {13, 'A', 0, "m", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chord);
+    auto sym =
+        PictureFamilies::AnalyseChord(modLists::sChordTexts[static_cast<std::size_t>(c.chord)]);
+    EXPECT_EQ(sym.letter, c.letter);
+    EXPECT_EQ(sym.accidental, c.accidental);
+    EXPECT_EQ(sym.quality, c.quality);
+    EXPECT_EQ(sym.inversion, c.inversion);
+  }
+}
+
+}  // namespace
