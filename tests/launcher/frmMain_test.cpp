@@ -151,11 +151,15 @@ TEST_F(FrmMainTest, PlayerButtonReleasedOutsideOpensNothing) {
 TEST_F(FrmMainTest, QuitSavesThePreferencesThenEndsWithoutAsking) {
   RegisterFakes();
   frmMain& m = Launcher();
+  auto before = prefs.read("TQLPrefs6");
+  std::vector<std::uint8_t> atQuit;
+  modActions::SetQuitter([&] { atQuit = prefs.read("TQLPrefs6"); });
   modVars::HarmonyInst = 41;
   modVars::sChordKeys[3] = "#";
   tqtest::ChooseMenu(*m.mnuMainQuit);
-  EXPECT_EQ(quits, 1);
   EXPECT_EQ(messages.count(), 0u);
+  EXPECT_NE(atQuit, before);  // saved before the end
+  EXPECT_EQ(atQuit, prefs.read("TQLPrefs6"));
   modVars::HarmonyInst = 1;
   modVars::sChordKeys[3] = "a";
   modInputOutput::IOPrefs(false);
