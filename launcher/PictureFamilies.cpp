@@ -494,10 +494,10 @@ std::string ChordTile(int chord, const std::string& spelled) {
   for (const Spelled& n : notes) {
     double y = 35 - (n.number - low) * 1.05;
     out += "<ellipse cx=\"23\" cy=\"" + N(y) + "\" rx=\"3.4\" ry=\"2.4\" fill=\"" +
-           Mix(colour, "#1E3C4B", 0.3) + "\" opacity=\"0.45\"/>\n";
+           Mix(colour, "#1E3C4B", 0.3) + "\" opacity=\"0.32\"/>\n";
   }
   // the symbol at the top left
-  double s = 12.5;
+  double s = 13.5;
   double width = (Advance(sym.letter) + (sym.accidental ? kAccidentalAdvance : 0)) * s +
                  QualityWidth(sym.quality, s);
   if (width > 35) {
