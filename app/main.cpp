@@ -3,10 +3,12 @@
 #include "core/modActions.h"
 #include "launcher/PictureFamilies.h"
 #include "launcher/dlgAbout.h"
+#include "platform/audio/Audio.h"
 #include "platform/ui/Ui.h"
 
 int main(int argc, char** argv) {
   platform::InitApplication(argc, argv);
+  platform::StartAudio();  // the SoundFont loads while the splash shows
   modActions::SetQuitter([] { platform::QuitApplication(); });
   PictureFamilies::Register();
   TQL::Event_Open();

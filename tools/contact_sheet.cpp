@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/PictureFamilies.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/detail/Internal.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::InitApplication(argc, argv);
+  PictureFamilies::Register();
   std::vector<std::string> names = platform::AssetPictureNames();
   for (const auto& f : platform::PictureFamilies())
     for (const auto& n : f.names)
