@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/modVars.h"
 #include "platform/base/Files.h"
@@ -59,6 +60,13 @@ int Clamp(int v, int lo, int hi) {
 
 double Finite(double v) {
   return std::isfinite(v) ? v : 0.0;
+}
+
+int WholeInt(double v) {
+  if (std::isnan(v)) return 0;
+  constexpr double lo = std::numeric_limits<int>::min();
+  constexpr double hi = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(v, lo, hi));
 }
 
 }  // namespace FileRules

@@ -16,6 +16,7 @@ std::string DataPath(const std::string& name);
 
 // Closes a stream that may hold changes; a failed write is told to the player once per run.
 void Finish(platform::BinaryStream& s, const std::string& name);
+// Also for a file that exists but cannot be read for a save: the same notice, once per run.
 void ReportWriteFailure(const std::string& name);
 // Tests start each case as a fresh run.
 void ResetWriteFailureNotice();
@@ -25,11 +26,11 @@ void SetWriteObserver(std::function<void(const std::string& name)> observer);
 // Ranges of values read from files that index arrays, pick pictures or size allocations.
 int Clamp(int v, int lo, int hi);
 double Finite(double v);            // NaN and infinities become 0
+int WholeInt(double v);             // truncated into the Integer range; NaN becomes 0
 constexpr int kMaxLevel = 1000000;  // levels with no upper bound in play
 constexpr int kMaxChord = 74;
 constexpr int kMaxChordLevel = 70;  // keeps iChordLevel + 4 a chord index
 constexpr int kMaxFlies = 24;
 constexpr int kMaxInstrument = 76;
-constexpr int kMaxStzLevel = 99;
 
 }  // namespace FileRules

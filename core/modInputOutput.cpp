@@ -30,10 +30,16 @@ constexpr std::int64_t kOldHeadBytes = 9;
 bool keyMapsRead = false;
 
 // Load-or-save steps 1 to 4: the stream at position 0, or nullptr when an existing file
-// cannot be read. A missing file turns the call into a save.
-std::unique_ptr<BinaryStream> openData(const std::string& name, bool& bSave) {
+// cannot be read (a save into it is lost, so the player is told; the file stays as it is).
+// A missing file turns the call into a save; created tells the caller.
+std::unique_ptr<BinaryStream> openData(const std::string& name, bool& bSave, bool& created) {
   std::string path = FileRules::DataPath(name);
-  if (platform::FileExists(path)) return BinaryStream::Open(path, bSave);
+  created = !platform::FileExists(path);
+  if (!created) {
+    auto s = BinaryStream::Open(path, bSave);
+    if (!s && bSave) FileRules::ReportWriteFailure(name);
+    return s;
+  }
   bSave = true;
   return BinaryStream::Create(path);
 }
@@ -73,7 +79,8 @@ void writePrefs(BinaryStream& s) {
   s.WriteInt32(iPlimSpeed);
 }
 
-void readPrefs(BinaryStream& s) {
+// True when the file held the whole key maps.
+bool readPrefs(BinaryStream& s) {
   using namespace modVars;
   using FileRules::kMaxInstrument;
   HarmonyGameLevel = Clamp(s.ReadInt32(), 0, FileRules::kMaxLevel);
@@ -94,6 +101,7 @@ void readPrefs(BinaryStream& s) {
   bHarmonyInstRandy = s.ReadBoolean();
   for (auto& k : sPitchKeys) k = s.ReadPString();
   for (auto& k : sChordKeys) k = s.ReadPString();
+  const bool keysHeld = !s.ReadPastEnd();
   iStzInstrument = Clamp(s.ReadInt32(), 0, kMaxInstrument);
   bStzAnimOff = s.ReadBoolean();
   bStzInstRand = s.ReadBoolean();
@@ -101,9 +109,10 @@ void readPrefs(BinaryStream& s) {
   bStzInstRand = s.ReadBoolean();
   for (auto& t : sStzTriggers) t = s.ReadPString();
   iStzCurrentPitch = Clamp(s.ReadInt32(), 0, 11);
-  iStzCurrentLevel = Clamp(s.ReadInt32(), 0, FileRules::kMaxStzLevel);
+  iStzCurrentLevel = Clamp(s.ReadInt32(), 0, FileRules::kMaxLevel);
   bNoteShorties = s.ReadBoolean();
   iPlimSpeed = Clamp(s.ReadInt32(), 0, 2);
+  return keysHeld;
 }
 
 // --- frog records ---
@@ -155,6 +164,26 @@ void readLevels(BinaryStream& s) {
     for (double& v : e) v = Finite(s.ReadDouble());
 }
 
+// The empty start record: a new file is written with it, a save never appends it.
+bool isEmpty(const Record& r) {
+  return r[0][0] == 0;
+}
+
+// The frog data in memory belongs to one player. Another player starts from the start
+// values and that player's own levels file, so no record reaches another player's files.
+void claimChordData(const std::string& lPath) {
+  int& owner = modScores::iChordStatsPlayer;
+  if (owner == modVars::iCurrentPlayer) return;
+  if (owner >= 0) {
+    modScores::dChordStats.assign(1, Record{});
+    modScores::iChordTop = {};
+    modVars::iChordFlyCount = 0;
+    modVars::iChordLevel = 0;
+    if (auto l = BinaryStream::Open(lPath, false)) readLevels(*l);
+  }
+  owner = modVars::iCurrentPlayer;
+}
+
 }  // namespace
 
 bool KeyMapsRead() {
@@ -163,11 +192,13 @@ bool KeyMapsRead() {
 
 void IOPrefs(bool bSave) {
   std::string name = "TQLPrefs6" + FileRules::PlayerSuffix();
-  bool created = !platform::FileExists(FileRules::DataPath(name));
-  auto s = openData(name, bSave);
+  const bool load = !bSave;
+  bool created = false;
+  auto s = openData(name, bSave, created);
   if (!s) return;
   if (bSave) {
-    if (created) {
+    // A load that finds no file writes the default key maps; a save writes memory as it is.
+    if (created && load) {
       modLists::MakeChordKeys();
       keyMapsRead = true;
     }
@@ -181,9 +212,12 @@ void IOPrefs(bool bSave) {
                            "Your preferences must be reset." + "\r" + "\r" +
                            "We apologize for any inconvenience.",
                        64, "Tonquill");
-    } else {
-      readPrefs(*s);
+    } else if (readPrefs(*s)) {
       keyMapsRead = true;
+    } else {
+      // The file ends before its key maps: the player keeps the default shortcuts.
+      keyMapsRead = false;
+      modLists::MakeChordKeys();
     }
   }
   FileRules::Finish(*s, name);
@@ -191,12 +225,14 @@ void IOPrefs(bool bSave) {
 
 void IOPlayers(bool bSave) {
   const std::string name = "TQLPlayers";
-  if (!platform::FileExists(FileRules::DataPath(name))) {
+  const bool load = !bSave;
+  bool created = false;
+  auto s = openData(name, bSave, created);
+  if (!s) return;
+  if (created && load) {
     modVars::sPlayerNames = {"Player 1"};
     modVars::iCurrentPlayer = 0;
   }
-  auto s = openData(name, bSave);
-  if (!s) return;
   s->SetPosition(0);
   if (bSave) {
     s->WriteInt32(modVars::iCurrentPlayer);
@@ -219,9 +255,11 @@ void IOPlayers(bool bSave) {
 
 void IOHarmonicScores(bool bSave) {
   std::string name = "TQLHarmonicScoring" + FileRules::PlayerSuffix();
-  if (!platform::FileExists(FileRules::DataPath(name))) modScoring::ResetScores(2);
-  auto s = openData(name, bSave);
+  const bool load = !bSave;
+  bool created = false;
+  auto s = openData(name, bSave, created);
   if (!s) return;
+  if (created && load) modScoring::ResetScores(2);
   s->SetPosition(0);
   using namespace modScores;
   for (std::size_t t = 0; t < 2; ++t) {
@@ -278,40 +316,58 @@ void IOChordScores(bool bSave, bool bAll) {
   const std::string lName = "TQLFrundleLevs" + FileRules::PlayerSuffix();
   const std::string sPath = FileRules::DataPath(sName);
   const std::string lPath = FileRules::DataPath(lName);
-  const bool sExists = platform::FileExists(sPath);
+  claimChordData(lPath);
   const bool lExists = platform::FileExists(lPath);
   auto& stats = modScores::dChordStats;
 
-  auto writeAll = [&](const std::string& path, const std::string& name) {
-    auto s = BinaryStream::Create(path);
-    for (const auto& r : stats) writeRecord(*s, r);
-    FileRules::Finish(*s, name);
+  auto writeS = [&](const std::vector<Record>& recs) {
+    auto s = BinaryStream::Create(sPath);
+    for (const auto& r : recs) writeRecord(*s, r);
+    FileRules::Finish(*s, sName);
   };
   auto writeL = [&] {
     auto l = BinaryStream::Create(lPath);
     writeLevels(*l);
     FileRules::Finish(*l, lName);
   };
+  auto readL = [&] {
+    if (auto l = BinaryStream::Open(lPath, false)) readLevels(*l);
+  };
+  // The older layout is a 9-byte head and whole records; a levels file beside it may be left
+  // from a conversion cut short, so the sizes decide.
+  auto olderLayout = [&](std::int64_t len) {
+    std::int64_t rest = len % kChordRecordBytes;
+    return rest == kOldHeadBytes || (!lExists && rest != 0 && len >= kOldHeadBytes);
+  };
 
-  if (!sExists) {
+  if (!platform::FileExists(sPath)) {
     // Stored levels are kept: a load reads them before the new records file is written.
-    if (lExists && !bSave) {
-      if (auto l = BinaryStream::Open(lPath, false)) readLevels(*l);
-    }
-    writeAll(sPath, sName);
+    if (lExists && !bSave) readL();
+    writeS(stats);
     if (bSave || !lExists) writeL();
     return;
   }
 
-  auto s = BinaryStream::Open(sPath, true);
-  if (!s) return;
+  // The plain open needs the records file's length only.
+  if (!bSave && !bAll && lExists && !olderLayout(platform::FileLength(sPath))) {
+    readL();
+    return;
+  }
+
+  auto s = BinaryStream::Open(sPath, bSave);
+  if (!s) {
+    // Both files stay as they are; a save into them is lost, so the player is told.
+    if (bSave) {
+      FileRules::ReportWriteFailure(sName);
+    } else if (lExists) {
+      readL();
+    }
+    return;
+  }
   const std::int64_t len = s->Length();
   const std::int64_t rest = len % kChordRecordBytes;
-  // The older layout is a 9-byte head and whole records; a levels file beside it may be left
-  // from a conversion cut short, so the sizes decide.
-  const bool oldLayout = rest == kOldHeadBytes || (!lExists && rest != 0 && len >= kOldHeadBytes);
 
-  if (oldLayout) {
+  if (olderLayout(len)) {
     s->SetPosition(0);
     int flies = Clamp(s->ReadInt32(), 0, FileRules::kMaxFlies);
     int level = Clamp(s->ReadInt32(), 0, FileRules::kMaxChordLevel);
@@ -319,25 +375,20 @@ void IOChordScores(bool bSave, bool bAll) {
     std::vector<Record> old = readRecords(*s);
     s->Close();
     if (bSave) {
-      // Memory holds the newest game: keep it and every old record.
+      // Every old record and every game in memory that is not among them.
       std::set<std::string> seen;
       for (const auto& r : old) seen.insert(image(r));
-      std::vector<Record> all = old;
       for (const auto& r : stats)
-        if (seen.insert(image(r)).second) all.push_back(r);
-      writeL();
-      auto n = BinaryStream::Create(sPath);
-      for (const auto& r : all) writeRecord(*n, r);
-      FileRules::Finish(*n, sName);
-      return;
+        if (!isEmpty(r) && seen.insert(image(r)).second) old.push_back(r);
     }
+    if (!old.empty()) stats = old;
+    // Progress comes from the old head, the top ten from the records.
     modVars::iChordFlyCount = flies;
     modVars::iChordLevel = level;
-    if (!old.empty()) stats = old;
     modLookups::ChordCalcHighs();
     // Levels first, then the records replace the old file in one step.
     writeL();
-    writeAll(sPath, sName);
+    writeS(stats);
     return;
   }
 
@@ -348,20 +399,18 @@ void IOChordScores(bool bSave, bool bAll) {
     // Appended after the last whole record.
     s->SetPosition(len - rest);
     for (const auto& r : stats)
-      if (inFile.insert(image(r)).second) writeRecord(*s, r);
+      if (!isEmpty(r) && inFile.insert(image(r)).second) writeRecord(*s, r);
     FileRules::Finish(*s, sName);
     writeL();
     return;
   }
 
-  if (bAll || !lExists) {
-    s->SetPosition(0);
-    std::vector<Record> recs = readRecords(*s);
-    if (!recs.empty()) stats = recs;
-  }
+  s->SetPosition(0);
+  std::vector<Record> recs = readRecords(*s);
+  if (!recs.empty()) stats = recs;
   s->Close();
   if (lExists) {
-    if (auto l = BinaryStream::Open(lPath, false)) readLevels(*l);
+    readL();
   } else {
     // Records without their levels file: the top ten comes back from the records.
     modLookups::ChordCalcHighs();
@@ -371,7 +420,8 @@ void IOChordScores(bool bSave, bool bAll) {
 
 void IOPitchScores(bool bSave) {
   std::string name = "TQLStrazzoScores" + FileRules::PlayerSuffix();
-  auto s = openData(name, bSave);
+  bool created = false;
+  auto s = openData(name, bSave, created);
   if (!s) return;
   s->SetPosition(0);
   using namespace modScores;
@@ -379,7 +429,7 @@ void IOPitchScores(bool bSave) {
     if (bSave) {
       s->WriteInt32(v);
     } else {
-      v = Clamp(s->ReadInt32(), 0, FileRules::kMaxStzLevel);
+      v = Clamp(s->ReadInt32(), 0, FileRules::kMaxLevel);
     }
   }
   for (auto& v : iStzChix) {
@@ -407,7 +457,10 @@ bool IOPitchStats(bool bSave) {
   std::string path = FileRules::DataPath(name);
   std::unique_ptr<BinaryStream> s =
       platform::FileExists(path) ? BinaryStream::Open(path, bSave) : BinaryStream::Create(path);
-  if (!s) return false;
+  if (!s) {
+    if (bSave) FileRules::ReportWriteFailure(name);
+    return false;
+  }
   bool result = true;
   if (bSave) {
     s->SetPosition(s->Length());
@@ -440,7 +493,8 @@ bool IOPitchStats(bool bSave) {
 
 void IOPlimmer(bool bSave) {
   std::string name = "TQLPlimScores" + FileRules::PlayerSuffix();
-  auto s = openData(name, bSave);
+  bool created = false;
+  auto s = openData(name, bSave, created);
   if (!s) return;
   s->SetPosition(0);
   if (bSave) {

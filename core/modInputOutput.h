@@ -1,6 +1,7 @@
 #pragma once
-// Moving the shared globals to and from the data files. bSave True writes, False reads;
-// a missing file is created and written from memory.
+// Moving the shared globals to and from the data files. bSave True writes, False reads.
+// A load that finds no file creates it from memory, after the built-in defaults of that
+// file where it has any; a save never resets what is in memory.
 
 namespace modInputOutput {
 
@@ -9,13 +10,15 @@ void IOPlayers(bool bSave);
 void IOHarmonicScores(bool bSave);
 void InitializeHBenches();
 // bAll: all records (reading) or every record not yet in the file (writing).
+// The frog data in memory follows the current player; another player's starts afresh.
 void IOChordScores(bool bSave, bool bAll);
 void IOPitchScores(bool bSave);
 bool IOPitchStats(bool bSave);
 void IOPlimmer(bool bSave);
 
 // True when the last IOPrefs(False) took the key maps from a file of this version
-// (or wrote a new file with the default keys); False after a version-mark mismatch.
+// (or wrote a new file with the default keys); False after a version-mark mismatch, and
+// when the file ends before its key maps (the defaults then fill them).
 bool KeyMapsRead();
 
 }  // namespace modInputOutput

@@ -38,7 +38,7 @@ void ChordCalcHighs() {
   std::vector<Entry> e;
   e.reserve(st.size());
   for (const auto& r : st)
-    e.push_back({static_cast<int>(r[0][1]), static_cast<int>(r[0][2]), r[0][0]});
+    e.push_back({FileRules::WholeInt(r[0][1]), FileRules::WholeInt(r[0][2]), r[0][0]});
   // Equal scores keep their record order.
   std::stable_sort(e.begin(), e.end(),
                    [](const Entry& a, const Entry& b) { return a.score < b.score; });

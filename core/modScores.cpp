@@ -8,6 +8,7 @@ std::array<std::array<int, 10>, 2> iHarmonicLevels{};
 std::array<std::array<std::string, 10>, 2> sHarmonicScores;
 
 std::vector<ChordStatsRecord> dChordStats(1, ChordStatsRecord{});
+int iChordStatsPlayer = -1;
 std::array<std::array<double, 3>, 10> iChordTop{};
 
 std::array<int, 12> iStzLevels{};
@@ -26,6 +27,7 @@ void ResetToStart() {
   iHarmonicLevels = {};
   sHarmonicScores = {};
   dChordStats.assign(1, ChordStatsRecord{});
+  iChordStatsPlayer = -1;
   iChordTop = {};
   iStzLevels = {};
   iStzChix = {};

@@ -17,6 +17,8 @@ extern std::array<std::array<std::string, 10>, 2> sHarmonicScores;  // (1, 9), p
 // [1][q] chord played, [2][q] chord answered, [3][q] level of hop q.
 using ChordStatsRecord = std::array<std::array<double, 50>, 4>;
 extern std::vector<ChordStatsRecord> dChordStats;  // (r, 3, 49); starts with one all-zero record
+// The player whose records dChordStats holds; -1 while no player has claimed them.
+extern int iChordStatsPlayer;
 // ChordTopEntry k: date, score (-1 empty rank), distance.
 extern std::array<std::array<double, 3>, 10> iChordTop;  // (9, 2)
 

@@ -24,7 +24,11 @@ void FinishHScoring() {
   std::vector<std::uint8_t> old;
   if (platform::FileExists(path)) {
     auto in = platform::BinaryStream::Open(path, false);
-    if (!in) return;
+    if (!in) {
+      // The file stays as it is; the run cannot be added, so the player is told.
+      FileRules::ReportWriteFailure(name);
+      return;
+    }
     old = in->Bytes();
   }
   // The count comes from the file, so no stored record is ever written over.

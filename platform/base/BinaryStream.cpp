@@ -1,21 +1,16 @@
 #include "platform/base/BinaryStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/base/Files.h"
 
 namespace platform {
 
 std::unique_ptr<BinaryStream> BinaryStream::Open(const std::string& path, bool writable) {
-  if (!FileExists(path)) return nullptr;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
   std::unique_ptr<BinaryStream> s(new BinaryStream);
-  s->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return nullptr;
+  if (!ReadFileBytes(path, s->bytes_)) return nullptr;
   s->path_ = path;
   s->writable_ = writable;
   return s;
@@ -44,6 +39,7 @@ BinaryStream::~BinaryStream() {
 bool BinaryStream::take(std::size_t n) {
   if (pos_ >= 0 && pos_ + static_cast<std::int64_t>(n) <= Length()) return true;
   pos_ = std::max(pos_, Length());
+  readPastEnd_ = true;
   return false;
 }
 

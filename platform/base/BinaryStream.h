@@ -31,6 +31,8 @@ class BinaryStream {
   bool Writable() const { return writable_; }
   const std::string& Path() const { return path_; }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  // True once a read has asked for bytes beyond the end.
+  bool ReadPastEnd() const { return readPastEnd_; }
 
   std::int32_t ReadInt32();
   double ReadDouble();
@@ -57,6 +59,7 @@ class BinaryStream {
   bool writable_ = false;
   bool dirty_ = false;
   bool closed_ = false;
+  bool readPastEnd_ = false;
 };
 
 // The longest prefix of s of at most max bytes that ends on a UTF-8 character boundary.

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -24,7 +25,13 @@ struct Parts {
   int secs;  // of the day
 };
 
+// About 30 million years either way: far beyond any real date, well inside int64 days.
+constexpr double kMaxSeconds = 1.0e15;
+
 Parts split(double total) {
+  // Dates come from files; garbage must not overflow the conversions below.
+  if (!std::isfinite(total)) total = 0;
+  total = std::clamp(total, -kMaxSeconds, kMaxSeconds);
   double days = std::floor(total / kDay);
   auto secs = static_cast<int>(std::floor(total - days * kDay));
   if (secs >= 86400) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace platform {
@@ -27,6 +29,11 @@ std::string defaultFolder() {
 }
 
 std::function<bool(const std::string&)>& writeFault() {
+  static std::function<bool(const std::string&)> f;
+  return f;
+}
+
+std::function<bool(const std::string&)>& readFault() {
   static std::function<bool(const std::string&)> f;
   return f;
 }
@@ -81,6 +88,20 @@ bool DeleteFile(const std::string& path) {
   return ::unlink(path.c_str()) == 0;
 }
 
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out) {
+  out.clear();
+  if (!FileExists(path)) return false;
+  if (readFault() && readFault()(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
 bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size) {
   if (writeFault() && writeFault()(path)) return false;
   // An existing file we may not write stays as it is, as an in-place write would leave it.
@@ -99,6 +120,10 @@ bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size
 
 void SetWriteFaultForTests(std::function<bool(const std::string&)> fault) {
   writeFault() = std::move(fault);
+}
+
+void SetReadFaultForTests(std::function<bool(const std::string&)> fault) {
+  readFault() = std::move(fault);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "core/modInputOutput.h"
+#include "platform/base/Files.h"
 #include "tests/core/files_fixture.h"
 
 using namespace tqfiles;
@@ -224,4 +225,142 @@ TEST_F(StreetFiles, StreamLevelFile) {
   prefs.write("TQLPlimScores", B().i32(11).b);
   modInputOutput::IOPlimmer(false);
   EXPECT_EQ(modVars::iPlimLevel, 11);
+}
+
+namespace {
+
+// An ordinary game as the frog game adds it: the empty record 0 is filled, else one more.
+void PlayGame(const modScores::ChordStatsRecord& g) {
+  auto& st = modScores::dChordStats;
+  if (st[0][0][0] > 0) {
+    st.push_back(g);
+  } else {
+    st.back() = g;
+  }
+  modInputOutput::IOChordScores(true, false);
+}
+
+struct ReadFault {
+  explicit ReadFault(const std::string& path) {
+    platform::SetReadFaultForTests([path](const std::string& p) { return p == path; });
+  }
+  ~ReadFault() { platform::SetReadFaultForTests({}); }
+};
+
+}  // namespace
+
+TEST_F(FrogFiles, EachPlayersFilesHoldOnlyThatPlayersGames) {
+  modInputOutput::IOChordScores(false, false);
+  for (int g = 0; g < 3; ++g) PlayGame(Game(3.0e9 + g, 100 + g, 10));
+  modVars::iChordFlyCount = 3;
+  modScores::iChordTop[0] = {3.0e9, 102, 10};
+  modInputOutput::IOChordScores(true, false);
+  const Bytes player0 = prefs.read("TQLFrundleStats");
+  ASSERT_EQ(player0.size(), 4u * 1224);
+
+  modVars::iCurrentPlayer = 1;
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_EQ(prefs.read("TQLFrundleStats1"), Bytes(1224, 0));
+  EXPECT_EQ(prefs.read("TQLFrundleLevs1"), Bytes(248, 0));
+  PlayGame(Game(3.5e9, 7, 4));
+  EXPECT_EQ(prefs.read("TQLFrundleStats1"),
+            B().raw(Bytes(1224, 0)).raw(RecordBytes(Game(3.5e9, 7, 4))).b);
+
+  modVars::iCurrentPlayer = 0;
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_EQ(modVars::iChordFlyCount, 3);
+  PlayGame(Game(3.6e9, 8, 5));
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), B().raw(player0).raw(RecordBytes(Game(3.6e9, 8, 5))).b);
+}
+
+TEST_F(FrogFiles, AFreshRunsChallengeAppendsOnlyItsTwoRecords) {
+  Bytes stored = RecordBytes(Game(3.0e9, 40, 3));
+  prefs.write("TQLFrundleStats", stored);
+  prefs.write("TQLFrundleLevs", Bytes(248, 0));
+  modInputOutput::IOChordScores(false, false);
+  // Record 0 stays empty in memory; records 1 and 2 hold the challenge.
+  modScores::dChordStats.push_back(Game(3.2e9, 0, 6));
+  modScores::dChordStats.push_back(Game(3.2e9 + 1, 0, 7));
+  modInputOutput::IOChordScores(true, false);
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), B().raw(stored)
+                                               .raw(RecordBytes(Game(3.2e9, 0, 6)))
+                                               .raw(RecordBytes(Game(3.2e9 + 1, 0, 7)))
+                                               .b);
+}
+
+TEST_F(FrogFiles, PlainOpenReadsOnlyTheLevelsFile) {
+  std::array<std::array<double, 3>, 10> top{};
+  top[0] = {3.0e9, 70, 8};
+  prefs.write("TQLFrundleLevs", LevelsBytes(6, 2, top));
+  prefs.write("TQLFrundleStats", RecordBytes(Game(3.0e9, 70, 8)));
+  ReadFault fault(prefs.file("TQLFrundleStats"));
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_EQ(modVars::iChordFlyCount, 6);
+  EXPECT_EQ(modVars::iChordLevel, 2);
+  EXPECT_EQ(modScores::iChordTop, top);
+  EXPECT_EQ(messages.count(), 0u);
+}
+
+TEST_F(FrogFiles, SaveMeetingTheOlderLayoutTakesProgressFromItsHead) {
+  B old;
+  old.i32(9).i32(2).boo(false);
+  for (int i = 0; i < 3; ++i) old.raw(RecordBytes(Game(3.0e9 + i, 5 + i, i)));
+  prefs.write("TQLFrundleStats", old.b);
+  modVars::iChordFlyCount = 20;
+  modVars::iChordLevel = 5;
+  modScores::iChordTop[0] = {1, 999, 1};
+  modScores::dChordStats = {Game(3.3e9, 50, 8)};
+  modInputOutput::IOChordScores(true, false);
+  Bytes recs(old.b.begin() + 9, old.b.end());
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), B().raw(recs).raw(RecordBytes(Game(3.3e9, 50, 8))).b);
+  std::array<std::array<double, 3>, 10> top{};
+  top[0] = {3.3e9, 50, 8};
+  for (std::size_t k = 1; k <= 3; ++k)
+    top[k] = {3.0e9 + static_cast<double>(3 - k), static_cast<double>(8 - k),
+              static_cast<double>(3 - k)};
+  for (std::size_t k = 4; k < 10; ++k) top[k] = {0, -1, -1};
+  EXPECT_EQ(prefs.read("TQLFrundleLevs"), LevelsBytes(9, 2, top));
+}
+
+TEST_F(FrogFiles, HugeRecordScoresStayInTheIntegerRange) {
+  B old;
+  old.i32(0).i32(0).boo(false);
+  old.raw(RecordBytes(Game(3.0e9, 5, 5)));
+  auto huge = Game(3.1e9, 0, 0);
+  huge[0][1] = 1e300;
+  huge[0][2] = 1e19;
+  old.raw(RecordBytes(huge));
+  huge[0][1] = -1e300;
+  old.raw(RecordBytes(huge));
+  prefs.write("TQLFrundleStats", old.b);
+  modInputOutput::IOChordScores(false, false);
+  const auto& top = modScores::iChordTop;
+  EXPECT_EQ(top[0][1], 2147483647.0);
+  EXPECT_EQ(top[0][2], 2147483647.0);
+  EXPECT_EQ(top[1][1], 5.0);
+  EXPECT_EQ(top[2][1], -2147483648.0);
+}
+
+TEST_F(StreetFiles, LevelsHaveNoSmallUpperBound) {
+  struct {
+    std::int32_t stored;
+    int loaded;
+  } cases[] = {{100, 100}, {123456, 123456}, {-5, 0}, {2000000000, FileRules::kMaxLevel}};
+  for (const auto& c : cases) {
+    ResetGlobals();
+    modScores::iStzLevels[3] = c.stored;
+    modInputOutput::IOPitchScores(true);
+    modVars::iStzCurrentLevel = c.stored;
+    modInputOutput::IOPrefs(true);
+    Bytes scores = prefs.read("TQLStrazzoScores");
+    ResetGlobals();
+    modInputOutput::IOPitchScores(false);
+    modInputOutput::IOPrefs(false);
+    EXPECT_EQ(modScores::iStzLevels[3], c.loaded) << c.stored;
+    EXPECT_EQ(modVars::iStzCurrentLevel, c.loaded) << c.stored;
+    if (c.loaded == c.stored) {
+      modInputOutput::IOPitchScores(true);
+      EXPECT_EQ(prefs.read("TQLStrazzoScores"), scores);
+    }
+  }
 }

@@ -199,3 +199,27 @@ TEST_F(PrefsFiles, PlayerListFixtureAndLoad) {
   EXPECT_EQ(modVars::sPlayerNames, (std::vector<std::string>{"Ann", "Bob", "Cy"}));
   EXPECT_EQ(modVars::iCurrentPlayer, 2);
 }
+
+TEST_F(PrefsFiles, KeyMapsCountAsReadOnlyWhenTheFileHoldsThem) {
+  modLists::MakeChordKeys();
+  const auto defPitch = modVars::sPitchKeys;
+  const auto defChord = modVars::sChordKeys;
+  SetKnownPrefs();
+  const auto knownChord = modVars::sChordKeys;
+  const Bytes full = KnownPrefsBytes();
+  // The key maps take bytes 126 to 299: 12 pitch keys, then 74 chord keys and one empty one.
+  struct {
+    std::size_t cut;
+    bool held;
+  } cases[] = {{126, false}, {200, false}, {298, false}, {299, true}, {full.size(), true}};
+  for (const auto& c : cases) {
+    prefs.write("TQLPrefs6", Bytes(full.begin(), full.begin() + static_cast<long>(c.cut)));
+    ResetGlobals();
+    modInputOutput::IOPrefs(false);
+    EXPECT_EQ(modInputOutput::KeyMapsRead(), c.held) << c.cut;
+    EXPECT_EQ(modVars::HarmonyGameLevel, 25) << c.cut;
+    EXPECT_EQ(modVars::sChordKeys, c.held ? knownChord : defChord) << c.cut;
+    if (!c.held) EXPECT_EQ(modVars::sPitchKeys, defPitch) << c.cut;
+  }
+  EXPECT_EQ(messages.count(), 0u);
+}

@@ -4,6 +4,7 @@
 #include "core/modInputOutput.h"
 #include "core/modLookupsFiles.h"
 #include "core/modTestActions.h"
+#include "platform/base/Files.h"
 #include "tests/core/files_fixture.h"
 
 using namespace tqfiles;
@@ -29,7 +30,7 @@ void ExpectInRange() {
   EXPECT_TRUE(iStzSpeed >= 0 && iStzSpeed <= 2);
   EXPECT_TRUE(iPlimSpeed >= 0 && iPlimSpeed <= 2);
   EXPECT_TRUE(iStzCurrentPitch >= 0 && iStzCurrentPitch <= 11);
-  EXPECT_TRUE(iStzCurrentLevel >= 0 && iStzCurrentLevel <= 99);
+  EXPECT_TRUE(iStzCurrentLevel >= 0 && iStzCurrentLevel <= FileRules::kMaxLevel);
   EXPECT_TRUE(iChordLevel >= 0 && iChordLevel + 4 <= 74);
   EXPECT_TRUE(iChordFlyCount >= 0 && iChordFlyCount <= 24);
   EXPECT_GE(iPlimLevel, 0);
@@ -38,7 +39,7 @@ void ExpectInRange() {
   for (const auto& r : modScores::dChordStats)
     for (std::size_t row = 1; row <= 3; ++row)
       for (double v : r[row]) ASSERT_TRUE(v >= 0 && v <= 74 && v == static_cast<int>(v));
-  for (int l : modScores::iStzLevels) EXPECT_TRUE(l >= 0 && l <= 99);
+  for (int l : modScores::iStzLevels) EXPECT_TRUE(l >= 0 && l <= FileRules::kMaxLevel);
   for (int c : modScores::iStzChix) EXPECT_GE(c, 0);
   for (int t = 0; t < 2; ++t)
     for (int l : modScores::iHarmonicLevels[static_cast<std::size_t>(t)]) EXPECT_GE(l, 0);
@@ -170,4 +171,62 @@ TEST_F(FileRobustness, UnwritableFolderKeepsOldContentAndTellsOnce) {
   EXPECT_EQ(modVars::iPlimLevel, 9);  // the program goes on with the value in memory
   modInputOutput::IOPlimmer(true);
   EXPECT_EQ(prefs.read("TQLPlimScores"), B().i32(9).b);
+}
+
+TEST_F(FileRobustness, SavesIntoAnUnwritableFolderNeverResetMemory) {
+  prefs.setReadOnly(true);
+  modVars::sPitchKeys[0] = "z";
+  modVars::sChordKeys[0] = "#";
+  modVars::sPlayerNames = {"Ann", "Bob"};
+  modVars::iCurrentPlayer = 1;
+  modScores::iHarmonicScores[0][0] = 777;
+  modScores::sHarmonicScores[0][0] = "Bob";
+  for (int round = 0; round < 2; ++round) {  // each save meets the missing file again
+    modInputOutput::IOPrefs(true);
+    modInputOutput::IOPlayers(true);
+    modInputOutput::IOHarmonicScores(true);
+  }
+  EXPECT_EQ(modVars::sPitchKeys[0], "z");
+  EXPECT_EQ(modVars::sChordKeys[0], "#");
+  EXPECT_EQ(modVars::sPlayerNames, (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_EQ(modVars::iCurrentPlayer, 1);
+  EXPECT_EQ(modScores::iHarmonicScores[0][0], 777);
+  EXPECT_EQ(modScores::sHarmonicScores[0][0], "Bob");
+  EXPECT_EQ(messages.count(), 1u);
+  prefs.setReadOnly(false);
+  EXPECT_TRUE(prefs.names().empty());
+  modInputOutput::IOPlayers(true);
+  EXPECT_EQ(prefs.read("TQLPlayers"), B().i32(1).i32(1).str("Ann").str("Bob").b);
+}
+
+TEST_F(FileRobustness, UnreadableFileKeepsItsContentAndTellsOnce) {
+  struct {
+    const char* file;
+    void (*save)();
+  } cases[] = {
+      {"TQLPrefs6", [] { modInputOutput::IOPrefs(true); }},
+      {"TQLPlayers", [] { modInputOutput::IOPlayers(true); }},
+      {"TQLHarmonicScoring", [] { modInputOutput::IOHarmonicScores(true); }},
+      {"TQLHarmonyBench0", [] { modTestActions::FinishHScoring(); }},
+      {"TQLFrundleStats", [] { modInputOutput::IOChordScores(true, false); }},
+      {"TQLStrazzoScores", [] { modInputOutput::IOPitchScores(true); }},
+      {"TQLStrazzoStats", [] { modInputOutput::IOPitchStats(true); }},
+      {"TQLPlimScores", [] { modInputOutput::IOPlimmer(true); }},
+  };
+  auto files = ValidFiles(prefs);
+  for (const auto& c : cases) {
+    for (const auto& [n, b] : files) prefs.write(n, b);
+    ResetGlobals();
+    FileRules::ResetWriteFailureNotice();
+    messages.clear();
+    const std::string path = prefs.file(c.file);
+    platform::SetReadFaultForTests([path](const std::string& p) { return p == path; });
+    modScores::dChordStats[0][0][0] = 3.0e9;  // a game to save
+    c.save();
+    c.save();
+    platform::SetReadFaultForTests({});
+    ASSERT_EQ(messages.count(), 1u) << c.file;
+    EXPECT_NE(messages.last().text.find(std::string("\"") + c.file + "\""), std::string::npos);
+    for (const auto& [n, b] : files) EXPECT_EQ(prefs.read(n), b) << c.file << ": " << n;
+  }
 }

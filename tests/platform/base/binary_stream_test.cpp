@@ -139,3 +139,33 @@ TEST(BinaryStream, CreateWritesAnEmptyFileToo) {
   EXPECT_EQ(platform::FileLength(platform::PrefsFile("E")), 0);
   EXPECT_EQ(BinaryStream::Open(platform::PrefsFile("missing"), false), nullptr);
 }
+
+TEST(BinaryStream, ReadPastEndIsRemembered) {
+  struct {
+    Bytes bytes;
+    bool past;
+  } cases[] = {
+      {{0, 0, 0, 1, 2, 'a', 'b'}, false},  // Int32 and PString, exactly to the end
+      {{0, 0, 0, 1, 2, 'a'}, true},        // the text is cut
+      {{0, 0, 0, 1, 2}, true},             // only the length byte
+      {{0, 0, 0, 1}, true},                // no PString at all
+  };
+  for (const auto& c : cases) {
+    auto s = BinaryStream::FromBytes(c.bytes, false);
+    s->ReadInt32();
+    s->ReadPString();
+    EXPECT_EQ(s->ReadPastEnd(), c.past) << c.bytes.size();
+  }
+}
+
+TEST(BinaryStream, UnreadableFileGivesNoStream) {
+  tqtest::TempPrefsFolder prefs;
+  prefs.write("F", {1, 2, 3});
+  std::string f = platform::PrefsFile("F");
+  platform::SetReadFaultForTests([f](const std::string& p) { return p == f; });
+  EXPECT_EQ(BinaryStream::Open(f, false), nullptr);
+  EXPECT_EQ(BinaryStream::Open(f, true), nullptr);
+  platform::SetReadFaultForTests({});
+  ASSERT_NE(BinaryStream::Open(f, false), nullptr);
+  EXPECT_EQ(BinaryStream::Open(f, false)->Bytes(), (Bytes{1, 2, 3}));
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -68,6 +69,19 @@ TEST(Date, TotalSecondsSince1904) {
   EXPECT_EQ(d.Hour(), 13);
   EXPECT_EQ(d.Minute(), 4);
   EXPECT_EQ(d.Second(), 5);
+}
+
+TEST(Date, GarbageSecondsGiveAValidClock) {
+  // Dates are read from files; no value may overflow the conversion.
+  for (double t : {1e300, -1e300, 1e18, -1e18, std::numeric_limits<double>::quiet_NaN(),
+                   std::numeric_limits<double>::infinity()}) {
+    auto d = platform::Date::FromTotalSeconds(t);
+    EXPECT_TRUE(d.Hour() >= 0 && d.Hour() <= 23) << t;
+    EXPECT_TRUE(d.Minute() >= 0 && d.Minute() <= 59) << t;
+    EXPECT_TRUE(d.Second() >= 0 && d.Second() <= 59) << t;
+  }
+  EXPECT_EQ(platform::Date::FromTotalSeconds(std::numeric_limits<double>::quiet_NaN()).Year(),
+            1904);
 }
 
 TEST(Date, NowCanBeFixed) {
