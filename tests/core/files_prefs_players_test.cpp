@@ -219,7 +219,9 @@ TEST_F(PrefsFiles, KeyMapsCountAsReadOnlyWhenTheFileHoldsThem) {
     EXPECT_EQ(modInputOutput::KeyMapsRead(), c.held) << c.cut;
     EXPECT_EQ(modVars::HarmonyGameLevel, 25) << c.cut;
     EXPECT_EQ(modVars::sChordKeys, c.held ? knownChord : defChord) << c.cut;
-    if (!c.held) EXPECT_EQ(modVars::sPitchKeys, defPitch) << c.cut;
+    if (!c.held) {
+      EXPECT_EQ(modVars::sPitchKeys, defPitch) << c.cut;
+    }
   }
   EXPECT_EQ(messages.count(), 0u);
 }
