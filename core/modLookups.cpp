@@ -1,5 +1,7 @@
 #include "core/modLookups.h"
 
+#include <algorithm>
+
 #include <array>
 #include <string_view>
 
@@ -29,7 +31,8 @@ constexpr std::array<const char*, 12> kSolfege = {"Do",      "Di / Ra", "Re",   
 
 int RandInt(int lo, int hi) {
   double v = lo + platform::Rnd() * (static_cast<double>(hi) - lo + 1);
-  return static_cast<int>(v);
+  // Rounding can carry a draw just below 1 up to hi + 1; never leave the range.
+  return std::clamp(static_cast<int>(v), std::min(lo, hi), std::max(lo, hi));
 }
 
 int BaqColor(int n) {

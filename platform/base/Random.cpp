@@ -1,5 +1,7 @@
 #include "platform/base/Random.h"
 
+#include <functional>
+
 namespace platform {
 
 Random::Random() {
@@ -30,8 +32,20 @@ Random& GlobalRandom() {
   return r;
 }
 
+namespace {
+std::function<double()>& rndSource() {
+  static std::function<double()> s;
+  return s;
+}
+}  // namespace
+
 double Rnd() {
+  if (rndSource()) return rndSource()();
   return GlobalRandom().Number();
+}
+
+void SetRndSourceForTests(std::function<double()> source) {
+  rndSource() = std::move(source);
 }
 
 void SeedRnd(std::uint64_t seed) {

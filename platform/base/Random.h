@@ -3,6 +3,7 @@
 // Both can be seeded, so tests run the same way every time.
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <utility>
@@ -24,6 +25,8 @@ class Random {
 // The program-wide random number, 0 <= r < 1 (not the same stream as any Random object).
 double Rnd();
 void SeedRnd(std::uint64_t seed);
+// Tests can script the numbers Rnd() gives; an empty function restores the generator.
+void SetRndSourceForTests(std::function<double()> source);
 // The generator behind Rnd(), for code that wants an object.
 Random& GlobalRandom();
 

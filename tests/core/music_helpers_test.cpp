@@ -37,6 +37,25 @@ TEST(MusicRandInt, RangeAndEndpoints) {
   for (int i = 0; i < 100; ++i) EXPECT_EQ(modLookups::RandInt(3, 3), 3);
 }
 
+TEST(MusicRandInt, ExtremeDrawsStayInRange) {
+  // The largest number below 1 rounds lo + r * n up to hi + 1 for larger lo.
+  const double justBelowOne = 1.0 - 1.0 / 9007199254740992.0;
+  struct Case {
+    double r;
+    int lo, hi, want;
+  } cases[] = {{justBelowOne, 100, 111, 111},
+               {0.0, 100, 111, 100},
+               {justBelowOne, -5, -1, -1},
+               {0.99, -5, -1, -1},
+               {0.0, -5, -1, -5},
+               {justBelowOne, 0, 11, 11}};
+  for (const Case& c : cases) {
+    platform::SetRndSourceForTests([&] { return c.r; });
+    EXPECT_EQ(modLookups::RandInt(c.lo, c.hi), c.want) << c.r << " " << c.lo;
+  }
+  platform::SetRndSourceForTests({});
+}
+
 TEST(MusicBaqColor, Components) {
   EXPECT_EQ(modLookups::BaqColor(1), 87);
   EXPECT_EQ(modLookups::BaqColor(2), 151);
