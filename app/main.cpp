@@ -1,6 +1,5 @@
 // Tonquill: the application object's start-up, the splash, then the event loop.
 #include "core/TQL.h"
-#include "core/modActions.h"
 #include "launcher/PictureFamilies.h"
 #include "launcher/dlgAbout.h"
 #include "platform/audio/Audio.h"
@@ -9,7 +8,6 @@
 int main(int argc, char** argv) {
   platform::InitApplication(argc, argv);
   platform::StartAudio();  // the SoundFont loads while the splash shows
-  modActions::SetQuitter([] { platform::QuitApplication(); });
   PictureFamilies::Register();
   TQL::Event_Open();
   dlgAbout::ShowBox();  // the splash; its first close shows the launcher

@@ -48,8 +48,10 @@ bool IsRegistered(GameId game) {
 
 bool Show(GameId game) {
   if (!IsRegistered(game)) return false;
-  Table()[static_cast<std::size_t>(game)].show();
-  return true;
+  auto show = Table()[static_cast<std::size_t>(game)].show;  // the entry may change meanwhile
+  show();
+  const Window& w = Table()[static_cast<std::size_t>(game)];
+  return !w.isOpen || w.isOpen();
 }
 
 void Close(GameId game) {

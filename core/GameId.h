@@ -35,7 +35,8 @@ bool Register(GameId game, Window window);
 void Unregister(GameId game);
 bool IsRegistered(GameId game);
 
-// Shows the game's window; false (and nothing happens) when it has no entry.
+// Shows the game's window; whether a window of the game is open afterwards (false, and nothing
+// happens, when it has no entry).
 bool Show(GameId game);
 // Closes the game's window when it is open.
 void Close(GameId game);

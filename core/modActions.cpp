@@ -1,6 +1,10 @@
 #include "core/modActions.h"
 
+#include <algorithm>
+
 #include "platform/base/MessageBox.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
 
 namespace modActions {
 
@@ -14,6 +18,14 @@ std::function<void()>& StopHook() {
 std::function<void()>& QuitHook() {
   static std::function<void()> quit;
   return quit;
+}
+
+// The newest window not closed yet, or nullptr.
+platform::Window* NextOpenWindow() {
+  const auto& all = platform::Window::AllWindows();
+  auto it =
+      std::find_if(all.rbegin(), all.rend(), [](platform::Window* w) { return !w->IsClosed(); });
+  return it == all.rend() ? nullptr : *it;
 }
 
 }  // namespace
@@ -31,18 +43,23 @@ void SwitchToGame(GameId fromGame, GameId toGame) {
   int answer = platform::MsgBox("Quit to " + GameIds::Title(toGame) + "?",
                                 platform::mb::OKCancel + platform::mb::Question, "Switch Game");
   if (answer != platform::mb::OK) return;
-  GameIds::Show(toGame);
-  GameIds::Close(fromGame);
+  if (GameIds::Show(toGame)) GameIds::Close(fromGame);
 }
 
-void QuitEverything(bool bAsk) {
+bool QuitEverything(bool bAsk) {
   if (bAsk) {
     int answer = platform::MsgBox("Abandon your current game?",
                                   platform::mb::OKCancel + platform::mb::Caution);
-    if (answer != platform::mb::OK) return;
+    if (answer != platform::mb::OK) return false;
   }
   for (GameId g = 0; g < GameIds::Count; ++g) GameIds::Close(g);
-  if (QuitHook()) QuitHook()();
+  // a Close event may open another window (the splash opens the launcher): that one closes too
+  while (platform::Window* w = NextOpenWindow()) w->Close();
+  if (QuitHook())
+    QuitHook()();
+  else
+    platform::QuitApplication();
+  return true;
 }
 
 }  // namespace modActions

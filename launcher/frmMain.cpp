@@ -207,7 +207,7 @@ void frmMain::_mnuPlayerSelect_Action() {
 
 void frmMain::_mnuMainQuit_Action() {
   modInputOutput::IOPrefs(true);
-  modActions::QuitEverything(false);
+  modActions::QuitEverything(false);  // this window is closed now: nothing may follow
 }
 
 void frmMain::_mnuWeb_Action() {

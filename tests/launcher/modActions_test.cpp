@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "launcher/dlgAbout.h"
+#include "launcher/dlgSelectPlayer.h"
 #include "tests/launcher/LauncherFixture.h"
 
 namespace {
@@ -38,6 +42,20 @@ TEST_F(ModActionsTest, OkShowsTheTargetThenClosesTheSource) {
   EXPECT_FALSE(m.Visible());
 }
 
+TEST_F(ModActionsTest, ATargetThatDoesNotShowLeavesTheSourceOpen) {
+  for (bool registered : {false, true}) {
+    SCOPED_TRACE(registered ? "shows nothing" : "no entry");
+    RegisterFakes();
+    Implicit<FakeGame<1>>::Get();
+    GameIds::Unregister(2);
+    if (registered) GameIds::Register(2, {[] {}, [] {}, [] { return false; }});
+    messages.Answer(mb::OK);
+    modActions::SwitchToGame(1, 2);
+    EXPECT_EQ(OpenGames(), Only(1));
+    EXPECT_EQ(FakeGame<1>::closes, 0);
+  }
+}
+
 TEST_F(ModActionsTest, CancelLeavesTheGameButTheCadenceStops) {
   RegisterFakes();
   frmMain& m = Implicit<frmMain>::Get();
@@ -67,7 +85,7 @@ TEST_F(ModActionsTest, QuitAsksOnlyWithAGameInProgress) {
   RegisterFakes();
   Implicit<FakeGame<2>>::Get();
   messages.Answer(mb::Cancel);
-  modActions::QuitEverything(true);
+  EXPECT_FALSE(modActions::QuitEverything(true));
   ASSERT_EQ(messages.count(), 1u);
   EXPECT_EQ(messages.last().text, "Abandon your current game?");
   EXPECT_EQ(messages.last().icon, MsgIcon::Caution);
@@ -76,14 +94,58 @@ TEST_F(ModActionsTest, QuitAsksOnlyWithAGameInProgress) {
   EXPECT_EQ(OpenGames(), Only(2));
 
   messages.Answer(mb::OK);
-  modActions::QuitEverything(true);
+  EXPECT_TRUE(modActions::QuitEverything(true));
   EXPECT_EQ(quits, 1);
   EXPECT_EQ(FakeGame<2>::closes, 1);  // its Close event ran before the end
 
   messages.clear();
-  modActions::QuitEverything(false);
+  EXPECT_TRUE(modActions::QuitEverything(false));
   EXPECT_EQ(messages.count(), 0u);
   EXPECT_EQ(quits, 2);
+}
+
+// A window that is neither a game nor the launcher.
+class Bystander : public platform::Window {
+ public:
+  Bystander() : Window(60, 40, platform::WindowKind::Document, "Bystander") {}
+  void Event_Close() override {
+    ++closes;
+    gameWasOpen = platform::Implicit<FakeGame<3>>::Exists();
+  }
+  static inline int closes = 0;
+  static inline bool gameWasOpen = true;
+};
+
+TEST_F(ModActionsTest, QuitClosesEveryWindowGamesFirstThenEnds) {
+  RegisterFakes();
+  Bystander::closes = 0;
+  frmMain& m = Implicit<frmMain>::Get();
+  Implicit<FakeGame<3>>::Get();
+  Implicit<Bystander>::Get();
+  m.PlayerChange();  // a dialog open over the launcher
+  bool allClosedAtEnd = false;
+  modActions::SetQuitter([&] {
+    const auto& all = platform::Window::AllWindows();
+    allClosedAtEnd =
+        std::all_of(all.begin(), all.end(), [](platform::Window* w) { return w->IsClosed(); });
+  });
+  EXPECT_TRUE(modActions::QuitEverything(false));
+  EXPECT_TRUE(allClosedAtEnd);
+  EXPECT_EQ(FakeGame<3>::closes, 1);
+  EXPECT_EQ(Bystander::closes, 1);
+  EXPECT_FALSE(Bystander::gameWasOpen);
+  platform::ProcessEvents();
+  EXPECT_FALSE(Implicit<frmMain>::Exists());
+  EXPECT_FALSE(Implicit<dlgSelectPlayer>::Exists());
+}
+
+TEST_F(ModActionsTest, AWindowOpenedByAnotherOnesCloseClosesToo) {
+  modVars::bStarter = false;
+  dlgAbout::ShowBox();  // the splash: its close opens the launcher
+  EXPECT_TRUE(modActions::QuitEverything(false));
+  EXPECT_EQ(quits, 1);
+  platform::ProcessEvents();
+  EXPECT_TRUE(platform::Window::AllWindows().empty());
 }
 
 }  // namespace
