@@ -1,5 +1,7 @@
 #include "launcher/dlgSelectPlayer.h"
 
+#include <algorithm>
+
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
@@ -12,8 +14,9 @@ std::string DefaultName(int index) {
   return "Player " + std::to_string(index + 1);
 }
 
+// Only spaces count as blanks.
 bool Blank(const std::string& s) {
-  return s.find_first_not_of(" \t\r\n") == std::string::npos;
+  return s.find_first_not_of(' ') == std::string::npos;
 }
 
 }  // namespace
@@ -92,7 +95,8 @@ void dlgSelectPlayer::PlayerSwap(int step) {
   SaveName();
   int last = static_cast<int>(sTempNames.size()) - 1;
   if (modVars::iCurrentPlayer + step < 0 || modVars::iCurrentPlayer + step > last) step = 0;
-  modVars::iCurrentPlayer += step;
+  // a current index outside the list comes back into it
+  modVars::iCurrentPlayer = std::clamp(modVars::iCurrentPlayer + step, 0, last);
   txtPlayerName->SetText(sTempNames[static_cast<std::size_t>(modVars::iCurrentPlayer)]);
   ButtonUps();
 }
@@ -144,9 +148,9 @@ void dlgSelectPlayer::ClozeWindow(int ok) {
     modInputOutput::IOPlayers(true);
     modInputOutput::IOPrefs(false);
     modLookups::RefreshRandInst();
+    std::size_t p = static_cast<std::size_t>(modVars::iCurrentPlayer);
     if (frmMain* m = platform::Implicit<frmMain>::Peek()) {
-      m->lblPlayerName->SetText(
-          modVars::sPlayerNames[static_cast<std::size_t>(modVars::iCurrentPlayer)]);
+      if (p < modVars::sPlayerNames.size()) m->lblPlayerName->SetText(modVars::sPlayerNames[p]);
       m->Refresh();
     }
   } else {

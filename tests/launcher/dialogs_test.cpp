@@ -100,6 +100,34 @@ TEST_F(SelectPlayerTest, RenameAndStepKeepTheNamesInTheWorkingCopy) {
   EXPECT_EQ(modVars::iCurrentPlayer, 0);
 }
 
+TEST_F(SelectPlayerTest, OnlySpacesMakeANameEmpty) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Player 1"}, {"   ", "Player 1"}, {"\t", "\t"}, {" \t ", " \t "}};
+  modVars::sPlayerNames = {"Ann", "Bob"};
+  for (const auto& [typed, stored] : cases) {
+    SCOPED_TRACE(typed);
+    modVars::iCurrentPlayer = 0;
+    dlgSelectPlayer& d = Open();
+    d.txtPlayerName->SetText(typed);
+    tqtest::Click(*d.cmdAdd);
+    EXPECT_EQ(d.sTempNames[0], stored);
+    ClickRed(d);
+    platform::ProcessEvents();
+  }
+}
+
+TEST_F(SelectPlayerTest, ACurrentPlayerBeyondTheListStepsBackIntoIt) {
+  frmMain& launcher = Implicit<frmMain>::Get();
+  modVars::sPlayerNames = {"Ann", "Bob"};
+  modVars::iCurrentPlayer = 5;
+  dlgSelectPlayer& d = Open();
+  tqtest::Click(*d.cnvArrow[0], 20, 12);
+  EXPECT_EQ(modVars::iCurrentPlayer, 1);
+  EXPECT_EQ(d.txtPlayerName->Text(), "Bob");
+  ClickGreen(d);
+  EXPECT_EQ(launcher.lblPlayerName->Text(), "Bob");
+}
+
 TEST_F(SelectPlayerTest, OkOnANewPlayerSavesTheListAndLoadsFreshPreferences) {
   frmMain& launcher = Implicit<frmMain>::Get();
   modVars::sChordKeys[0] = "#";
@@ -145,14 +173,24 @@ TEST_F(SelectPlayerTest, OkOnAnotherPlayerLoadsThatPlayersPreferences) {
   EXPECT_EQ(modVars::sPitchKeys[4], "*");
   EXPECT_EQ(modVars::iRandomInstruments, (std::vector<int>{1, 25, 71}));
   EXPECT_EQ(Implicit<frmMain>::Get().lblPlayerName->Text(), "Bob");
+
+  modVars::iCurrentPlayer = 0;
+  modInputOutput::IOPlayers(false);
+  EXPECT_EQ(modVars::iCurrentPlayer, 1);  // the players file holds the new index
 }
 
 TEST_F(SelectPlayerTest, CancelForgetsEverything) {
   modVars::sPlayerNames = {"Ann", "Bob"};
   modVars::iCurrentPlayer = 1;
   modInputOutput::IOPlayers(true);
-  auto before = prefs.read("TQLPlayers");
+  modInputOutput::IOPrefs(true);
+  modVars::HarmonyInst = 41;  // in memory only
+  modVars::sChordKeys[2] = "#";
+  modVars::bInstrumentRandom[40] = true;
+  modLookups::RefreshRandInst();
   auto files = prefs.names();
+  std::vector<std::vector<std::uint8_t>> before;
+  for (const std::string& f : files) before.push_back(prefs.read(f));
   dlgSelectPlayer& d = Open();
   d.txtPlayerName->SetText("Robert");
   tqtest::Click(*d.cmdAdd);
@@ -161,8 +199,11 @@ TEST_F(SelectPlayerTest, CancelForgetsEverything) {
   tqtest::Release(20, 13);
   EXPECT_EQ(modVars::sPlayerNames, (std::vector<std::string>{"Ann", "Bob"}));
   EXPECT_EQ(modVars::iCurrentPlayer, 1);
-  EXPECT_EQ(prefs.read("TQLPlayers"), before);
-  EXPECT_EQ(prefs.names(), files);
+  ASSERT_EQ(prefs.names(), files);
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(prefs.read(files[i]), before[i]);
+  EXPECT_EQ(modVars::HarmonyInst, 41);
+  EXPECT_EQ(modVars::sChordKeys[2], "#");
+  EXPECT_EQ(modVars::iRandomInstruments, (std::vector<int>{1, 25, 41}));
 }
 
 TEST_F(SelectPlayerTest, AButtonReleasedOutsideOnlyComesBackUp) {
