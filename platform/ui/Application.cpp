@@ -63,6 +63,7 @@ class AppFilter : public QObject {
     MenuItem* item = win->GetMenuBar()->FindShortcut(text);
     if (!item) return false;
     if (win->InputBlocked()) return true;
+    Dispatch d(win);
     win->Event_EnableMenuItems();
     item->Choose();
     return true;

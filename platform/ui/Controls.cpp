@@ -45,10 +45,10 @@ class MouseFilter : public QObject {
         type = 3;
         break;
       case QEvent::Enter:
-        if (c_->MouseEnter) c_->MouseEnter();
+        if (c_->MouseEnter) Call(c_->GetWindow(), c_->MouseEnter);
         return false;
       case QEvent::Leave:
-        if (c_->MouseExit) c_->MouseExit();
+        if (c_->MouseExit) Call(c_->GetWindow(), c_->MouseExit);
         return false;
       default:
         return false;
@@ -184,12 +184,13 @@ void Control::CopyBaseFrom(const Control& o) {
 int Control::HandleMouse(int type, int x, int y) {
   if (widget_->testAttribute(Qt::WA_TransparentForMouseEvents)) return 2;
   const bool pass = PassesUnhandledPress();
+  Dispatch d(window_);
   switch (type) {
     case 1:
       pressTaken_ = false;
       if (window_->InputBlocked()) return 1;
       if (!enabled_) return pass ? 1 : 0;
-      if (MouseDown && MouseDown(x, y)) {
+      if (MouseDown && Call(window_, MouseDown, x, y)) {
         pressTaken_ = true;
         return 1;
       }
@@ -197,13 +198,13 @@ int Control::HandleMouse(int type, int x, int y) {
     case 2:
       if (pressTaken_) {
         pressTaken_ = false;
-        if (MouseUp) MouseUp(x, y);
+        if (MouseUp) Call(window_, MouseUp, x, y);
         return 1;
       }
       return pass ? 2 : 0;
     case 3:
       if (pressTaken_) {
-        if (MouseDrag) MouseDrag(x, y);
+        if (MouseDrag) Call(window_, MouseDrag, x, y);
         return 1;
       }
       return pass ? 2 : 0;
@@ -357,7 +358,8 @@ class FieldWidget : public QLineEdit {
     std::string k = NormalizeKey(e->key(), int(e->modifiers()), S(e->text()));
     Window* w = f_->GetWindow();
     if (w->InputBlocked()) return;
-    if (!k.empty() && f_->KeyDown && f_->KeyDown(k)) return;
+    Dispatch d(w);
+    if (!k.empty() && f_->KeyDown && Call(w, f_->KeyDown, k)) return;
     if (k == "\r" || k == "\x03") {
       if (w->DefaultButton()) w->DefaultButton()->Push();
       return;
@@ -370,11 +372,11 @@ class FieldWidget : public QLineEdit {
   }
   void focusInEvent(QFocusEvent* e) override {
     QLineEdit::focusInEvent(e);
-    if (f_->GotFocus) f_->GotFocus();
+    if (f_->GotFocus) Call(f_->GetWindow(), f_->GotFocus);
   }
   void focusOutEvent(QFocusEvent* e) override {
     QLineEdit::focusOutEvent(e);
-    if (f_->LostFocus) f_->LostFocus();
+    if (f_->LostFocus) Call(f_->GetWindow(), f_->LostFocus);
   }
 };
 }  // namespace
@@ -387,7 +389,7 @@ TextField::TextField(Window* window, int left, int top, int width, int height,
   e->setText(Q(text));
   e->setFont(MakeFont(style_));
   QObject::connect(e, &QLineEdit::textChanged, [this] {
-    if (TextChange) TextChange();
+    if (TextChange) Call(window_, TextChange);
   });
 }
 
@@ -686,7 +688,7 @@ PushButton::PushButton(Window* window, int left, int top, int width, int height,
   b->setFocusPolicy(Qt::NoFocus);
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, [this] {
-    if (!window_->InputBlocked() && Action) Action();
+    if (!window_->InputBlocked() && Action) Call(window_, Action);
   });
 }
 void PushButton::SetCaption(const std::string& caption) {
@@ -717,7 +719,7 @@ bool PushButton::IsCancel() const {
 }
 bool PushButton::Push() {
   if (!enabled_ || !visible_) return false;
-  if (Action) Action();
+  if (Action) Call(window_, Action);
   return true;
 }
 
@@ -734,7 +736,7 @@ CheckBox::CheckBox(Window* window, int left, int top, int width, int height,
   QObject::connect(c, &QCheckBox::clicked, [this](bool on) {
     if (on == value_) return;
     value_ = on;
-    if (Action) Action();
+    if (Action) Call(window_, Action);
   });
 }
 void CheckBox::SetCaption(const std::string& caption) {
@@ -754,7 +756,7 @@ void CheckBox::SetValue(bool on, bool raise) {
   }
   if (on == value_) return;
   value_ = on;
-  if (raise && Action) Action();
+  if (raise && Action) Call(window_, Action);
 }
 
 // ---------------------------------------------------------------- PopupMenu
@@ -766,7 +768,7 @@ PopupMenu::PopupMenu(Window* window, int left, int top, int width, int height)
   QObject::connect(c, &QComboBox::activated, [this](int i) {
     if (i == index_) return;
     index_ = i;
-    if (Change) Change();
+    if (Change) Call(window_, Change);
   });
 }
 void PopupMenu::AddRow(const std::string& text) {
@@ -806,7 +808,7 @@ void PopupMenu::SetListIndex(int row, bool raise) {
   }
   if (row == index_) return;
   index_ = row;
-  if (raise && Change) Change();
+  if (raise && Change) Call(window_, Change);
 }
 void PopupMenu::SetStyle(const TextStyle& s) {
   widget_->setFont(MakeFont(s));
@@ -821,10 +823,10 @@ ListBox::ListBox(Window* window, int left, int top, int width, int height, bool 
   l->setSelectionMode(multiple ? QAbstractItemView::MultiSelection
                                : QAbstractItemView::SingleSelection);
   QObject::connect(l, &QListWidget::itemSelectionChanged, [this] {
-    if (Change) Change();
+    if (Change) Call(window_, Change);
   });
   QObject::connect(l, &QListWidget::itemDoubleClicked, [this] {
-    if (DoubleClick) DoubleClick();
+    if (DoubleClick) Call(window_, DoubleClick);
   });
 }
 void ListBox::AddRow(const std::string& text) {
@@ -860,7 +862,7 @@ void ListBox::SetListIndex(int row, bool raise) {
     }
     if (row >= 0 && row < ListCount()) l->setCurrentRow(row, QItemSelectionModel::NoUpdate);
   }
-  if ((changed || before != row) && raise && Change) Change();
+  if ((changed || before != row) && raise && Change) Call(window_, Change);
 }
 bool ListBox::Selected(int row) const {
   auto* l = static_cast<QListWidget*>(widget_);
@@ -881,7 +883,7 @@ void ListBox::SetSelected(int row, bool on, bool raise) {
     QSignalBlocker b(l);
     l->item(row)->setSelected(on);
   }
-  if (raise && Change) Change();
+  if (raise && Change) Call(window_, Change);
 }
 void ListBox::ScrollTo(int row) {
   auto* l = static_cast<QListWidget*>(widget_);
@@ -934,8 +936,8 @@ LittleArrows::LittleArrows(Window* window, int left, int top, int width, int hei
 
 void LittleArrows::Press(bool up) {
   if (!enabled_ || !visible_ || window_->InputBlocked()) return;
-  if (up && Up) Up();
-  if (!up && Down) Down();
+  if (up && Up) Call(window_, Up);
+  if (!up && Down) Call(window_, Down);
 }
 
 }  // namespace platform

@@ -52,7 +52,10 @@ struct MenuNative {
     QObject::connect(menu, &QMenu::aboutToShow, [m] {
       if (m->Parent()) return;  // the menu of the bar runs it once
       MenuBar* bar = BarOf(m);
-      if (bar && bar->AttachedWindow()) bar->AttachedWindow()->Event_EnableMenuItems();
+      if (Window* w = bar ? bar->AttachedWindow() : nullptr) {
+        Dispatch d(w);
+        w->Event_EnableMenuItems();
+      }
     });
   }
 };
@@ -135,7 +138,8 @@ bool MenuItem::Choose() {
   for (const MenuItem* m = this; m; m = m->parent_)
     if (!m->enabled_ || !m->visible_) return false;
   if (IsSeparator() || IsMenu()) return false;
-  if (Action) Action();
+  MenuBar* bar = MenuNative::BarOf(this);
+  if (Action) Call(bar ? bar->AttachedWindow() : nullptr, Action);
   return true;
 }
 
@@ -179,7 +183,10 @@ MenuItem* MenuBar::FindShortcut(const std::string& shortcut) const {
 void RefreshMenus() {
   std::vector<Window*> all = Window::AllWindows();
   for (Window* w : all)
-    if (!w->IsClosed() && w->Visible()) w->Event_EnableMenuItems();
+    if (!w->IsClosed() && w->Visible()) {
+      Dispatch d(w);
+      w->Event_EnableMenuItems();
+    }
 }
 
 }  // namespace platform

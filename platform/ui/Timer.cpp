@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/ui/Window.h"
+#include "platform/ui/detail/Internal.h"
 
 namespace platform {
 
@@ -113,7 +114,7 @@ void Timer::Fire() {
     auto* t = static_cast<QTimer*>(real_);
     if (!t->isActive()) t->start(period_);
   }
-  if (Action) Action();
+  if (Action) Call(owner_, Action);
 }
 
 }  // namespace platform

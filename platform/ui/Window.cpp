@@ -68,6 +68,7 @@ class ContentArea : public QWidget {
     p.fillRect(rect(), QC(owner_->BackColor()));
   }
   void mousePressEvent(QMouseEvent* e) override {
+    Dispatch d(owner_);
     taken_ = !owner_->InputBlocked() &&
              owner_->Event_MouseDown(int(e->position().x()), int(e->position().y()));
     e->setAccepted(true);
@@ -75,6 +76,7 @@ class ContentArea : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (taken_) {
       taken_ = false;
+      Dispatch d(owner_);
       owner_->Event_MouseUp(int(e->position().x()), int(e->position().y()));
     }
     e->setAccepted(true);
@@ -86,7 +88,6 @@ struct Window::Impl {
   ContentArea* content = nullptr;
   QVBoxLayout* layout = nullptr;
   QEventLoop* loop = nullptr;
-  int inModal = 0;
   bool placed = false;
   bool minimize = false;
 };
@@ -114,6 +115,7 @@ void TopLevel::changeEvent(QEvent* e) {
       std::erase(f, owner_);
       f.push_back(owner_);
     }
+    Dispatch d(owner_);
     owner_->Event_Activate();
   }
   QWidget::changeEvent(e);
@@ -167,6 +169,7 @@ Window::Window(int width, int height, WindowKind kind, const std::string& title)
 }
 
 Window::~Window() {
+  *alive_ = false;
   for (Timer* t : std::vector<Timer*>(timers_)) t->SetMode(Timer::Off);
   // Controls and timers still registered were made with new: the window owns them.
   while (!controls_.empty()) delete controls_.back();
@@ -183,6 +186,7 @@ Window::~Window() {
 void Window::RunOpen() {
   if (opened_) return;
   opened_ = true;
+  Dispatch d(this);
   Event_Open();
 }
 
@@ -211,22 +215,19 @@ void Window::Show() {
 
 void Window::ShowModal() {
   if (closed_) return;
-  ++impl_->inModal;
+  Dispatch d(this);
   Show();
-  if (!closed_ && Visible()) {
-    if (g_responder) {
-      DialogResponder r = g_responder;
-      r(*this);
-      if (!closed_ && Visible()) Hide();
-    } else {
-      QEventLoop loop;
-      impl_->loop = &loop;
-      loop.exec();
-      impl_->loop = nullptr;
-    }
+  if (!d.Alive() || closed_ || !Visible()) return;
+  if (g_responder) {
+    DialogResponder r = g_responder;
+    r(*this);
+    if (d.Alive() && !closed_ && Visible()) Hide();
+  } else {
+    QEventLoop loop;
+    impl_->loop = &loop;
+    loop.exec();
+    if (d.Alive()) impl_->loop = nullptr;  // the loop ends also when the window is deleted
   }
-  --impl_->inModal;
-  if (closed_) ScheduleGraveyard();
 }
 
 void Window::Hide() {
@@ -238,6 +239,7 @@ void Window::Hide() {
 void Window::Close() {
   if (closed_) return;
   closed_ = true;
+  Dispatch d(this);
   Event_Close();
   for (Timer* t : std::vector<Timer*>(timers_)) t->SetMode(Timer::Off);
   impl_->top->allowClose_ = true;
@@ -339,6 +341,7 @@ bool Window::InputBlocked() const {
 }
 
 bool Window::DeliverKey(const std::string& k) {
+  Dispatch d(this);
   if ((k == "\r" || k == "\x03") && defaultButton_ && defaultButton_->Push()) return true;
   if (k == "\x1b" && cancelButton_ && cancelButton_->Push()) return true;
   return Event_KeyDown(k);
@@ -387,8 +390,19 @@ void FlushGraveyard() {
   g_flushQueued = false;
   std::vector<Window*> dead;
   for (Window* w : Graveyard())
-    if (w->impl_->inModal == 0) dead.push_back(w);
+    if (w->dispatchDepth_ == 0) dead.push_back(w);
   for (Window* w : dead) delete w;
+}
+
+Dispatch::Dispatch(Window* w) : w_(w) {
+  if (!w_) return;
+  alive_ = w_->alive_;
+  ++w_->dispatchDepth_;
+}
+
+Dispatch::~Dispatch() {
+  if (!Alive()) return;
+  if (--w_->dispatchDepth_ == 0 && w_->closed_) ScheduleGraveyard();
 }
 
 void SetDialogResponder(DialogResponder responder) {

@@ -112,6 +112,7 @@ class Window {
   void FlushGraveyard();
   friend struct ImplicitRegistry;
   friend void FlushGraveyard();
+  friend class Dispatch;
   struct Impl;
   std::unique_ptr<Impl> impl_;
   WindowKind kind_;
@@ -128,6 +129,8 @@ class Window {
   PushButton* defaultButton_ = nullptr;
   PushButton* cancelButton_ = nullptr;
   std::type_index implicitClass_ = typeid(void);
+  int dispatchDepth_ = 0;                                       // program code of ours running
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once deleted
 };
 
 // The registry behind Implicit<T>.

@@ -52,4 +52,29 @@ Window* WindowOf(QWidget* w);
 void ScheduleGraveyard();
 void FlushGraveyard();
 
+// Held around every call into program code on behalf of a window (events, callbacks, timer
+// actions, ShowModal): a closed window is deleted only when no such call of its runs.
+class Dispatch {
+ public:
+  explicit Dispatch(Window* w);
+  ~Dispatch();
+  Dispatch(const Dispatch&) = delete;
+  Dispatch& operator=(const Dispatch&) = delete;
+  // Whether the window still exists.
+  bool Alive() const { return alive_ && *alive_; }
+
+ private:
+  Window* w_;
+  std::shared_ptr<bool> alive_;
+};
+
+// Calls a program callback (a copy, so the callback may replace or delete its owner) while
+// its window counts as dispatching.
+template <class F, class... A>
+auto Call(Window* w, const F& f, A... args) {
+  Dispatch d(w);
+  F copy = f;
+  return copy(args...);
+}
+
 }  // namespace platform

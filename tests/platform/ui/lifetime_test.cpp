@@ -1,0 +1,91 @@
+// Lifetimes: windows, controls, timers and menu items removed while their own code runs.
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "tests/support/ui/UiTest.h"
+
+using namespace platform;
+
+namespace {
+
+class frmLife : public Window {
+ public:
+  static inline int destroyed = 0;
+  frmLife() : Window(100, 100, WindowKind::Document, "Life") {
+    cnvGo = new Canvas(this, 10, 10, 50, 50);
+    tmrClose = new Timer(this, 10);
+    tmrClose->Action = [this] { Close(); };
+  }
+  ~frmLife() override { ++destroyed; }
+  Canvas* cnvGo;
+  Timer* tmrClose;
+};
+
+class dlgLife : public Window {
+ public:
+  dlgLife() : Window(80, 60, WindowKind::ModalDialog, "Life Dialog") {}
+};
+
+struct LifetimeTest : ::testing::Test {
+  tqtest::VirtualClock clock;
+  void SetUp() override { frmLife::destroyed = 0; }
+  void TearDown() override { tqtest::ResetUi(); }
+};
+
+void RunQtLoop() {
+  QEventLoop loop;  // as a message box runs one
+  QTimer::singleShot(0, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+TEST_F(LifetimeTest, WindowClosedInItsHandlerLivesThroughNestedLoopsUntilTheHandlerReturns) {
+  const std::function<void()> loops[] = {RunQtLoop, [] { platform::ProcessEvents(); }};
+  for (const auto& nested : loops) {
+    frmLife::destroyed = 0;
+    auto& w = Implicit<frmLife>::Get();
+    int destroyedInHandler = -1;
+    w.cnvGo->MouseDown = [&w, &nested, &destroyedInHandler](int, int) {
+      w.Close();
+      nested();
+      destroyedInHandler = frmLife::destroyed;
+      w.cnvGo->SetLeft(20);
+      return true;
+    };
+    tqtest::Click(*w.cnvGo);
+    EXPECT_EQ(destroyedInHandler, 0);
+    platform::ProcessEvents();
+    EXPECT_EQ(frmLife::destroyed, 1);  // deleted once the handler has returned
+  }
+}
+
+TEST_F(LifetimeTest, WindowClosedByItsTimerDuringItsShowModalLivesUntilShowModalReturns) {
+  tqtest::DialogResponder responder;
+  responder.Next([this](Window& d) {
+    clock.Advance(20);  // the window's timer closes it while the dialog is up
+    d.Close();
+  });
+  auto& w = Implicit<frmLife>::Get();
+  int destroyedAfterModal = -1;
+  w.cnvGo->MouseDown = [&w, &destroyedAfterModal](int, int) {
+    w.tmrClose->SetMode(Timer::Single);
+    Implicit<dlgLife>::Get().ShowModal();
+    destroyedAfterModal = frmLife::destroyed;
+    w.cnvGo->SetLeft(20);
+    return false;
+  };
+  tqtest::Click(*w.cnvGo);
+  EXPECT_EQ(destroyedAfterModal, 0);
+  platform::ProcessEvents();
+  EXPECT_EQ(frmLife::destroyed, 1);
+}
+
+TEST_F(LifetimeTest, WindowDeletedWhileItsShowModalRunsEndsTheLoop) {
+  auto& d = Implicit<dlgLife>::Get();
+  QTimer::singleShot(0, [] { platform::DestroyAllWindows(); });
+  d.ShowModal();  // returns without touching the deleted window
+  EXPECT_FALSE(Implicit<dlgLife>::Exists());
+}
+
+}  // namespace
