@@ -43,7 +43,10 @@ class AppFilter : public QObject {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
         SetModifiersHeld(static_cast<int>(static_cast<QMouseEvent*>(e)->modifiers()));
-        break;
+        return RouteMouse(obj, e);
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        return RouteMouse(obj, e);
       default:
         break;
     }

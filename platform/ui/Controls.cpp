@@ -32,18 +32,7 @@ class MouseFilter : public QObject {
  public:
   explicit MouseFilter(Control* c) : QObject(c->Widget()), c_(c) {}
   bool eventFilter(QObject*, QEvent* e) override {
-    int type = 0;
     switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        type = 1;
-        break;
-      case QEvent::MouseButtonRelease:
-        type = 2;
-        break;
-      case QEvent::MouseMove:
-        type = 3;
-        break;
       case QEvent::Enter:
         if (c_->MouseEnter) Call(c_->GetWindow(), c_->MouseEnter);
         return false;
@@ -53,13 +42,6 @@ class MouseFilter : public QObject {
       default:
         return false;
     }
-    auto* m = static_cast<QMouseEvent*>(e);
-    if (m->button() != Qt::LeftButton && type != 3) return false;
-    int r = c_->HandleMouse(type, int(std::floor(m->position().x())),
-                            int(std::floor(m->position().y())));
-    if (r == 0) return false;
-    m->setAccepted(r == 1);
-    return true;
   }
   Control* c_;
 };
@@ -105,12 +87,13 @@ Control::Control(Window* window, Control* parent, QWidget* widget, int left, int
 }
 
 Control::~Control() {
+  for (Control* c : std::vector<Control*>(window_->controls_))
+    if (c->parent_ == this) delete c;  // children go first: our widget owns theirs
   if (window_) {
+    window_->ForgetControl(this);
     std::erase(window_->controls_, this);
     if (window_->defaultButton_ == static_cast<void*>(this)) window_->defaultButton_ = nullptr;
     if (window_->cancelButton_ == static_cast<void*>(this)) window_->cancelButton_ = nullptr;
-    for (Control* c : window_->controls_)
-      if (c->parent_ == this) c->parent_ = nullptr;  // their widgets go with ours
   }
   delete widget_;
 }

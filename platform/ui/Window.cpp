@@ -9,11 +9,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/ui/Application.h"
@@ -59,27 +61,12 @@ class ContentArea : public QWidget {
     setFocusPolicy(Qt::NoFocus);
   }
   Window* owner_;
-  bool taken_ = false;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     if (!owner_->HasBackColor()) return;
     QPainter p(this);
     p.fillRect(rect(), QC(owner_->BackColor()));
-  }
-  void mousePressEvent(QMouseEvent* e) override {
-    Dispatch d(owner_);
-    taken_ = !owner_->InputBlocked() &&
-             owner_->Event_MouseDown(int(e->position().x()), int(e->position().y()));
-    e->setAccepted(true);
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (taken_) {
-      taken_ = false;
-      Dispatch d(owner_);
-      owner_->Event_MouseUp(int(e->position().x()), int(e->position().y()));
-    }
-    e->setAccepted(true);
   }
 };
 
@@ -88,6 +75,12 @@ struct Window::Impl {
   ContentArea* content = nullptr;
   QVBoxLayout* layout = nullptr;
   QEventLoop* loop = nullptr;
+  // The press in progress: taken by a control or the window, or left to a toolkit widget
+  // (which got it directly, or forwarded from a painted control above it).
+  enum class Press { None, Control, Window, Native, Forwarded };
+  Press press = Press::None;
+  Control* pressed = nullptr;
+  QPointer<QWidget> forward;
   bool placed = false;
   bool minimize = false;
 };
@@ -315,13 +308,152 @@ void Window::SetMenuBarVisible(bool on) {
 }
 
 Control* Window::ControlAt(int x, int y) const {
-  QWidget* w = impl_->content->childAt(x, y);
-  while (w && w != impl_->content) {
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-      if ((*it)->Widget() == w) return *it;
-    w = w->parentWidget();
+  std::vector<Control*> all = ControlsAt(x, y);
+  return all.empty() ? nullptr : all.front();
+}
+
+namespace {
+// Hit testing as the toolkit does it (hidden and mouse-transparent widgets and whatever lies
+// inside them are skipped), collecting the controls top-down.
+void CollectAt(const std::vector<Control*>& controls, QWidget* parent, QPoint p,
+               std::vector<Control*>& out) {
+  const QObjectList& kids = parent->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (!(*it)->isWidgetType()) continue;
+    auto* c = static_cast<QWidget*>(*it);
+    if (c->isWindow() || c->isHidden() || c->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+        !c->geometry().contains(p))
+      continue;
+    CollectAt(controls, c, p - c->pos(), out);
+    for (Control* ctl : controls)
+      if (ctl->Widget() == c) out.push_back(ctl);
   }
-  return nullptr;
+}
+}  // namespace
+
+std::vector<Control*> Window::ControlsAt(int x, int y) const {
+  std::vector<Control*> out;
+  CollectAt(controls_, impl_->content, QPoint(x, y), out);
+  return out;
+}
+
+void Window::ForgetControl(Control* c) {
+  if (impl_->pressed == c) impl_->pressed = nullptr;
+}
+
+// Mouse buttons in a window's content: a press is offered to the controls under the point,
+// topmost first, until one takes it; toolkit controls (buttons, lists, fields) handle a press
+// they do not take themselves; at the bottom the window's Event_MouseDown.
+struct MouseRouter {
+  static inline QEvent* forwarding = nullptr;
+
+  static void Forward(QWidget* to, QMouseEvent* e, QWidget* content, QPointF p) {
+    const QPointF local = to->mapFrom(content, p);
+    QMouseEvent fe(e->type(), local, local, e->globalPosition(), e->button(), e->buttons(),
+                   e->modifiers());
+    QEvent* outer = forwarding;
+    forwarding = &fe;
+    QApplication::sendEvent(to, &fe);
+    forwarding = outer;
+  }
+
+  static bool Route(QObject* obj, QEvent* ev) {
+    if (ev == forwarding || !obj->isWidgetType()) return false;
+    auto* rw = static_cast<QWidget*>(obj);
+    Window* w = WindowOf(rw);
+    if (!w) return false;
+    QWidget* content = w->impl_->content;
+    if (rw != content && !content->isAncestorOf(rw)) return false;
+    auto* e = static_cast<QMouseEvent*>(ev);
+    const QPointF pf = rw->mapTo(content, e->position());
+    const int x = int(std::floor(pf.x())), y = int(std::floor(pf.y()));
+    Window::Impl& im = *w->impl_;
+    using P = Window::Impl::Press;
+    switch (ev->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        if (e->button() != Qt::LeftButton) return false;
+        im.press = P::None;
+        im.pressed = nullptr;
+        im.forward = nullptr;
+        Dispatch d(w);
+        if (w->InputBlocked()) return true;
+        for (Control* c : w->ControlsAt(x, y)) {
+          if (std::find(w->controls_.begin(), w->controls_.end(), c) == w->controls_.end())
+            continue;  // removed by a handler below which it lay
+          const int r = c->HandleMouse(1, x - c->Left(), y - c->Top());
+          if (!d.Alive()) return true;
+          if (r == 1) {
+            if (c->PressTaken()) {
+              im.press = P::Control;
+              im.pressed = c;
+            }
+            return true;
+          }
+          if (r == 0) {
+            QWidget* cw = c->Widget();
+            QWidget* deep = cw->childAt(cw->mapFrom(content, QPoint(x, y)));
+            if (!deep) deep = cw;
+            if (deep == rw) {
+              im.press = P::Native;
+              return false;
+            }
+            im.press = P::Forwarded;
+            im.forward = deep;
+            Forward(deep, e, content, pf);
+            return true;
+          }
+        }
+        if (w->Event_MouseDown(x, y) && d.Alive()) im.press = P::Window;
+        return true;
+      }
+      case QEvent::MouseButtonRelease: {
+        if (e->button() != Qt::LeftButton) return false;
+        const P was = im.press;
+        im.press = P::None;
+        switch (was) {
+          case P::Control:
+            if (Control* c = im.pressed) {
+              im.pressed = nullptr;
+              c->HandleMouse(2, x - c->Left(), y - c->Top());
+            }
+            return true;
+          case P::Window: {
+            Dispatch d(w);
+            w->Event_MouseUp(x, y);
+            return true;
+          }
+          case P::Native:
+            return false;
+          case P::Forwarded:
+            if (QWidget* to = im.forward) Forward(to, e, content, pf);
+            return true;
+          case P::None:
+            return true;
+        }
+        return true;
+      }
+      case QEvent::MouseMove:
+        switch (im.press) {
+          case P::Control:
+            if (Control* c = im.pressed) c->HandleMouse(3, x - c->Left(), y - c->Top());
+            return true;
+          case P::Window:
+            return true;
+          case P::Forwarded:
+            if (QWidget* to = im.forward) Forward(to, e, content, pf);
+            return true;
+          default:
+            return false;
+        }
+      default:
+        return false;
+    }
+  }
+};
+
+bool RouteMouse(QObject* receiver, QEvent* e) {
+  return MouseRouter::Route(receiver, e);
 }
 
 QWidget* Window::TopWidget() const {

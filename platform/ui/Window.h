@@ -90,6 +90,8 @@ class Window {
   PushButton* CancelButton() const { return cancelButton_; }
   // The control under a content point (topmost, visible, taking mouse events), or nullptr.
   Control* ControlAt(int x, int y) const;
+  // Every such control under the point, the topmost first: the order a press is offered in.
+  std::vector<Control*> ControlsAt(int x, int y) const;
   const std::vector<Control*>& Controls() const { return controls_; }
 
   // --- for the platform and the test harness
@@ -113,6 +115,8 @@ class Window {
   friend struct ImplicitRegistry;
   friend void FlushGraveyard();
   friend class Dispatch;
+  friend struct MouseRouter;
+  void ForgetControl(Control* c);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   WindowKind kind_;

@@ -48,6 +48,10 @@ class TopLevel : public QWidget {
 
 Window* WindowOf(QWidget* w);
 
+// Mouse button events in a window's content go through the window (from the application's
+// event filter); true when the event is dealt with.
+bool RouteMouse(QObject* receiver, QEvent* e);
+
 // Windows closed and waiting to be deleted once no handler of theirs runs.
 void ScheduleGraveyard();
 void FlushGraveyard();

@@ -88,4 +88,18 @@ TEST_F(LifetimeTest, WindowDeletedWhileItsShowModalRunsEndsTheLoop) {
   EXPECT_FALSE(Implicit<dlgLife>::Exists());
 }
 
+TEST_F(LifetimeTest, ControlPlacedIntoALaterControlGoesWithIt) {
+  auto& w = Implicit<frmLife>::Get();
+  auto* inner = new Canvas(&w, 20, 20, 5, 5);
+  auto* outer = new Canvas(&w, 15, 15, 30, 30);
+  inner->SetParentControl(outer);
+  delete outer;
+  EXPECT_EQ(w.Controls(), (std::vector<Control*>{w.cnvGo}));
+  // Left for the window to delete, newest first.
+  auto* a = new Canvas(&w, 20, 20, 5, 5);
+  a->SetParentControl(new Canvas(&w, 15, 15, 30, 30));
+  platform::DestroyAllWindows();
+  EXPECT_EQ(frmLife::destroyed, 1);
+}
+
 }  // namespace

@@ -107,13 +107,41 @@ TEST_F(WindowTest, UntakenPressGetsNoMouseUpAndFallsToTheWindow) {
 
 TEST_F(WindowTest, ClickOnWindowPointHitsTopmostControlInItsOwnCoordinates) {
   auto& w = Implicit<frmProbe>::Get();
-  auto* over = new Canvas(&w, 30, 40, 10, 10);  // later, so on top; no handler
+  auto* over = new Canvas(&w, 30, 40, 10, 10);  // later, so on top
+  over->MouseDown = [&](int x, int y) {
+    w.log.push_back({"over", x, y});
+    return true;
+  };
   tqtest::ClickAt(w, 32, 41);
-  EXPECT_EQ(w.log, (std::vector<Event>{{"wdown", 32, 41}, {"wup", 32, 41}}));
+  EXPECT_EQ(w.log, (std::vector<Event>{{"over", 2, 1}}));
   w.log.clear();
   over->SetVisible(false);
   tqtest::ClickAt(w, 32, 41);
   EXPECT_EQ(w.log, (std::vector<Event>{{"down", 12, 11}, {"up", 12, 11}}));
+}
+
+TEST_F(WindowTest, UntakenPressFallsThroughEveryControlBelowThenToTheWindow) {
+  auto& w = Implicit<frmProbe>::Get();                  // the pad at 20, 30 takes presses
+  auto* piece = new Canvas(&w, 25, 35, 10, 10);         // a scene piece, no handler
+  auto* glow = new StaticText(&w, 24, 34, 20, 20, "");  // on top, declines
+  glow->MouseDown = [&](int x, int y) {
+    w.log.push_back({"glow", x, y});
+    return false;
+  };
+  tqtest::Click(*piece, 2, 3);
+  EXPECT_EQ(w.log, (std::vector<Event>{{"glow", 3, 4}, {"down", 7, 8}, {"up", 7, 8}}));
+  w.log.clear();
+  w.take = false;
+  tqtest::Click(*piece, 2, 3);
+  EXPECT_EQ(w.log, (std::vector<Event>{
+                       {"glow", 3, 4}, {"down", 7, 8}, {"wdown", 27, 38}, {"wup", 27, 38}}));
+  // A toolkit button below a painted piece still gets its click.
+  auto* cmd = new PushButton(&w, 100, 60, 60, 30, "Go");
+  new Canvas(&w, 110, 65, 20, 20);
+  int pushed = 0;
+  cmd->Action = [&] { ++pushed; };
+  tqtest::ClickAt(w, 115, 70);
+  EXPECT_EQ(pushed, 1);
 }
 
 TEST_F(WindowTest, ControlInsideAControlKeepsWindowCoordinatesAndMovesWithIt) {

@@ -112,7 +112,9 @@ void DialogResponder::Next(std::function<void(Window&)> step) {
 
 namespace {
 
-QPointer<QWidget> g_pressed;
+QPointer<QWidget> g_pressed;         // the widget the press went to (it gets the release)
+QPointer<QWidget> g_pressedContent;  // the content area of its window
+QPoint g_origin;                     // content point of the pressed frame's (0, 0)
 
 void SendMouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
   QPointF global = w->mapToGlobal(local);
@@ -127,34 +129,39 @@ QWidget* TargetAt(Window& w, int x, int y) {
   return t ? t : content;
 }
 
-}  // namespace
-
-bool Press(Control& c, int x, int y) {
-  Window& w = *c.GetWindow();
-  if (c.Widget()->testAttribute(Qt::WA_TransparentForMouseEvents))
-    return PressAt(w, c.Left() + x, c.Top() + y);
+// The button goes down on whatever lies on top at a content point, as a real press does.
+bool PressContent(Window& w, QPoint p, QPoint origin) {
   if (w.InputBlocked()) return false;
-  g_pressed = c.Widget();
-  SendMouse(c.Widget(), QEvent::MouseButtonPress, QPointF(x, y), Qt::LeftButton);
+  QWidget* t = TargetAt(w, p.x(), p.y());
+  g_pressed = t;
+  g_pressedContent = w.ContentWidget();
+  g_origin = origin;
+  SendMouse(t, QEvent::MouseButtonPress, t->mapFrom(w.ContentWidget(), p), Qt::LeftButton);
   return true;
 }
 
+QPointF LocalOfPressed(int x, int y) {
+  return g_pressed->mapFrom(g_pressedContent, g_origin + QPoint(x, y));
+}
+
+}  // namespace
+
+bool Press(Control& c, int x, int y) {
+  return PressContent(*c.GetWindow(), QPoint(c.Left() + x, c.Top() + y), QPoint(c.Left(), c.Top()));
+}
+
 bool Release(int x, int y) {
-  if (!g_pressed) return false;
+  if (!g_pressed || !g_pressedContent) return false;
   QPointer<QWidget> w = g_pressed;
+  QPointF local = LocalOfPressed(x, y);
   g_pressed = nullptr;
-  SendMouse(w, QEvent::MouseButtonRelease, QPointF(x, y), Qt::NoButton);
+  SendMouse(w, QEvent::MouseButtonRelease, local, Qt::NoButton);
   platform::ProcessEvents();
   return true;
 }
 
 bool Click(Control& c, int x, int y) {
-  if (!Press(c, x, y)) return false;
-  if (!g_pressed) return true;
-  QPoint local = QPoint(x, y);
-  if (g_pressed != c.Widget())
-    local = g_pressed->mapFrom(c.GetWindow()->ContentWidget(), QPoint(c.Left() + x, c.Top() + y));
-  return Release(local.x(), local.y());
+  return Press(c, x, y) && Release(x, y);
 }
 
 bool Click(Control& c) {
@@ -162,18 +169,13 @@ bool Click(Control& c) {
 }
 
 bool PressAt(Window& w, int x, int y) {
-  if (w.InputBlocked()) return false;
   QWidget* t = TargetAt(w, x, y);
-  g_pressed = t;
-  SendMouse(t, QEvent::MouseButtonPress, t->mapFrom(w.ContentWidget(), QPoint(x, y)),
-            Qt::LeftButton);
-  return true;
+  return PressContent(w, QPoint(x, y), t->mapTo(w.ContentWidget(), QPoint(0, 0)));
 }
 
 bool ReleaseAt(Window& w, int x, int y) {
-  if (!g_pressed) return false;
-  QPoint local = g_pressed->mapFrom(w.ContentWidget(), QPoint(x, y));
-  return Release(local.x(), local.y());
+  if (!g_pressed || !g_pressedContent) return false;
+  return Release(x - g_origin.x(), y - g_origin.y());
 }
 
 bool ClickAt(Window& w, int x, int y) {
@@ -181,8 +183,8 @@ bool ClickAt(Window& w, int x, int y) {
 }
 
 bool DragTo(int x, int y) {
-  if (!g_pressed) return false;
-  SendMouse(g_pressed, QEvent::MouseMove, QPointF(x, y), Qt::LeftButton);
+  if (!g_pressed || !g_pressedContent) return false;
+  SendMouse(g_pressed, QEvent::MouseMove, LocalOfPressed(x, y), Qt::LeftButton);
   return true;
 }
 
