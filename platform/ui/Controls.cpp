@@ -803,7 +803,8 @@ ListBox::ListBox(Window* window, int left, int top, int width, int height, bool 
     : Control(window, nullptr, new QListWidget, left, top, width, height), multiple_(multiple) {
   auto* l = static_cast<QListWidget*>(widget_);
   l->setFocusPolicy(Qt::NoFocus);
-  l->setSelectionMode(multiple ? QAbstractItemView::MultiSelection
+  // A plain click selects one row alone; Ctrl-click toggles a row, Shift-click a range.
+  l->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
                                : QAbstractItemView::SingleSelection);
   QObject::connect(l, &QListWidget::itemSelectionChanged, [this] {
     if (Change) Call(window_, Change);

@@ -115,6 +115,9 @@ bool ShiftKeyDown() {
 bool CommandKeyDown() {
   return (g_mods & mod::Command) != 0;
 }
+int HeldModifiers() {
+  return g_mods;
+}
 
 void SetKeyHeld(int keyCode, bool held) {
   if (held)

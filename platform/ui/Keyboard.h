@@ -37,6 +37,8 @@ bool ControlKeyDown();
 bool OptionKeyDown();
 bool ShiftKeyDown();
 bool CommandKeyDown();
+// The modifiers held now (mod bits).
+int HeldModifiers();
 
 // Tests and the platform itself update the record.
 void SetKeyHeld(int keyCode, bool held);

@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QListWidget>
 
 #include "tests/support/ui/UiTest.h"
 
@@ -321,6 +322,41 @@ TEST_F(WindowTest, ListBoxMultipleSelection) {
   lst->SetListIndex(1);
   EXPECT_FALSE(lst->Selected(0));
   EXPECT_TRUE(lst->Selected(1));
+}
+
+TEST_F(WindowTest, ListBoxClicksReachMouseDownAndSelectLikeTheClassicList) {
+  auto& w = Implicit<frmProbe>::Get();
+  auto* lst = new ListBox(&w, 10, 10, 100, 100, true);
+  for (auto s : {"a", "b", "c"}) lst->AddRow(s);
+  auto* view = static_cast<QListWidget*>(lst->Widget());
+  auto rowPoint = [&](int r) {
+    return view->viewport()->mapTo(view, view->visualItemRect(view->item(r)).center());
+  };
+  std::vector<Event> downs;
+  bool take = false;
+  lst->MouseDown = [&](int x, int y) {
+    downs.push_back({"down", x, y});
+    return take;
+  };
+  struct Step {
+    int row, mods;
+    std::vector<bool> selected;
+  };
+  const Step steps[] = {{0, 0, {true, false, false}},
+                        {2, mod::Control, {true, false, true}},
+                        {0, mod::Control, {false, false, true}},
+                        {1, 0, {false, true, false}}};
+  for (const Step& st : steps) {
+    SetModifiersHeld(st.mods);
+    tqtest::Click(*lst, rowPoint(st.row).x(), rowPoint(st.row).y());
+    SetModifiersHeld(0);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(lst->Selected(r), st.selected[r]) << st.row << r;
+  }
+  ASSERT_EQ(downs.size(), 4u);
+  EXPECT_EQ(downs[0], (Event{"down", rowPoint(0).x(), rowPoint(0).y()}));
+  take = true;  // a taken press leaves the selection alone
+  tqtest::Click(*lst, rowPoint(2).x(), rowPoint(2).y());
+  EXPECT_FALSE(lst->Selected(2));
 }
 
 TEST_F(WindowTest, PicturesAreCachedByNameAndMissingOnesStayDistinct) {

@@ -119,7 +119,8 @@ QPoint g_origin;                     // content point of the pressed frame's (0,
 void SendMouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButtons buttons) {
   QPointF global = w->mapToGlobal(local);
   Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent e(type, local, local, global, button, buttons, QApplication::keyboardModifiers());
+  QMouseEvent e(type, local, local, global, button, buttons,
+                Qt::KeyboardModifiers(platform::HeldModifiers()));
   QApplication::sendEvent(w, &e);
 }
 
