@@ -27,7 +27,6 @@ constexpr int kFileChannels = 16;  // a MIDI file's channel c plays on 16 + c
 constexpr int kDrumChannel = 9;
 constexpr float kClipGain = 0.5f;
 constexpr float kAudible = 1e-3f;  // -60 dBFS
-constexpr const char* kSoundFontFolder = "/usr/share/sounds/sf2";
 
 std::atomic<bool> gOffline{false};
 
@@ -72,7 +71,19 @@ std::string FindSoundFont(const std::string& folder) {
   return "";
 }
 
+// What the rendering thread plays: one media from its start (none: silence).
+struct Playback {
+  std::shared_ptr<Media> media;
+  std::size_t clipPos = 0;
+  std::uint32_t seqPos = 0;  // frames since the sequence started
+  std::size_t next = 0;      // the sequence's next event
+  bool seqEnded = false;
+};
+
 struct Engine::Impl {
+  explicit Impl(const Options& o) : options(o) {}
+
+  const Options options;
   std::mutex m;
   std::condition_variable settledCv;
   bool ready = false;    // notes go to the synth (or nowhere, when silent)
@@ -84,17 +95,25 @@ struct Engine::Impl {
   fluid_audio_driver_t* driver = nullptr;
   std::array<int, kNoteChannels> users{};
   std::array<int, 16> programs{};
-  std::array<std::array<std::uint8_t, 128>, 16> held{};  // notes asked for during the load
+  // How many players on a channel hold a note, and its velocity while the load runs.
+  std::array<std::array<std::uint16_t, 128>, 16> holders{};
+  std::array<std::array<std::uint8_t, 128>, 16> heldVelocity{};
+  std::thread loader;
 
-  // Media handed from the callers' thread to the rendering thread.
-  std::mutex mediaMutex;
-  bool mediaPending = false;
-  std::shared_ptr<Media> pendingMedia;
+  // Media is handed to the rendering thread through `incoming`; what it stops playing goes
+  // back through `retired` to the reaper thread, which frees it.
+  std::mutex mediaMutex;  // callers' side only
   int mediaOwner = -1;
-  // Touched by the rendering thread only.
-  fluid_player_t* midiPlayer = nullptr;
-  std::shared_ptr<Media> playing;
-  std::size_t clipPos = 0;
+  std::atomic<Playback*> incoming{nullptr};
+  static constexpr std::size_t kRetired = 64;
+  std::array<Playback*, kRetired> retired{};
+  std::atomic<std::size_t> retiredHead{0};  // written by the rendering thread
+  std::atomic<std::size_t> retiredTail{0};  // written by the reaper
+  Playback* current = nullptr;              // the rendering thread's
+  std::thread reaper;
+  std::mutex reaperMutex;
+  std::condition_variable reaperCv;
+  bool stopping = false;
 
   std::atomic<bool> probeArmed{false};
   std::atomic<std::int64_t> probeStartNs{0};
@@ -103,15 +122,17 @@ struct Engine::Impl {
 
   void Load();
   void Process(int frames, float* left, float* right);
-  void ApplyMedia();
-  void StopMidiFile();
+  void TakeMedia();
+  void Dispatch(const Sequence::Event& e);
+  void ResetFileChannels();
+  void Reap();
+  void ReaperLoop();
 
   static int DriverCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
     if (nout < 2) return FLUID_FAILED;
     static_cast<Impl*>(data)->Process(len, out[0], out[1]);
     return FLUID_OK;
   }
-  static int FileEvent(void* data, fluid_midi_event_t* event);
 };
 
 void Engine::Impl::Load() {
@@ -119,14 +140,13 @@ void Engine::Impl::Load() {
   fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
   fluid_settings_setint(settings, "synth.midi-channels", kSynthChannels);
   fluid_settings_setint(settings, "synth.lock-memory", 0);
-  fluid_settings_setint(settings, "player.reset-synth", 0);  // a file must not reset our channels
   fluid_settings_setint(settings, "audio.period-size", kPeriodSize);
   fluid_settings_setint(settings, "audio.periods", kPeriods);
   fluid_settings_setint(settings, "audio.pulseaudio.adjust-latency", 0);
   synth = new_fluid_synth(settings);
   fluid_synth_set_channel_type(synth, kFileChannels + kDrumChannel, CHANNEL_TYPE_DRUM);
 
-  const std::string path = FindSoundFont(kSoundFontFolder);
+  const std::string path = FindSoundFont(options.soundFontFolder);
   const auto start = SteadyClock::now();
   const int id = path.empty() ? FLUID_FAILED : fluid_synth_sfload(synth, path.c_str(), 1);
   const double loadMs =
@@ -148,16 +168,16 @@ void Engine::Impl::Load() {
         const int ch = ChannelOfIndex(i);
         fluid_synth_program_change(synth, ch, programs[ch]);
         for (int note = 0; note < 128; ++note)
-          if (held[ch][note]) fluid_synth_noteon(synth, ch, note, held[ch][note]);
-        held[ch].fill(0);
+          if (holders[ch][note] > 0) fluid_synth_noteon(synth, ch, note, heldVelocity[ch][note]);
       }
     }
   }
   if (silent) std::fputs("Tonquill: no General-MIDI SoundFont found; sound is off.\n", stderr);
 
+  // Audio files need no SoundFont, so the output opens either way.
   fluid_audio_driver_t* opened = nullptr;
   std::string name;
-  if (!silent && !gOffline) {
+  if (!options.offline) {
     for (const char* d : {"pulseaudio", "alsa"}) {
       fluid_settings_setstr(settings, "audio.driver", d);
       opened = new_fluid_audio_driver2(settings, &Impl::DriverCallback, this);
@@ -176,43 +196,36 @@ void Engine::Impl::Load() {
   settledCv.notify_all();
 }
 
-int Engine::Impl::FileEvent(void* data, fluid_midi_event_t* event) {
-  fluid_synth_t* s = static_cast<Impl*>(data)->synth;
-  const int ch = kFileChannels + fluid_midi_event_get_channel(event) % 16;
-  switch (fluid_midi_event_get_type(event)) {
+void Engine::Impl::Dispatch(const Sequence::Event& e) {
+  const int ch = kFileChannels + (e.status & 15);
+  switch (e.status & 0xF0) {
     case 0x80:
-      fluid_synth_noteoff(s, ch, fluid_midi_event_get_key(event));
+      fluid_synth_noteoff(synth, ch, e.a);
       break;
     case 0x90:
-      fluid_synth_noteon(s, ch, fluid_midi_event_get_key(event),
-                         fluid_midi_event_get_velocity(event));
+      fluid_synth_noteon(synth, ch, e.a, e.b);
       break;
     case 0xA0:
-      fluid_synth_key_pressure(s, ch, fluid_midi_event_get_key(event),
-                               fluid_midi_event_get_value(event));
+      fluid_synth_key_pressure(synth, ch, e.a, e.b);
       break;
     case 0xB0:
-      fluid_synth_cc(s, ch, fluid_midi_event_get_control(event), fluid_midi_event_get_value(event));
+      fluid_synth_cc(synth, ch, e.a, e.b);
       break;
     case 0xC0:
-      fluid_synth_program_change(s, ch, fluid_midi_event_get_program(event));
+      fluid_synth_program_change(synth, ch, e.a);
       break;
     case 0xD0:
-      fluid_synth_channel_pressure(s, ch, fluid_midi_event_get_program(event));
+      fluid_synth_channel_pressure(synth, ch, e.a);
       break;
     case 0xE0:
-      fluid_synth_pitch_bend(s, ch, fluid_midi_event_get_pitch(event));
+      fluid_synth_pitch_bend(synth, ch, e.a | (e.b << 7));
       break;
-    default:  // system messages, resets among them, stay out
+    default:
       break;
   }
-  return FLUID_OK;
 }
 
-void Engine::Impl::StopMidiFile() {
-  if (!midiPlayer) return;
-  delete_fluid_player(midiPlayer);
-  midiPlayer = nullptr;
+void Engine::Impl::ResetFileChannels() {
   for (int c = 0; c < 16; ++c) {
     const int ch = kFileChannels + c;
     fluid_synth_all_sounds_off(synth, ch);
@@ -222,37 +235,68 @@ void Engine::Impl::StopMidiFile() {
   }
 }
 
-void Engine::Impl::ApplyMedia() {
-  std::shared_ptr<Media> next;
-  {
-    std::lock_guard lock(mediaMutex);
-    if (!mediaPending) return;
-    mediaPending = false;
-    next = std::move(pendingMedia);
+// Rendering thread: takes what was handed over, unless the reaper's queue is full (then
+// the next block tries again). Never frees anything.
+void Engine::Impl::TakeMedia() {
+  if (!incoming.load(std::memory_order_relaxed)) return;
+  const std::size_t head = retiredHead.load(std::memory_order_relaxed);
+  if (current && head - retiredTail.load(std::memory_order_acquire) >= kRetired) return;
+  Playback* next = incoming.exchange(nullptr, std::memory_order_acq_rel);
+  if (!next) return;
+  if (current) {
+    if (current->media && current->media->sequence) ResetFileChannels();
+    retired[head % kRetired] = current;
+    retiredHead.store(head + 1, std::memory_order_release);
   }
-  StopMidiFile();
-  playing = std::move(next);
-  clipPos = 0;
-  if (playing && playing->kind == Media::Kind::Midi) {
-    midiPlayer = new_fluid_player(synth);
-    if (!midiPlayer) return;
-    fluid_player_set_playback_callback(midiPlayer, &Impl::FileEvent, this);
-    if (fluid_player_add_mem(midiPlayer, playing->midi.data(), playing->midi.size()) != FLUID_OK ||
-        fluid_player_play(midiPlayer) != FLUID_OK)
-      StopMidiFile();
+  current = next;
+}
+
+void Engine::Impl::Reap() {
+  std::size_t tail = retiredTail.load(std::memory_order_relaxed);
+  while (tail != retiredHead.load(std::memory_order_acquire)) {
+    delete retired[tail % kRetired];
+    retiredTail.store(++tail, std::memory_order_release);
+  }
+}
+
+void Engine::Impl::ReaperLoop() {
+  std::unique_lock lock(reaperMutex);
+  while (!stopping) {
+    reaperCv.wait_for(lock, std::chrono::milliseconds(20), [this] { return stopping; });
+    Reap();
   }
 }
 
 void Engine::Impl::Process(int frames, float* left, float* right) {
   const std::int64_t startNs = NowNs();
-  ApplyMedia();  // MIDI file players are made and ended on this thread only
-  float* fx[4] = {left, right, left, right};
-  float* out[2] = {left, right};
-  fluid_synth_process(synth, frames, 4, fx, 2, out);
-  if (playing && playing->clip) {
-    clipPos += playing->clip->MixInto(clipPos, frames, left, right, kClipGain);
-    if (playing->clip->Ended(clipPos)) playing.reset();
+  TakeMedia();
+  Playback* p = current;
+  Sequence* seq = p && p->media && !p->seqEnded ? p->media->sequence.get() : nullptr;
+  int done = 0;
+  while (done < frames) {
+    int n = frames - done;
+    bool waiting = false;  // for the recorder's first messages
+    if (seq && !p->seqEnded) {
+      const std::size_t ready = seq->Ready();
+      while (p->next < ready && seq->At(p->next).frame <= p->seqPos) Dispatch(seq->At(p->next++));
+      if (p->next < ready) {
+        n = std::min<int>(n, static_cast<int>(seq->At(p->next).frame - p->seqPos));
+      } else if (seq->Done() && p->next >= seq->Ready()) {
+        p->seqEnded = true;
+        for (int c = 0; c < 16; ++c) fluid_synth_all_notes_off(synth, kFileChannels + c);
+      } else {
+        waiting = true;
+      }
+    }
+    float* fx[4] = {left + done, right + done, left + done, right + done};
+    float* out[2] = {left + done, right + done};
+    fluid_synth_process(synth, n, 4, fx, 2, out);
+    done += n;
+    if (seq && !waiting) p->seqPos += static_cast<std::uint32_t>(n);
   }
+  if (seq) seq->Reached(p->seqPos);
+  if (p && p->media && p->media->clip)
+    p->clipPos += p->media->clip->MixInto(p->clipPos, frames, left, right, kClipGain);
   float peak = 0;
   int first = -1;
   for (int i = 0; i < frames; ++i) {
@@ -272,15 +316,42 @@ void Engine::SetOffline() {
 }
 
 Engine& Engine::Get() {
-  static Engine* engine = new Engine();  // lives as long as the program
+  static Engine* engine = [] {
+    auto* e = new Engine(Options{.offline = gOffline});  // lives as long as the program
+    e->impl_->loader.detach();
+    e->impl_->reaper.detach();
+    return e;
+  }();
   return *engine;
 }
 
-Engine::Engine() : impl_(std::make_unique<Impl>()) {
+std::unique_ptr<Engine> Engine::Create(const Options& options) {
+  return std::unique_ptr<Engine>(new Engine(options));
+}
+
+Engine::Engine(const Options& options) : impl_(std::make_unique<Impl>(options)) {
   for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
     fluid_set_log_function(level, &DiscardLog, nullptr);
   SilenceAlsa();
-  std::thread([impl = impl_.get()] { impl->Load(); }).detach();
+  impl_->reaper = std::thread([impl = impl_.get()] { impl->ReaperLoop(); });
+  impl_->loader = std::thread([impl = impl_.get()] { impl->Load(); });
+}
+
+Engine::~Engine() {
+  Impl& d = *impl_;
+  d.loader.join();
+  if (d.driver) delete_fluid_audio_driver(d.driver);
+  {
+    std::lock_guard lock(d.reaperMutex);
+    d.stopping = true;
+  }
+  d.reaperCv.notify_all();
+  d.reaper.join();
+  d.Reap();
+  delete d.incoming.exchange(nullptr);
+  delete d.current;
+  if (d.synth) delete_fluid_synth(d.synth);
+  if (d.settings) delete_fluid_settings(d.settings);
 }
 
 bool Engine::WaitReady(int timeoutMs) {
@@ -308,22 +379,20 @@ void Engine::ReleaseChannel(int channel) {
   if (n > 0) --n;
 }
 
-void Engine::Note(int channel, int program, int note, int velocity) {
+void Engine::NoteOn(int channel, int program, int note, int velocity, bool restrike) {
   if (note < 0 || note > 127 || channel < 0 || channel > 15 || channel == kDrumChannel) return;
-  velocity = std::clamp(velocity, 0, 127);
+  velocity = std::clamp(velocity, 1, 127);
   program = std::clamp(program, 0, 127);
   Impl& d = *impl_;
   std::lock_guard lock(d.m);
+  std::uint16_t& n = d.holders[channel][note];
+  if (!restrike || n == 0) ++n;
   if (!d.ready) {
-    if (velocity > 0) d.programs[channel] = program;
-    d.held[channel][note] = static_cast<std::uint8_t>(velocity);
+    d.programs[channel] = program;
+    d.heldVelocity[channel][note] = static_cast<std::uint8_t>(velocity);
     return;
   }
   if (d.silent) return;
-  if (velocity == 0) {
-    fluid_synth_noteoff(d.synth, channel, note);
-    return;
-  }
   if (d.programs[channel] != program) {
     fluid_synth_program_change(d.synth, channel, program);
     d.programs[channel] = program;
@@ -331,19 +400,31 @@ void Engine::Note(int channel, int program, int note, int velocity) {
   fluid_synth_noteon(d.synth, channel, note, velocity);
 }
 
+void Engine::NoteOff(int channel, int note) {
+  if (note < 0 || note > 127 || channel < 0 || channel > 15 || channel == kDrumChannel) return;
+  Impl& d = *impl_;
+  std::lock_guard lock(d.m);
+  std::uint16_t& n = d.holders[channel][note];
+  if (n > 0 && --n > 0) return;  // another player on the channel still holds it
+  if (d.ready && !d.silent) fluid_synth_noteoff(d.synth, channel, note);
+}
+
 void Engine::PlayMedia(std::shared_ptr<Media> media, int owner) {
-  std::lock_guard lock(impl_->mediaMutex);
-  impl_->pendingMedia = std::move(media);
-  impl_->mediaPending = true;
-  impl_->mediaOwner = owner;
+  auto* next = new Playback{std::move(media)};
+  {
+    std::lock_guard lock(impl_->mediaMutex);
+    impl_->mediaOwner = owner;
+  }
+  delete impl_->incoming.exchange(next, std::memory_order_acq_rel);  // never reached the renderer
 }
 
 void Engine::StopMedia(int owner) {
-  std::lock_guard lock(impl_->mediaMutex);
-  if (owner != -1 && owner != impl_->mediaOwner) return;
-  impl_->pendingMedia.reset();
-  impl_->mediaPending = true;
-  impl_->mediaOwner = -1;
+  {
+    std::lock_guard lock(impl_->mediaMutex);
+    if (owner != -1 && owner != impl_->mediaOwner) return;
+    impl_->mediaOwner = -1;
+  }
+  delete impl_->incoming.exchange(new Playback{}, std::memory_order_acq_rel);
 }
 
 void Engine::Render(int frames, float* left, float* right) {
@@ -351,7 +432,7 @@ void Engine::Render(int frames, float* left, float* right) {
   std::fill(right, right + frames, 0.0f);
   {
     std::lock_guard lock(impl_->m);
-    if (!impl_->settled || impl_->silent || impl_->driver) return;
+    if (!impl_->settled || impl_->driver) return;
   }
   for (int done = 0; done < frames; done += kPeriodSize) {
     const int n = std::min(kPeriodSize, frames - done);

@@ -30,10 +30,18 @@ class Engine {
   static constexpr int kNoteChannels = 15;  // 0..15 without the drum channel 9
   static constexpr int kSampleRate = 48000;
 
+  struct Options {
+    std::string soundFontFolder = "/usr/share/sounds/sf2";
+    bool offline = false;  // never open an output device; sound is taken with Render
+  };
+
   // Created on first use, which starts loading the SoundFont on a background thread.
   static Engine& Get();
-  // Before the first Get: never open an output device; sound is taken with Render.
+  // Before the first Get: the program's engine is offline.
   static void SetOffline();
+  // An engine of its own, beside the program's (tests).
+  static std::unique_ptr<Engine> Create(const Options& options);
+  ~Engine();
 
   // Waits until the SoundFont load has ended; false on timeout.
   bool WaitReady(int timeoutMs);
@@ -41,9 +49,12 @@ class Engine {
 
   int AcquireChannel();
   void ReleaseChannel(int channel);
-  // velocity 0 ends the note. Asked for during the load, it sounds once the load is done
-  // (when it has not been ended by then).
-  void Note(int channel, int program, int note, int velocity);
+  // For one of the players on a channel; restrike: that player already holds the note.
+  // Asked for during the load, a note sounds once the load is done (when still held).
+  void NoteOn(int channel, int program, int note, int velocity, bool restrike);
+  // Ends a note a player started; the synth ends it once no other player on the channel
+  // holds the same note.
+  void NoteOff(int channel, int note);
 
   // Media plays on its own channels (MIDI) or is mixed in (audio); replaces what played.
   void PlayMedia(std::shared_ptr<Media> media, int owner);
@@ -63,7 +74,7 @@ class Engine {
   struct Impl;
 
  private:
-  Engine();
+  explicit Engine(const Options& options);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -1,11 +1,13 @@
 #include "platform/audio/MediaFile.h"
 
 #include <fcntl.h>
+#include <fluidsynth.h>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -111,7 +113,106 @@ void Decode(SNDFILE* sf, std::unique_ptr<FdSource> source, SF_INFO info, std::sh
   clip->Finish();
 }
 
+struct Recording {
+  Sequence* sequence;
+  std::uint32_t frame = 0;  // start of the block being rendered
+};
+
+int Capture(void* data, fluid_midi_event_t* event) {
+  auto* r = static_cast<Recording*>(data);
+  const int type = fluid_midi_event_get_type(event);
+  if (type < 0x80 || type > 0xE0) return FLUID_OK;  // system messages, resets among them
+  Sequence::Event e{
+      r->frame, static_cast<std::uint8_t>(type | (fluid_midi_event_get_channel(event) & 15)), 0, 0};
+  int a = 0, b = 0;
+  switch (type) {
+    case 0x80:
+    case 0x90:
+      a = fluid_midi_event_get_key(event);
+      b = fluid_midi_event_get_velocity(event);
+      break;
+    case 0xA0:
+      a = fluid_midi_event_get_key(event);
+      b = fluid_midi_event_get_value(event);
+      break;
+    case 0xB0:
+      a = fluid_midi_event_get_control(event);
+      b = fluid_midi_event_get_value(event);
+      break;
+    case 0xE0:
+      a = fluid_midi_event_get_pitch(event) & 0x7F;
+      b = (fluid_midi_event_get_pitch(event) >> 7) & 0x7F;
+      break;
+    default:  // program change, channel pressure
+      a = fluid_midi_event_get_program(event);
+      break;
+  }
+  e.a = static_cast<std::uint8_t>(a & 0x7F);
+  e.b = static_cast<std::uint8_t>(b & 0x7F);
+  r->sequence->Add(e);
+  return FLUID_OK;
+}
+
+// Runs FluidSynth's file player against a synth that only keeps its time (no SoundFont,
+// no effects), one block at a time, so every message lands on the frame it would play at.
+void Record(std::vector<std::uint8_t> bytes, std::shared_ptr<Sequence> sequence, int rate) {
+  constexpr int kBlock = 64;
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setnum(settings, "synth.sample-rate", rate);
+  fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+  fluid_settings_setint(settings, "synth.reverb.active", 0);
+  fluid_settings_setint(settings, "synth.chorus.active", 0);
+  fluid_settings_setint(settings, "synth.polyphony", 1);
+  fluid_settings_setint(settings, "synth.lock-memory", 0);
+  fluid_settings_setint(settings, "player.reset-synth", 0);
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  fluid_player_t* player = synth ? new_fluid_player(synth) : nullptr;
+  Recording recording{sequence.get()};
+  if (player) {
+    fluid_player_set_playback_callback(player, &Capture, &recording);
+    if (fluid_player_add_mem(player, bytes.data(), bytes.size()) == FLUID_OK &&
+        fluid_player_play(player) == FLUID_OK) {
+      std::vector<float> l(kBlock), r(kBlock);
+      float* out[2] = {l.data(), r.data()};
+      const std::uint32_t ahead = static_cast<std::uint32_t>(Sequence::kAheadSeconds) * rate;
+      while (!sequence->Cancelled() && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING &&
+             recording.frame < 0xF0000000u) {
+        if (recording.frame > sequence->Horizon() + ahead) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          continue;
+        }
+        fluid_synth_process(synth, kBlock, 0, nullptr, 2, out);
+        recording.frame += kBlock;
+        sequence->Publish();
+      }
+    }
+    delete_fluid_player(player);
+  }
+  if (synth) delete_fluid_synth(synth);
+  delete_fluid_settings(settings);
+  sequence->Publish();
+  sequence->Finish();
+}
+
 }  // namespace
+
+Sequence::Sequence(std::size_t capacity) : chunks_((capacity + kChunkEvents - 1) / kChunkEvents) {}
+
+Sequence::~Sequence() = default;
+
+bool Sequence::Add(const Event& e) {
+  if (count_ >= chunks_.size() * kChunkEvents) return false;
+  auto& chunk = chunks_[count_ / kChunkEvents];
+  if (!chunk) chunk = std::make_unique<Event[]>(kChunkEvents);
+  chunk[count_ % kChunkEvents] = e;
+  ++count_;
+  return true;
+}
+
+void Sequence::Reached(std::uint32_t frame) {
+  if (frame > reached_.load(std::memory_order_relaxed))
+    reached_.store(frame, std::memory_order_relaxed);
+}
 
 Clip::Clip(int sampleRate)
     : chunks_((static_cast<std::size_t>(kMaxSeconds) * sampleRate + kChunkFrames - 1) /
@@ -175,11 +276,16 @@ std::shared_ptr<Media> OpenMedia(const std::string& path, int sampleRate) {
   std::uint8_t head[4] = {};
   if (pread(source->fd, head, 4, 0) == 4 && std::memcmp(head, "MThd", 4) == 0) {
     if (st.st_size > kMaxMidiBytes) return nullptr;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    if (SourceRead(bytes.data(), st.st_size, source.get()) != st.st_size) return nullptr;
+    if (!IsMidiFile(bytes)) return nullptr;
     auto media = std::make_shared<Media>();
     media->kind = Media::Kind::Midi;
-    media->midi.resize(static_cast<std::size_t>(st.st_size));
-    if (SourceRead(media->midi.data(), st.st_size, source.get()) != st.st_size) return nullptr;
-    if (!IsMidiFile(media->midi)) return nullptr;
+    if (sampleRate > 0) {
+      // A channel message takes at least two bytes of the file.
+      media->sequence = std::make_shared<Sequence>(bytes.size() / 2 + 16);
+      std::thread(&Record, std::move(bytes), media->sequence, sampleRate).detach();
+    }
     return media;
   }
 

@@ -18,6 +18,7 @@ MediaPlayer::~MediaPlayer() {
 void MediaPlayer::release() {
   if (engaged_) audio::Engine::Get().StopMedia(id_);
   if (media_ && media_->clip) media_->clip->Cancel();
+  if (media_ && media_->sequence) media_->sequence->Cancel();
   media_.reset();
 }
 
@@ -39,7 +40,7 @@ void MediaPlayer::Play() {
     sink->Media(id_, MediaAction::Play, path_, true);
     return;
   }
-  if (media_->kind == audio::Media::Kind::Sampled && !media_->clip) return;  // opened for a sink
+  if (!media_->clip && !media_->sequence) return;  // opened for a sink
   engaged_ = true;
   audio::Engine::Get().PlayMedia(media_, id_);
 }

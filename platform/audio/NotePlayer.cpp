@@ -27,28 +27,31 @@ void NotePlayer::SetInstrument(int instrument) {
 void NotePlayer::PlayNote(int note, int velocity) {
   if (note < 0 || note > 127) return;
   velocity = std::clamp(velocity, 0, 127);
+  const bool held = sounding_[static_cast<std::size_t>(note)];
   sounding_[static_cast<std::size_t>(note)] = velocity > 0;
-  send(note, velocity);
+  send(note, velocity, held);
 }
 
 void NotePlayer::Silence() {
   for (int note = 0; note < 128; ++note) {
     if (!sounding_[static_cast<std::size_t>(note)]) continue;
     sounding_[static_cast<std::size_t>(note)] = false;
-    send(note, 0);
+    send(note, 0, true);
   }
 }
 
-void NotePlayer::send(int note, int velocity) {
+void NotePlayer::send(int note, int velocity, bool held) {
   if (AudioSink* sink = CurrentAudioSink()) {
     sink->Note(id_, instrument_, note, velocity);
     return;
   }
-  if (channel_ < 0) {
-    if (velocity == 0) return;  // nothing of ours sounds on the synth yet
-    channel_ = audio::Engine::Get().AcquireChannel();
+  if (velocity == 0) {
+    // Only a note of ours is ended: the channel may be shared.
+    if (held && channel_ >= 0) audio::Engine::Get().NoteOff(channel_, note);
+    return;
   }
-  audio::Engine::Get().Note(channel_, instrument_ - 1, note, velocity);
+  if (channel_ < 0) channel_ = audio::Engine::Get().AcquireChannel();
+  audio::Engine::Get().NoteOn(channel_, instrument_ - 1, note, velocity, held);
 }
 
 }  // namespace platform

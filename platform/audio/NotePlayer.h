@@ -27,7 +27,7 @@ class NotePlayer {
   int Id() const { return id_; }
 
  private:
-  void send(int note, int velocity);
+  void send(int note, int velocity, bool held);
 
   int id_;
   int instrument_ = 1;

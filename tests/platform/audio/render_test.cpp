@@ -159,6 +159,24 @@ TEST_F(SoundPath, PlayersBeyondTheChannelCountStillSound) {
   EXPECT_NEAR(Cents(PitchHz({x.begin() + 2048, x.end()}, kRate), 440.0), 0, 25);
 }
 
+// More players than channels: players share a channel, and one player's note-off must not
+// end the same note of another player on it.
+TEST_F(SoundPath, ANoteOffOnASharedChannelEndsOnlyItsOwnPlayersNote) {
+  std::vector<std::unique_ptr<NotePlayer>> players;
+  for (int i = 0; i <= Engine::kNoteChannels; ++i) {
+    players.push_back(std::make_unique<NotePlayer>());
+    players.back()->SetInstrument(20);  // church organ: holds until released
+    players.back()->PlayNote(60, 100);  // the last one shares its channel with another
+  }
+  Render(0.2);
+  for (std::size_t i = 0; i + 1 < players.size(); ++i) players[i]->PlayNote(60, 0);
+  const auto held = Render(3.0);
+  EXPECT_GT(Peak(held, held.size() - 4800), 0.01f) << "the last player's note still sounds";
+  players.back()->PlayNote(60, 0);
+  const auto after = Render(3.0);
+  EXPECT_LT(Peak(after, after.size() - 4800), kSilent) << "and every note has ended";
+}
+
 TEST_F(SoundPath, AMidiFilePlaysOnChannelsOfItsOwn) {
   NotePlayer piano;  // the first free channel: 0, as the file's
   const auto pianoAlone = NoteSpectrum(piano, 69);
@@ -175,6 +193,21 @@ TEST_F(SoundPath, AMidiFilePlaysOnChannelsOfItsOwn) {
   EXPECT_LT(Peak(tail, tail.size() - 4800), kSilent) << "the file ends and does not loop";
   const auto pianoAfter = NoteSpectrum(piano, 69);
   EXPECT_GT(Similarity(pianoAfter, pianoAlone), 0.95) << "the file's program change stays out";
+}
+
+TEST_F(SoundPath, AStoppedMidiFileFallsSilentAndPlaysAgainFromItsStart) {
+  const std::string mid = Path("long.mid");
+  WriteFile(mid, OneNoteMidi(19, 60, 960 * 4));  // church organ, four seconds
+  MediaPlayer m;
+  ASSERT_TRUE(m.Open(mid));
+  for (int round = 0; round < 2; ++round) {
+    m.Play();
+    const auto x = RenderFromOnset(0.5);
+    EXPECT_NEAR(Cents(PitchHz({x.begin() + 4800, x.end()}, kRate), NoteHz(60)), 0, 25) << round;
+    m.Stop();
+    const auto tail = Render(3.0);
+    EXPECT_LT(Peak(tail, tail.size() - 4800), kSilent) << round;
+  }
 }
 
 TEST_F(SoundPath, AWavFilePlaysOnceAtItsPitch) {
