@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -332,6 +333,22 @@ StaticText* StaticText::Clone() const {
 // ---------------------------------------------------------------- TextField
 
 namespace {
+// Typing may not make the text longer than the maximum (setText is not validated).
+class MaxLengthValidator : public QValidator {
+ public:
+  MaxLengthValidator(const TextField* f, QLineEdit* e) : QValidator(e), f_(f) {
+    QObject::connect(e, &QLineEdit::textChanged, this,
+                     [this](const QString& t) { length_ = t.size(); });
+  }
+  State validate(QString& input, int&) const override {
+    const int max = f_->MaxLength();
+    if (max > 0 && input.size() > max && input.size() > length_) return Invalid;
+    return Acceptable;
+  }
+  const TextField* f_;
+  qsizetype length_ = 0;  // of the text before the change
+};
+
 class FieldWidget : public QLineEdit {
  public:
   TextField* f_ = nullptr;
@@ -369,6 +386,8 @@ TextField::TextField(Window* window, int left, int top, int width, int height,
     : Control(window, nullptr, new FieldWidget, left, top, width, height) {
   auto* e = static_cast<FieldWidget*>(widget_);
   e->f_ = this;
+  e->setMaxLength(32767);
+  e->setValidator(new MaxLengthValidator(this, e));
   e->setText(Q(text));
   e->setFont(MakeFont(style_));
   QObject::connect(e, &QLineEdit::textChanged, [this] {
@@ -380,11 +399,17 @@ std::string TextField::Text() const {
   return S(static_cast<QLineEdit*>(widget_)->text());
 }
 void TextField::SetText(const std::string& text) {
-  static_cast<QLineEdit*>(widget_)->setText(Q(text));
+  auto* e = static_cast<QLineEdit*>(widget_);
+  const QString q = Q(text);
+  // The program's text counts as the length before the change: never refused.
+  static_cast<MaxLengthValidator*>(const_cast<QValidator*>(e->validator()))->length_ = q.size();
+  e->setText(q);
 }
 void TextField::SetMaxLength(int n) {
   maxLength_ = std::max(0, n);
-  static_cast<QLineEdit*>(widget_)->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+void TextField::SetBorder(bool on) {
+  static_cast<QLineEdit*>(widget_)->setFrame(on);
 }
 void TextField::SetStyle(const TextStyle& s) {
   style_ = s;

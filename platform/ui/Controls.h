@@ -155,7 +155,9 @@ class TextField : public Control {
   std::string Text() const;
   void SetText(const std::string& text);  // raises TextChange when the text changes
   int MaxLength() const { return maxLength_; }
-  void SetMaxLength(int n);  // 0: no limit
+  // Limits what the player types (0: no limit); text set by the program may be longer.
+  void SetMaxLength(int n);
+  void SetBorder(bool on);  // the frame around the field (on by default)
   void SetStyle(const TextStyle& s);
   void SetFont(const std::string& font, int size, bool bold = false, bool italic = false);
   void SetAlignment(Align a);

@@ -3,6 +3,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "tests/support/ui/UiTest.h"
@@ -244,6 +245,25 @@ TEST_F(WindowTest, MovableModalBlocksOtherWindowsUntilItCloses) {
   EXPECT_EQ(dlgProbe::result, "abcde");
   EXPECT_FALSE(Implicit<dlgProbe>::Exists());
   EXPECT_TRUE(tqtest::Click(*w.cnvPad));
+}
+
+TEST_F(WindowTest, MaxLengthLimitsTypingButNotTextSetByTheProgram) {
+  auto& d = Implicit<dlgProbe>::Get();
+  d.Show();
+  d.txtName->SetMaxLength(1);
+  d.txtName->SetText("SP");
+  EXPECT_EQ(d.txtName->Text(), "SP");
+  tqtest::TypeChar(d, "x");  // at the end: would make it longer
+  EXPECT_EQ(d.txtName->Text(), "SP");
+  tqtest::TypeKey(d, Qt::Key_Backspace);
+  EXPECT_EQ(d.txtName->Text(), "S");
+  d.txtName->SelectAll();
+  tqtest::TypeChar(d, "q");  // replaces the selection
+  EXPECT_EQ(d.txtName->Text(), "q");
+  auto* edit = static_cast<QLineEdit*>(d.txtName->Widget());
+  EXPECT_TRUE(edit->hasFrame());
+  d.txtName->SetBorder(false);
+  EXPECT_FALSE(edit->hasFrame());
 }
 
 TEST_F(WindowTest, ShowModalIsAnsweredByTheResponderWithoutBlocking) {
