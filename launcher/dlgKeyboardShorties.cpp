@@ -184,7 +184,7 @@ void dlgKeyboardShorties::OpenEntry() {
 
 void dlgKeyboardShorties::cnvPitch_MouseEnter(int k) {
   std::size_t i = static_cast<std::size_t>(k);
-  if (!txtShortcut->Visible()) SetFieldText(modVars::sPitchKeys[i]);
+  if (!txtShortcut->Visible()) SetFieldText(lblPitch[i]->Text());
   cnvPitch[i]->SetBackdrop(welPitchLit[i].Image());
 }
 
@@ -231,7 +231,7 @@ bool dlgKeyboardShorties::cnvKord_MouseDown(int, int, int) {
 void dlgKeyboardShorties::cnvKord_MouseUp(int j, int x, int y) {
   std::size_t i = static_cast<std::size_t>(j);
   if (modLookups::CheckMouseUp(cnvKord[i]->Height(), cnvKord[i]->Width(), x, y)) {
-    SetFieldText(modVars::sChordKeys[i]);
+    SetFieldText(lblChord[i]->Text());
     OpenEntry();
     iChordChange = j;
   }
@@ -250,6 +250,8 @@ bool dlgKeyboardShorties::txtShortcut_KeyDown(const std::string& key) {
       c == platform::key::Down)
     bChangeMe = false;
   if (c == platform::key::Delete) bChangeMe = true;
+  // the key replaces the whole field: never part of a caption such as "SP" is left
+  if (bChangeMe) txtShortcut->SelectAll();
   return false;
 }
 

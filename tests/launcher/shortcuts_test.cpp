@@ -80,6 +80,43 @@ TEST_F(ShortcutTest, ASpaceShowsAsSP) {
   EXPECT_FALSE(d.lblNewCut->Visible());
 }
 
+TEST_F(ShortcutTest, AnEntryStartsWithTheTilesCaption) {
+  modVars::iChordLevel = 70;
+  dlgKeyboardShorties& d = Open(2);
+  tqtest::Enter(*d.cnvPitch[0]);
+  EXPECT_EQ(d.txtShortcut->Text(), "SP");
+  tqtest::Click(*d.cnvPitch[0], 20, 20);
+  EXPECT_EQ(d.txtShortcut->Text(), "SP");
+  EXPECT_EQ(d.txtShortcut->SelLength(), 2);
+  tqtest::TypeChar(d, "x");  // replaces all of it
+  EXPECT_EQ(modVars::sPitchKeys[0], "x");
+  EXPECT_EQ(d.lblPitch[0]->Text(), "x");
+
+  tqtest::Click(*d.cnvKord[74], 20, 20);
+  EXPECT_EQ(d.txtShortcut->Text(), "SP");
+  tqtest::TypeKey(d, Qt::Key_Backspace);
+  EXPECT_FALSE(d.txtShortcut->Visible());
+  EXPECT_EQ(modVars::sChordKeys[74], " ");
+  EXPECT_EQ(d.lblChord[74]->Text(), "SP");
+}
+
+TEST_F(ShortcutTest, AKeyAfterTheCaretMovedStillReplacesTheWholeCaption) {
+  modVars::iChordLevel = 70;
+  dlgKeyboardShorties& d = Open(2);
+  tqtest::Click(*d.cnvKord[74], 20, 20);
+  tqtest::TypeKey(d, Qt::Key_Right);
+  tqtest::TypeKey(d, Qt::Key_Backspace);  // no "S" left over
+  EXPECT_FALSE(d.txtShortcut->Visible());
+  EXPECT_EQ(modVars::sChordKeys[74], " ");
+  EXPECT_EQ(d.lblChord[74]->Text(), "SP");
+
+  tqtest::Click(*d.cnvPitch[0], 20, 20);
+  tqtest::TypeKey(d, Qt::Key_Left);
+  tqtest::TypeChar(d, "z");
+  EXPECT_FALSE(d.txtShortcut->Visible());
+  EXPECT_EQ(modVars::sPitchKeys[0], "z");
+}
+
 TEST_F(ShortcutTest, ChordKeysAreClearedByCharacterCode) {
   modVars::iChordLevel = 40;
   modVars::sPitchKeys[5] = "a";
