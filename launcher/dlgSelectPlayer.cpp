@@ -33,6 +33,7 @@ dlgSelectPlayer::dlgSelectPlayer()
   txtPlayerName->SetStyle(st);
   txtPlayerName->SetBackColor(platform::RGB(0, 0, 0));
   txtPlayerName->SetAlignment(platform::Align::Center);
+  txtPlayerName->SetBorder(false);
 
   cnvArrow[0] =
       new platform::Canvas(this, 53, 79, 41, 25, platform::Picture::Named("imgArrowPushLeftUp"));

@@ -1,4 +1,7 @@
 #include <QtCore/qnamespace.h>
+#include <QtWidgets/QListWidget>
+
+#include <algorithm>
 
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
@@ -98,6 +101,18 @@ TEST_F(SelectPlayerTest, RenameAndStepKeepTheNamesInTheWorkingCopy) {
   tqtest::Press(*d.cnvArrow[1], 20, 12);
   tqtest::Release(41, 12);  // outside: no step
   EXPECT_EQ(modVars::iCurrentPlayer, 0);
+}
+
+TEST_F(SelectPlayerTest, TheNameFieldHasNoFrame) {
+  dlgSelectPlayer& d = Open();
+  d.txtPlayerName->SetText("");
+  const platform::TextField& f = *d.txtPlayerName;
+  int right = f.Left() + f.Width() - 1, bottom = f.Top() + f.Height() - 1;
+  int midX = f.Left() + f.Width() / 2, midY = f.Top() + f.Height() / 2;
+  const std::pair<int, int> edge[] = {
+      {f.Left(), midY}, {right, midY}, {midX, f.Top()}, {midX, bottom}, {f.Left(), f.Top()}};
+  for (const auto& [x, y] : edge)
+    EXPECT_EQ(tqtest::PixelAt(d, x, y), platform::RGB(0, 0, 0)) << x << "," << y;
 }
 
 TEST_F(SelectPlayerTest, OnlySpacesMakeANameEmpty) {
@@ -242,6 +257,25 @@ class InstrumentTest : public LauncherTest {
     EXPECT_EQ(responder.Unanswered(), 0);
     platform::ProcessEvents();
   }
+  static int Row(const std::string& name) {
+    const auto& names = modVars::sInstrumentList;
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+  }
+  // Clicks a row where the list shows it, with the modifiers held.
+  static void ClickRow(platform::ListBox& l, int row, int modifiers = 0) {
+    l.ScrollTo(row);
+    auto* view = static_cast<QListWidget*>(l.Widget());
+    QPoint p = view->viewport()->mapTo(view, view->visualItemRect(view->item(row)).center());
+    platform::SetModifiersHeld(modifiers);
+    tqtest::Click(l, p.x(), p.y());
+    platform::SetModifiersHeld(0);
+  }
+  static std::vector<int> SelectedRows(const platform::ListBox& l) {
+    std::vector<int> rows;
+    for (int r = 0; r < l.ListCount(); ++r)
+      if (l.Selected(r)) rows.push_back(r);
+    return rows;
+  }
 };
 
 TEST_F(InstrumentTest, SingleChoiceShowsAndStoresTheInstrument) {
@@ -292,13 +326,12 @@ TEST_F(InstrumentTest, RandomSetAlwaysHoldsPianoAndGuitar) {
     EXPECT_FALSE(d.lstInstruments->Visible());
     EXPECT_EQ(d.lstInstrumentsRand->Left(), 20);
     EXPECT_EQ(d.lstInstrumentsRand->Top(), 26);
-    EXPECT_TRUE(d.lstInstrumentsRand->Selected(0));
-    EXPECT_TRUE(d.lstInstrumentsRand->Selected(24));
-    EXPECT_TRUE(d.lstInstrumentsRand->Selected(73));
-    EXPECT_FALSE(d.lstInstrumentsRand->Selected(40));
+    EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), (std::vector<int>{0, 24, 73}));
     // the player takes guitar out and violin in
-    d.lstInstrumentsRand->SetSelected(24, false);
-    d.lstInstrumentsRand->SetSelected(40, true);
+    ClickRow(*d.lstInstrumentsRand, Row("Guitar"), platform::mod::Control);
+    ClickRow(*d.lstInstrumentsRand, Row("Violin"), platform::mod::Control);
+    // the next click put guitar back
+    EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), (std::vector<int>{0, 24, 40, 73}));
     tqtest::Click(*d.cmdOK);
   });
   EXPECT_TRUE(modVars::bInstrumentRandom[0]);
@@ -307,17 +340,39 @@ TEST_F(InstrumentTest, RandomSetAlwaysHoldsPianoAndGuitar) {
   EXPECT_EQ(modVars::iRandomInstruments, (std::vector<int>{1, 25, 41, 74}));
 }
 
+TEST_F(InstrumentTest, ClicksInTheRandomList) {
+  struct Case {
+    const char* name;
+    int modifiers;
+    std::vector<int> shown, stored;
+  };
+  const Case cases[] = {{"Guitar", platform::mod::Control, {0, 73}, {1, 25, 74}},
+                        {"Violin", 0, {40}, {1, 25, 41}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    modVars::iInstrumentChoice = 3;
+    modVars::bInstrumentRandom.assign(76, false);
+    for (int r : {0, 24, 73}) modVars::bInstrumentRandom[static_cast<std::size_t>(r)] = true;
+    Run([&c](dlgInstrumentSelect& d) {
+      ClickRow(*d.lstInstrumentsRand, Row(c.name), c.modifiers);
+      EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), c.shown);
+      tqtest::Click(*d.cmdOK);
+    });
+    EXPECT_EQ(modVars::iRandomInstruments, c.stored);
+  }
+}
+
 TEST_F(InstrumentTest, AClickInTheRandomListFirstSelectsPianoAndGuitarAgain) {
   modVars::iInstrumentChoice = 3;
   Run([](dlgInstrumentSelect& d) {
-    d.lstInstrumentsRand->SetSelected(0, false, false);
-    d.lstInstrumentsRand->SetSelected(24, false, false);
-    tqtest::Click(*d.lstInstrumentsRand, 30, 5);  // a plain click on the first row
-    EXPECT_TRUE(d.lstInstrumentsRand->Selected(0));
+    ClickRow(*d.lstInstrumentsRand, 0, platform::mod::Control);  // takes piano out
+    ClickRow(*d.lstInstrumentsRand, 24, platform::mod::Control);
+    EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), (std::vector<int>{0}));
+    ClickRow(*d.lstInstrumentsRand, Row("Violin"), platform::mod::Control);
+    EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), (std::vector<int>{0, 24, 40}));
     tqtest::Click(*d.cmdOK);
   });
-  EXPECT_EQ(modVars::iRandomInstruments.front(), 1);
-  EXPECT_TRUE(modVars::bInstrumentRandom[24]);
+  EXPECT_EQ(modVars::iRandomInstruments, (std::vector<int>{1, 25, 41}));
 }
 
 }  // namespace
