@@ -74,8 +74,13 @@ MenuItem::MenuItem(const std::string& text, const std::string& shortcut)
 
 MenuItem::~MenuItem() {
   children_.clear();
-  delete static_cast<QAction*>(native_);
-  delete static_cast<QMenu*>(menu_);
+  // The action may be the one being triggered now: out of its menus at once, deleted later.
+  QAction* a = Act(this);
+  a->disconnect();
+  for (QObject* o : a->associatedObjects())
+    if (o->isWidgetType()) static_cast<QWidget*>(o)->removeAction(a);
+  a->deleteLater();
+  if (auto* m = static_cast<QMenu*>(menu_)) m->deleteLater();
 }
 
 MenuItem* MenuItem::Add(const std::string& text, const std::string& shortcut,

@@ -30,7 +30,11 @@ Timer::Timer(Window* owner, int periodMs, int mode) : owner_(owner) {
 
 Timer::~Timer() {
   Disarm();
-  delete static_cast<QTimer*>(real_);
+  if (auto* t = static_cast<QTimer*>(real_)) {
+    // It may be the one whose timeout runs now.
+    t->disconnect();
+    t->deleteLater();
+  }
   if (owner_) std::erase(owner_->timers_, this);
 }
 

@@ -1,6 +1,8 @@
 // Lifetimes: windows, controls, timers and menu items removed while their own code runs.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -100,6 +102,44 @@ TEST_F(LifetimeTest, ControlPlacedIntoALaterControlGoesWithIt) {
   a->SetParentControl(new Canvas(&w, 15, 15, 30, 30));
   platform::DestroyAllWindows();
   EXPECT_EQ(frmLife::destroyed, 1);
+}
+
+TEST_F(LifetimeTest, TimerAndMenuItemMayBeDeletedByTheirOwnAction) {
+  std::vector<std::string> log;
+  auto* t = new Timer(nullptr, 10, Timer::Single);
+  t->Action = [t, &log, tag = std::string(40, 't')] {
+    delete t;
+    log.push_back(tag);  // the action's own state outlives the timer
+  };
+  clock.Advance(10);
+  auto& w = Implicit<frmLife>::Get();
+  auto* bar = new MenuBar;
+  MenuItem* game = bar->AddMenu("&Game");
+  w.SetMenuBar(bar);
+  std::function<void()> refill = [&, tag = std::string(40, 'm')] {
+    game->RemoveAll();
+    log.push_back(tag);
+    game->Add("&Again", "", refill);
+  };
+  game->Add("&Refill", "", refill);
+  tqtest::ChooseMenu(*game->Item(0));
+  static_cast<QAction*>(game->Item(0)->Native())->trigger();  // as the toolkit does
+  platform::ProcessEvents();
+  EXPECT_EQ(log, (std::vector<std::string>{std::string(40, 't'), std::string(40, 'm'),
+                                           std::string(40, 'm')}));
+  EXPECT_EQ(game->Count(), 1);
+}
+
+TEST(RealTimerLifetime, TimerDeletedInItsActionOnTheToolkitTimer) {
+  bool fired = false;
+  auto* t = new Timer(nullptr, 0, Timer::Single);
+  t->Action = [t, &fired] {
+    delete t;
+    fired = true;
+  };
+  for (int i = 0; i < 100 && !fired; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(fired);
 }
 
 }  // namespace
