@@ -28,10 +28,12 @@ struct MsgBoxRequest {
   MsgIcon icon = MsgIcon::None;
   std::vector<int> buttons;  // the answers offered, in order (mb::OK, mb::Cancel ...)
   int defaultButton = mb::OK;
+  int escapeButton = mb::OK;  // the answer of Escape: Cancel, else No, else Ignore, else OK
   int flags = 0;
 };
 
-// Shows a modal message box and returns the answer (mb::OK ...). Character 13 in text is a line end.
+// Shows a modal message box and returns the answer (mb::OK ...). Character 13 in text is a line
+// end.
 int MsgBox(const std::string& text, int flags = 0, const std::string& title = {});
 
 // Tests answer message boxes themselves; an empty function restores the real boxes.
