@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QFont>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QUrl>
 
 #include <memory>
@@ -32,18 +34,23 @@ class AppFilter : public QObject {
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
-        SetModifiersHeld(static_cast<int>(k->modifiers()));
-        int code = KeyCodeOf(k->key(), static_cast<int>(k->modifiers()));
-        if (code >= 0 && !(e->type() == QEvent::KeyRelease && k->isAutoRepeat()))
-          SetKeyHeld(code, e->type() == QEvent::KeyPress);
+        if (!(e->type() == QEvent::KeyRelease && k->isAutoRepeat()))
+          RecordKeyEvent(e->type() == QEvent::KeyPress, k->key(), static_cast<int>(k->modifiers()),
+                         k->nativeScanCode());
         if (e->type() == QEvent::KeyPress && obj->isWidgetType())
           return Shortcut(static_cast<QWidget*>(obj), k);
         break;
       }
+      case QEvent::ApplicationDeactivate:
+        ClearHeldKeys();  // releases while inactive never reach us
+        break;
+      case QEvent::ApplicationStateChange:
+        if (static_cast<QApplicationStateChangeEvent*>(e)->applicationState() !=
+            Qt::ApplicationActive)
+          ClearHeldKeys();
+        break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
-        SetModifiersHeld(static_cast<int>(static_cast<QMouseEvent*>(e)->modifiers()));
-        return RouteMouse(obj, e);
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove:
         return RouteMouse(obj, e);
@@ -73,6 +80,17 @@ class AppFilter : public QObject {
   }
 };
 
+// Tapping Alt must not give the menu bar the keyboard (Return, Space and arrows are the game's).
+class NoAltMenuStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* ret) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+};
+
 }  // namespace
 
 void SetupPlatform() {
@@ -86,6 +104,7 @@ void SetupPlatform() {
   f.setPixelSize(13);
   QApplication::setFont(f);
   qApp->installEventFilter(new AppFilter(qApp));
+  QApplication::setStyle(new NoAltMenuStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 void InitApplication(int& argc, char** argv) {

@@ -1,16 +1,18 @@
 // Key normalisation and the record of keys held down.
 #include "platform/ui/Keyboard.h"
 
-#include <Qt>
+#include <QGuiApplication>
 
+#include <map>
 #include <set>
 #include <unordered_map>
 
 namespace platform {
 
 namespace {
-std::set<int> g_held;
-int g_mods = 0;
+std::multiset<int> g_held;         // codes of presses without a native scan code
+std::map<unsigned, int> g_byScan;  // native scan code -> code of the press
+int g_testMods = -1;               // set by tests; -1: ask the system
 }  // namespace
 
 std::string NormalizeKey(int k, int modifiers, const std::string& text) {
@@ -59,12 +61,12 @@ std::string NormalizeKey(int k, int modifiers, const std::string& text) {
     default:
       break;
   }
-  if (!text.empty()) return text;
-  // Control with a letter types no text on some systems: the letter itself.
+  // Control with a letter types a control character (Ctrl+C is 3): the letter itself.
   if ((modifiers & mod::Control) && k >= Qt::Key_A && k <= Qt::Key_Z) {
     char c = static_cast<char>(k - Qt::Key_A + ((modifiers & mod::Shift) ? 'A' : 'a'));
     return std::string(1, c);
   }
+  if (!text.empty()) return text;
   if (k >= 0x20 && k < 0x7F) return std::string(1, static_cast<char>(k));
   return {};
 }
@@ -101,22 +103,48 @@ int KeyCodeOf(int k, int modifiers) {
 }
 
 bool KeyIsDown(int keyCode) {
-  return g_held.count(keyCode) != 0;
+  if (g_held.count(keyCode)) return true;
+  for (const auto& [scan, code] : g_byScan)
+    if (code == keyCode) return true;
+  return false;
 }
 bool ControlKeyDown() {
-  return (g_mods & mod::Control) != 0;
+  return (HeldModifiers() & mod::Control) != 0;
 }
 bool OptionKeyDown() {
-  return (g_mods & mod::Option) != 0;
+  return (HeldModifiers() & mod::Option) != 0;
 }
 bool ShiftKeyDown() {
-  return (g_mods & mod::Shift) != 0;
+  return (HeldModifiers() & mod::Shift) != 0;
 }
 bool CommandKeyDown() {
-  return (g_mods & mod::Command) != 0;
+  return (HeldModifiers() & mod::Command) != 0;
 }
 int HeldModifiers() {
-  return g_mods;
+  if (g_testMods >= 0) return g_testMods;
+  if (!QGuiApplication::instance()) return 0;
+  return static_cast<int>(QGuiApplication::queryKeyboardModifiers());
+}
+
+void RecordKeyEvent(bool press, int qtKey, int modifiers, unsigned scanCode) {
+  if (press) {
+    const int code = KeyCodeOf(qtKey, modifiers);
+    if (code < 0) return;
+    if (scanCode)
+      g_byScan[scanCode] = code;
+    else
+      g_held.insert(code);
+    return;
+  }
+  // The key of a release may differ from its press (Shift changes "1" into "!").
+  if (scanCode && g_byScan.erase(scanCode)) return;
+  const int code = KeyCodeOf(qtKey, modifiers);
+  if (code >= 0) g_held.erase(code);
+}
+
+void ClearHeldKeys() {
+  g_held.clear();
+  g_byScan.clear();
 }
 
 void SetKeyHeld(int keyCode, bool held) {
@@ -126,11 +154,11 @@ void SetKeyHeld(int keyCode, bool held) {
     g_held.erase(keyCode);
 }
 void SetModifiersHeld(int modifiers) {
-  g_mods = modifiers;
+  g_testMods = modifiers;
 }
 void ClearKeyState() {
-  g_held.clear();
-  g_mods = 0;
+  ClearHeldKeys();
+  g_testMods = -1;
 }
 
 }  // namespace platform

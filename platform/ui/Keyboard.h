@@ -37,10 +37,14 @@ bool ControlKeyDown();
 bool OptionKeyDown();
 bool ShiftKeyDown();
 bool CommandKeyDown();
-// The modifiers held now (mod bits).
+// The modifiers held now (mod bits), asked of the system (or as a test set them).
 int HeldModifiers();
 
-// Tests and the platform itself update the record.
+// The platform records key events; a release clears the press of the same native scan code
+// (0: none known, then the key's own code).
+void RecordKeyEvent(bool press, int qtKey, int modifiers, unsigned scanCode);
+void ClearHeldKeys();  // when the application deactivates
+// Tests set the record; SetModifiersHeld overrides the system's modifiers until ClearKeyState.
 void SetKeyHeld(int keyCode, bool held);
 void SetModifiersHeld(int modifiers);
 void ClearKeyState();

@@ -28,6 +28,12 @@ std::vector<PictureFamily>& Families() {
   return f;
 }
 
+bool FamilyServes(const std::string& name) {
+  for (const auto& fam : Families())
+    if (std::find(fam.names.begin(), fam.names.end(), name) != fam.names.end()) return true;
+  return false;
+}
+
 std::shared_ptr<PictureData> Load(const std::string& name) {
   auto d = std::make_shared<PictureData>();
   d->name = name;
@@ -65,9 +71,10 @@ std::shared_ptr<PictureData> Load(const std::string& name) {
 Picture Picture::Named(const std::string& name) {
   auto& m = PictureCache::Map();
   auto it = m.find(name);
-  if (it != m.end()) return it->second;
+  // A placeholder stands only until a family that serves the name is registered.
+  if (it != m.end() && !(it->second.Missing() && FamilyServes(name))) return it->second;
   Picture p(Load(name));
-  m.emplace(name, p);
+  m.insert_or_assign(name, p);
   return p;
 }
 

@@ -257,15 +257,21 @@ void Window::SetSize(int width, int height) {
   impl_->content->setFixedSize(width, height);
 }
 
+// The content's place below the menu bar is known once the layout has run.
 int Window::Left() const {
+  impl_->layout->activate();
   return impl_->top->mapToGlobal(impl_->content->pos()).x();
 }
 int Window::Top() const {
+  impl_->layout->activate();
   return impl_->top->mapToGlobal(impl_->content->pos()).y();
 }
 void Window::MoveTo(int left, int top) {
   impl_->placed = true;
-  impl_->top->move(left, top - impl_->content->y());
+  impl_->layout->activate();
+  // The client area, not the frame (move() places the frame).
+  const QPoint client(left - impl_->content->x(), top - impl_->content->y());
+  impl_->top->setGeometry(QRect(client, impl_->top->size()));
 }
 
 void Window::SetTitle(const std::string& title) {

@@ -18,6 +18,9 @@ TEST(NormalizeKey, Table) {
   using platform::mod::Keypad;
   const KeyCase cases[] = {
       {Qt::Key_Return, 0, "\r", "\r"},
+      {Qt::Key_C, platform::mod::Control, "\x03", "c"},
+      {Qt::Key_M, platform::mod::Control, "\r", "m"},
+      {Qt::Key_P, platform::mod::Control | platform::mod::Shift, "\x10", "P"},
       {Qt::Key_Enter, Keypad, "\r", std::string(1, '\x03')},  // keypad Enter is not Return
       {Qt::Key_Escape, 0, "\x1b", "\x1b"},
       {Qt::Key_Tab, 0, "\t", "\t"},

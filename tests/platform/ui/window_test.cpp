@@ -1,10 +1,12 @@
 // Windows and controls, offscreen, driven by clicks, keys and menus.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 
 #include "tests/support/ui/UiTest.h"
 
@@ -208,6 +210,55 @@ TEST_F(WindowTest, KeysArriveNormalisedWithHeldStateDuringTheEvent) {
   EXPECT_FALSE(KeyIsDown(keycode::Left));  // released afterwards
 }
 
+TEST_F(WindowTest, ControlLetterArrivesAsTheLetterNotAsAControlCharacter) {
+  auto& w = Implicit<frmProbe>::Get();
+  auto* cmd = new PushButton(&w, 100, 60, 60, 20, "OK");
+  cmd->SetDefault(true);
+  int pushed = 0;
+  cmd->Action = [&] { ++pushed; };
+  tqtest::TypeShortcut(w, "Cmd+C");  // carries "\x03", keypad Enter's character
+  tqtest::TypeShortcut(w, "Cmd+M");  // carries "\r"
+  EXPECT_EQ(w.keys, (std::vector<std::string>{"c", "m"}));
+  EXPECT_EQ(w.ctrl, (std::vector<bool>{true, true}));
+  EXPECT_EQ(pushed, 0);
+  EXPECT_FALSE(ControlKeyDown());  // not left over from the last event
+}
+
+TEST_F(WindowTest, HeldKeysFollowTheirScanCodeAndClearWhenTheProgramDeactivates) {
+  auto& w = Implicit<frmProbe>::Get();
+  constexpr unsigned kScan1 = 10;
+  tqtest::SendKeyEvent(w, true, Qt::Key_1, 0, "1", kScan1);
+  EXPECT_TRUE(KeyIsDown(18));
+  tqtest::SendKeyEvent(w, false, Qt::Key_Exclam, mod::Shift, "!", kScan1);  // Shift came down
+  EXPECT_FALSE(KeyIsDown(18));
+  tqtest::SendKeyEvent(w, true, Qt::Key_Left, mod::Keypad, "", 113);
+  EXPECT_TRUE(KeyIsDown(keycode::Left));
+  QEvent off(QEvent::ApplicationDeactivate);  // its release goes to another program
+  QCoreApplication::sendEvent(qApp, &off);
+  EXPECT_FALSE(KeyIsDown(keycode::Left));
+}
+
+TEST_F(WindowTest, TappingAltLeavesReturnToTheWindow) {
+  auto& w = Implicit<frmProbe>::Get();
+  tqtest::SendKeyEvent(w, true, Qt::Key_Alt, mod::Option);
+  tqtest::SendKeyEvent(w, false, Qt::Key_Alt, mod::Option);
+  tqtest::TypeKey(w, Qt::Key_Return);
+  tqtest::TypeKey(w, Qt::Key_Down);
+  EXPECT_EQ(w.keys, (std::vector<std::string>{"\r", "\x1f"}));
+  auto* bar = static_cast<QWidget*>(w.GetMenuBar()->Native());
+  EXPECT_EQ(bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar), 0);
+}
+
+TEST_F(WindowTest, WindowPlacedBeforeItFirstShowsHasItsContentThere) {
+  struct frmPlaced : frmProbe {
+    void Event_Open() override { MoveTo(120, 90); }
+  };
+  auto& w = Implicit<frmPlaced>::Get();
+  EXPECT_EQ(w.ContentWidget()->mapToGlobal(QPoint(0, 0)), QPoint(120, 90));
+  EXPECT_EQ(w.Left(), 120);
+  EXPECT_EQ(w.Top(), 90);
+}
+
 TEST_F(WindowTest, ShortcutRunsEnableMenuItemsFirstAndReachesOnlyTheFirstItem) {
   auto& w = Implicit<frmProbe>::Get();
   tqtest::TypeShortcut(w, "Cmd+G");
@@ -392,6 +443,15 @@ TEST_F(WindowTest, PicturesAreCachedByNameAndMissingOnesStayDistinct) {
                          }});
   EXPECT_FALSE(Picture::Named("imgTestDigit7").Missing());
   EXPECT_EQ(Picture::Named("imgTestDigit7").Height(), 30);
+  // Asked for before its family comes: the placeholder does not stay.
+  EXPECT_TRUE(Picture::Named("imgTestLate").Missing());
+  RegisterPictureFamily({"late", {"imgTestLate"}, [](const std::string&) {
+                           return std::string(
+                               "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 9'/>");
+                         }});
+  EXPECT_FALSE(Picture::Named("imgTestLate").Missing());
+  EXPECT_EQ(Picture::Named("imgTestLate"), Picture::Named("imgTestLate"));
+  EXPECT_EQ(Picture::Named("imgTestLate").Width(), 8);
 }
 
 TEST_F(WindowTest, ShowURLIsRecordedInTests) {

@@ -230,16 +230,29 @@ QString TextOf(int key, int mods) {
   return {};
 }
 
-bool SendKey(Window& w, int key, int mods, const QString& text) {
-  if (w.InputBlocked()) return false;
+// Control with a letter types the control character, as an X11 key event carries it.
+QString RealText(int key, int mods, const QString& text) {
+  if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    return QString(QChar(key - Qt::Key_A + 1));
+  return text;
+}
+
+QWidget* KeyTarget(Window& w) {
   QWidget* top = w.TopWidget();
-  QWidget* target = top->focusWidget() ? top->focusWidget() : top;
+  return top->focusWidget() ? top->focusWidget() : top;
+}
+
+bool SendKey(Window& w, int key, int mods, const QString& typed) {
+  if (w.InputBlocked()) return false;
+  const QString text = RealText(key, mods, typed);
+  const int before = platform::HeldModifiers();
+  platform::SetModifiersHeld(mods & ~Qt::KeypadModifier);  // held while the key is handled
   auto m = Qt::KeyboardModifiers(mods);
   QKeyEvent press(QEvent::KeyPress, key, m, text);
-  QApplication::sendEvent(target, &press);
-  QWidget* after = top->focusWidget() ? top->focusWidget() : top;
+  QApplication::sendEvent(KeyTarget(w), &press);
   QKeyEvent release(QEvent::KeyRelease, key, m, text);
-  QApplication::sendEvent(after, &release);
+  QApplication::sendEvent(KeyTarget(w), &release);
+  platform::SetModifiersHeld(before);
   platform::ProcessEvents();
   return true;
 }
@@ -281,6 +294,22 @@ bool TypeText(Window& w, const std::string& text) {
   QString q = QString::fromUtf8(text.data(), qsizetype(text.size()));
   for (QChar c : q)
     if (!TypeChar(w, QString(c).toUtf8().toStdString())) return false;
+  return true;
+}
+
+bool SendKeyEvent(Window& w, bool press, int qtKey, int modifiers, const std::string& text,
+                  unsigned scanCode) {
+  if (w.InputBlocked()) return false;
+  if (press) {  // a real press first asks whether a shortcut wants it
+    QKeyEvent o(QEvent::ShortcutOverride, qtKey, Qt::KeyboardModifiers(modifiers), scanCode, 0, 0,
+                RealText(qtKey, modifiers, QString::fromStdString(text)));
+    QApplication::sendEvent(KeyTarget(w), &o);
+  }
+  QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, qtKey,
+              Qt::KeyboardModifiers(modifiers), scanCode, 0, 0,
+              RealText(qtKey, modifiers, QString::fromStdString(text)));
+  QApplication::sendEvent(KeyTarget(w), &e);
+  platform::ProcessEvents();
   return true;
 }
 

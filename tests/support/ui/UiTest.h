@@ -90,6 +90,11 @@ bool TypeText(platform::Window& w, const std::string& text);
 int QtKeyOf(const std::string& name);  // "Return","Enter","Escape","Tab","Backspace","Delete",
                                        // "Left","Right","Up","Down","Space"
 
+// One key event with the native scan code a real keyboard sends (0: none), e.g. a press of
+// "1" and its release as "!" once Shift is down. Held modifiers are left as they are.
+bool SendKeyEvent(platform::Window& w, bool press, int qtKey, int modifiers = 0,
+                  const std::string& text = {}, unsigned scanCode = 0);
+
 // Menus: EnableMenuItems of the item's window runs, then the item acts when enabled.
 bool ChooseMenu(platform::MenuItem& item);
 // A menu shortcut typed on a window ("Cmd+P").
