@@ -3,7 +3,8 @@
 
 namespace Links {
 
-// The maker's web site (the launcher's Help menu).
-inline constexpr const char* MakerWebSite = "https://www.orvanta.com/";
+// The maker's web site (the launcher's Help menu). A reserved placeholder domain until the
+// real address is known, so the item never sends anyone to a stranger's site.
+inline constexpr const char* MakerWebSite = "https://www.orvanta.example/";
 
 }  // namespace Links

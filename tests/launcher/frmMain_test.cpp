@@ -160,7 +160,7 @@ TEST_F(FrmMainTest, QuitSavesThePreferencesThenEndsWithoutAsking) {
   EXPECT_EQ(messages.count(), 0u);
   EXPECT_NE(atQuit, before);  // saved before the end
   EXPECT_EQ(atQuit, prefs.read("TQLPrefs6"));
-  EXPECT_TRUE(m.IsClosed());
+  EXPECT_FALSE(platform::Implicit<frmMain>::Exists());  // closed and gone
   modVars::HarmonyInst = 1;
   modVars::sChordKeys[3] = "a";
   modInputOutput::IOPrefs(false);

@@ -22,7 +22,7 @@ class ScreenshotTest : public LauncherTest {};
 
 TEST_F(ScreenshotTest, GrabsWhenAsked) {
   const char* dir = std::getenv("TQ_SHOTS_DIR");
-  if (!dir) return;
+  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
   std::string d = dir;
   modVars::bStarter = false;
   dlgAbout::ShowBox();
