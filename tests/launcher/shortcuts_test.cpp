@@ -241,7 +241,7 @@ TEST_F(ShortcutTest, OkClosesOnlyWhenReleasedInside) {
   EXPECT_EQ(d.cnvOK->Backdrop(), Picture::Named("imgCheckUp"));
   EXPECT_FALSE(d.IsClosed());
   tqtest::Click(*d.cnvOK, 20, 20);
-  EXPECT_TRUE(d.IsClosed());
+  EXPECT_FALSE(platform::Implicit<dlgKeyboardShorties>::Exists());  // closed and gone
 }
 
 }  // namespace
