@@ -18,6 +18,8 @@ std::int64_t ClockMs() {
       .count();
 }
 
-void SetClockSource(std::function<std::int64_t()> s) { source() = std::move(s); }
+void SetClockSource(std::function<std::int64_t()> s) {
+  source() = std::move(s);
+}
 
 }  // namespace platform

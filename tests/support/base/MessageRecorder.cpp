@@ -12,6 +12,8 @@ MessageRecorder::MessageRecorder() {
   });
 }
 
-MessageRecorder::~MessageRecorder() { platform::SetMessageResponder({}); }
+MessageRecorder::~MessageRecorder() {
+  platform::SetMessageResponder({});
+}
 
 }  // namespace tqtest

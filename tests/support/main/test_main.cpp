@@ -1,7 +1,7 @@
 // One QApplication for every test program, offscreen unless told otherwise.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
