@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "core/modLists.h"
@@ -33,6 +34,13 @@ int RandInt(int lo, int hi) {
   double v = lo + platform::Rnd() * (static_cast<double>(hi) - lo + 1);
   // Rounding can carry a draw just below 1 up to hi + 1; never leave the range.
   return std::clamp(static_cast<int>(v), std::min(lo, hi), std::max(lo, hi));
+}
+
+bool TextEquals(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 int BaqColor(int n) {

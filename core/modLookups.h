@@ -11,6 +11,8 @@ int RandInt(int lo, int hi);
 int BaqColor(int n);
 // True when a release at (x, y) lies inside a control of that size; row and column 0 are outside.
 bool CheckMouseUp(int height, int width, int x, int y);
+// The program's text equality, with which typed keys are compared: letter case is ignored.
+bool TextEquals(const std::string& a, const std::string& b);
 
 // "C4" -> 60, "Bb3" -> 58, "F#5" -> 78.
 int NoteNumberFromLetter(const std::string& name);

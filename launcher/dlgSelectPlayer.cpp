@@ -7,6 +7,7 @@
 #include "core/modVars.h"
 #include "launcher/PictureFamilies.h"
 #include "launcher/frmMain.h"
+#include "platform/base/BinaryStream.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ dlgSelectPlayer::dlgSelectPlayer()
 }
 
 std::string dlgSelectPlayer::LimitName(const std::string& name) {
-  if (name.size() <= 255) return name;
-  std::size_t n = 255;
-  // never cut a character in two
-  while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
-  return name.substr(0, n);
+  return platform::CutUtf8(name, 255);  // a name is stored in one length byte
 }
 
 void dlgSelectPlayer::Event_Open() {

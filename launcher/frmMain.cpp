@@ -1,7 +1,5 @@
 #include "launcher/frmMain.h"
 
-#include <cctype>
-
 #include "core/modActions.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
@@ -29,16 +27,6 @@ platform::StaticText* ClickToPlay(frmMain* w, int left, int top, int width) {
   auto* t = new platform::StaticText(w, left, top, width, 20, "click to play!");
   t->SetFont("Arial Black", 12);
   return t;
-}
-
-bool SameText(const std::string& a, const char* b) {
-  std::string B = b;
-  if (a.size() != B.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(B[i])))
-      return false;
-  return true;
 }
 
 }  // namespace
@@ -124,10 +112,10 @@ void frmMain::Event_Open() {
 }
 
 bool frmMain::Event_KeyDown(const std::string& key) {
-  if (SameText(key, "C")) LaunchGame(GameIds::Frog);
-  if (SameText(key, "L")) LaunchGame(GameIds::Interval);
-  if (SameText(key, "P")) LaunchGame(GameIds::Street);
-  if (SameText(key, "N")) LaunchGame(GameIds::Stream);
+  if (modLookups::TextEquals(key, "C")) LaunchGame(GameIds::Frog);
+  if (modLookups::TextEquals(key, "L")) LaunchGame(GameIds::Interval);
+  if (modLookups::TextEquals(key, "P")) LaunchGame(GameIds::Street);
+  if (modLookups::TextEquals(key, "N")) LaunchGame(GameIds::Stream);
   return false;
 }
 
