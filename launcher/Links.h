@@ -6,5 +6,7 @@ namespace Links {
 // The maker's web site (the launcher's Help menu). A reserved placeholder domain until the
 // real address is known, so the item never sends anyone to a stranger's site.
 inline constexpr const char* MakerWebSite = "https://www.orvanta.example/";
+// The interval benchmark's help page.
+inline constexpr const char* BenchmarkHelpPage = "https://www.orvanta.example/help/benchmarki.htm";
 
 }  // namespace Links

@@ -1,0 +1,90 @@
+// The two bar graphs: one bar per interval, scaled to the number of times an interval can be
+// asked, with their scale labels and the games count.
+#include <algorithm>
+#include <array>
+
+#include "games/benchmark/BenchFile.h"
+#include "games/benchmark/frmHTestScores.h"
+
+namespace {
+
+constexpr int kFullBar = 212;
+
+int BarHeight(int count, int max) {
+  // No first record anywhere leaves the graph empty rather than undefined.
+  if (max <= 0) return 0;
+  const double h = kFullBar * (static_cast<double>(count) / max);
+  return std::clamp(static_cast<int>(h), 0, kFullBar);
+}
+
+}  // namespace
+
+int frmHTestScores::GuessQuantity(int kind) {
+  return kind == 4 || kind == 5 ? 10 : 5;
+}
+
+void frmHTestScores::ResizeBars() {
+  std::array<int, 12> pre{}, post{};
+  int preMax = 0, postMax = 0, games = 0;
+  bool hasPost = false;
+  const bool cumulative = mnuCume->Checked();
+  const bool everything = iReportType >= 6;
+  const int first = everything ? 0 : iReportType;
+  const int lastKind = everything ? 5 : iReportType;
+
+  for (int kind = first; kind <= lastKind; ++kind) {
+    const BenchFile::Contents file = BenchFile::Read(kind);
+    const int n = static_cast<int>(file.records.size());
+    if (n == 0) continue;
+    int last = n;
+    if (n == 1) {
+      last = 1;
+    } else if (!everything) {
+      last = std::clamp(drpPostDate->ListIndex() + 2, 2, n);
+    }
+    const int q = GuessQuantity(kind);
+    for (int r = 1; r <= last; ++r) {
+      const BenchFile::Record& rec = file.records[static_cast<std::size_t>(r - 1)];
+      for (std::size_t i = 0; i < 12; ++i) {
+        const int v = rec.counts[i];
+        if (r == 1) {
+          pre[i] += v;
+        } else {
+          post[i] = cumulative ? post[i] + v : v;
+        }
+      }
+      if (r == 1) {
+        preMax += q;
+      } else {
+        postMax = cumulative ? postMax + q : q;
+        hasPost = true;
+      }
+    }
+    games += file.records[static_cast<std::size_t>(last - 1)].gamesPlayed;
+  }
+
+  txtGamesPlayed->SetText(games < 1 ? "0" : std::to_string(games));
+  for (int i = 0; i < 4; ++i) {
+    txtScaleTop[static_cast<std::size_t>(i)]->SetText(std::to_string(preMax - i * (preMax / 4)));
+    txtScaleBot[static_cast<std::size_t>(i)]->SetText(
+        std::to_string(postMax - i * (postMax / 4)));
+  }
+  const int b0 = linBot[0]->Y1(), b1 = linBot[1]->Y1();
+  for (std::size_t i = 0; i < 12; ++i) {
+    int h = BarHeight(pre[i], preMax);
+    recPreBar[i]->SetBounds(recPreBar[i]->Left(), b0 - h, recPreBar[i]->Width(), h);
+    if (hasPost) {
+      h = BarHeight(post[i], postMax);
+      recBotBar[i]->SetBounds(recBotBar[i]->Left(), b1 - h, recBotBar[i]->Width(), h);
+      recBotBar[i]->SetVisible(true);
+    }
+  }
+  VizStuff(hasPost);
+}
+
+void frmHTestScores::VizStuff(bool b) {
+  for (auto* t : txtScaleBot) t->SetVisible(b);
+  for (auto* l : linPost) l->SetVisible(b);
+  for (auto* r : recBotBar) r->SetVisible(b);
+  drpPostDate->SetVisible(b && iReportType != 6);
+}

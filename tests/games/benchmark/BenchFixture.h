@@ -1,0 +1,85 @@
+#pragma once
+// Shared set-up of the benchmark tests: a fresh preferences folder after start-up, virtual time,
+// recorded message boxes and notes, a fixed random sequence, and a stand-in interval game.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/GameId.h"
+#include "core/TQL.h"
+#include "core/modHTestVars.h"
+#include "core/modVars.h"
+#include "games/benchmark/frmHTestScores.h"
+#include "games/benchmark/frmHarmonicTest.h"
+#include "platform/audio/AudioSink.h"
+#include "platform/base/Random.h"
+#include "platform/ui/Ui.h"
+#include "tests/support/base/MessageRecorder.h"
+#include "tests/support/base/TempPrefsFolder.h"
+#include "tests/support/ui/UiTest.h"
+
+// Stands in for the interval game window, which the benchmark returns to.
+class FakeIntervalGame : public platform::Window {
+ public:
+  FakeIntervalGame() : Window(120, 80, platform::WindowKind::Document, "Quarrow") {}
+  void Event_Open() override { ++opens; }
+  static inline int opens = 0;
+  static void Register() {
+    opens = 0;
+    GameIds::Register(GameIds::Interval,
+                      {[] { platform::Implicit<FakeIntervalGame>::Get().Show(); },
+                       [] {
+                         if (auto* w = platform::Implicit<FakeIntervalGame>::Peek()) w->Close();
+                       },
+                       [] { return platform::Implicit<FakeIntervalGame>::Exists(); }});
+  }
+};
+
+class BenchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    modVars::ResetToStart();
+    modHTestVars::ResetToStart();
+    TQL::Event_Open();
+    platform::SeedRnd(1234);
+  }
+  void TearDown() override {
+    tqtest::ResetUi();
+    GameIds::Unregister(GameIds::Interval);
+  }
+
+  static frmHarmonicTest& Bench() { return platform::Implicit<frmHarmonicTest>::Get(); }
+  static bool BenchOpen() { return platform::Implicit<frmHarmonicTest>::Exists(); }
+  static bool ResultsOpen() { return platform::Implicit<frmHTestScores>::Exists(); }
+
+  // Advances virtual time until nothing of the window moves or sounds any more.
+  void Settle() { clock.RunUntilIdle(60000); }
+
+  tqtest::TempPrefsFolder prefs;
+  tqtest::VirtualClock clock;
+  tqtest::MessageRecorder messages;
+  platform::RecordingSink sink;
+};
+
+// Big-endian bytes of a benchmark file, as the program writes them.
+struct BenchBytes {
+  std::vector<std::uint8_t> bytes;
+  BenchBytes& Text(const std::string& s) {
+    bytes.push_back(static_cast<std::uint8_t>(s.size()));
+    bytes.insert(bytes.end(), s.begin(), s.end());
+    return *this;
+  }
+  BenchBytes& Int(std::int32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      bytes.push_back(static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> shift) & 0xFF));
+    return *this;
+  }
+  BenchBytes& Record(const std::string& date, int games, const std::vector<int>& counts) {
+    Text(date).Int(games);
+    for (int i = 0; i < 12; ++i) Int(i < static_cast<int>(counts.size()) ? counts[static_cast<std::size_t>(i)] : 0);
+    return *this;
+  }
+};
