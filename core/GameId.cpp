@@ -6,8 +6,8 @@ namespace GameIds {
 
 namespace {
 
-std::array<Window, Count>& Table() {
-  static std::array<Window, Count> table;
+std::array<detail::Entry, Count>& Table() {
+  static std::array<detail::Entry, Count> table;
   return table;
 }
 
@@ -32,14 +32,18 @@ std::string Title(GameId game) {
   }
 }
 
-bool Register(GameId game, Window window) {
+bool detail::Register(GameId game, Entry entry) {
   if (!InRange(game)) return false;
-  Table()[static_cast<std::size_t>(game)] = std::move(window);
+  Table()[static_cast<std::size_t>(game)] = std::move(entry);
   return true;
 }
 
 void Unregister(GameId game) {
-  if (InRange(game)) Table()[static_cast<std::size_t>(game)] = Window{};
+  if (InRange(game)) Table()[static_cast<std::size_t>(game)] = detail::Entry{};
+}
+
+void UnregisterAll() {
+  Table().fill(detail::Entry{});
 }
 
 bool IsRegistered(GameId game) {
@@ -50,19 +54,19 @@ bool Show(GameId game) {
   if (!IsRegistered(game)) return false;
   auto show = Table()[static_cast<std::size_t>(game)].show;  // the entry may change meanwhile
   show();
-  const Window& w = Table()[static_cast<std::size_t>(game)];
-  return !w.isOpen || w.isOpen();
+  return IsOpen(game);
 }
 
 void Close(GameId game) {
   if (!InRange(game)) return;
-  const Window& w = Table()[static_cast<std::size_t>(game)];
-  if (w.close && (!w.isOpen || w.isOpen())) w.close();
+  if (!IsOpen(game)) return;
+  auto close = Table()[static_cast<std::size_t>(game)].close;
+  if (close) close();
 }
 
 bool IsOpen(GameId game) {
   if (!InRange(game)) return false;
-  const Window& w = Table()[static_cast<std::size_t>(game)];
+  const detail::Entry& w = Table()[static_cast<std::size_t>(game)];
   return w.isOpen && w.isOpen();
 }
 

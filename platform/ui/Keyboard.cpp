@@ -13,41 +13,34 @@ namespace {
 std::multiset<int> g_held;         // codes of presses without a native scan code
 std::map<unsigned, int> g_byScan;  // native scan code -> code of the press
 int g_testMods = -1;               // set by tests; -1: ask the system
-}  // namespace
 
-std::string NormalizeKey(int k, int modifiers, const std::string& text) {
+// Keys that type no printable character, and Space: the one table both ways go through (the
+// first row of a character is the key a test types for it).
+struct NamedKey {
+  char code;  // what KeyDown gets
+  ToolkitKey key;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {key::Return, {Qt::Key_Return, false, '\r'}},
+    {key::Enter, {Qt::Key_Enter, true, '\r'}},
+    {key::Escape, {Qt::Key_Escape, false, key::Escape}},
+    {key::Tab, {Qt::Key_Tab, false, key::Tab}},
+    {key::Tab, {Qt::Key_Backtab, false, key::Tab}},
+    {key::Backspace, {Qt::Key_Backspace, false, key::Backspace}},
+    {key::Delete, {Qt::Key_Delete, false, key::Delete}},
+    {key::Space, {Qt::Key_Space, false, key::Space}},
+    {key::Left, {Qt::Key_Left, true, 0}},
+    {key::Right, {Qt::Key_Right, true, 0}},
+    {key::Up, {Qt::Key_Up, true, 0}},
+    {key::Down, {Qt::Key_Down, true, 0}},
+    {'\x01', {Qt::Key_Home, false, 0}},
+    {'\x04', {Qt::Key_End, false, 0}},
+    {'\x0B', {Qt::Key_PageUp, false, 0}},
+    {'\x0C', {Qt::Key_PageDown, false, 0}},
+};
+
+bool IsModifierKey(int k) {
   switch (k) {
-    case Qt::Key_Return:
-      return "\r";
-    case Qt::Key_Enter:
-      return std::string(1, key::Enter);
-    case Qt::Key_Escape:
-      return std::string(1, key::Escape);
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return std::string(1, key::Tab);
-    case Qt::Key_Backspace:
-      return std::string(1, key::Backspace);
-    case Qt::Key_Delete:
-      return std::string(1, key::Delete);
-    case Qt::Key_Space:
-      return " ";
-    case Qt::Key_Left:
-      return std::string(1, key::Left);
-    case Qt::Key_Right:
-      return std::string(1, key::Right);
-    case Qt::Key_Up:
-      return std::string(1, key::Up);
-    case Qt::Key_Down:
-      return std::string(1, key::Down);
-    case Qt::Key_Home:
-      return "\x01";
-    case Qt::Key_End:
-      return "\x04";
-    case Qt::Key_PageUp:
-      return "\x0B";
-    case Qt::Key_PageDown:
-      return "\x0C";
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
@@ -57,10 +50,24 @@ std::string NormalizeKey(int k, int modifiers, const std::string& text) {
     case Qt::Key_Super_R:
     case Qt::Key_CapsLock:
     case Qt::Key_NumLock:
-      return {};
+      return true;
     default:
-      break;
+      return false;
   }
+}
+
+}  // namespace
+
+ToolkitKey ToolkitKeyOf(char code) {
+  for (const NamedKey& n : kNamedKeys)
+    if (n.code == code) return n.key;
+  return {};
+}
+
+std::string NormalizeKey(int k, int modifiers, const std::string& text) {
+  for (const NamedKey& n : kNamedKeys)
+    if (n.key.qtKey == k) return std::string(1, n.code);
+  if (IsModifierKey(k)) return {};
   // Control with a letter types a control character (Ctrl+C is 3): the letter itself.
   if ((modifiers & mod::Control) && k >= Qt::Key_A && k <= Qt::Key_Z) {
     char c = static_cast<char>(k - Qt::Key_A + ((modifiers & mod::Shift) ? 'A' : 'a'));

@@ -24,6 +24,17 @@ constexpr int None = 0, Shift = 0x02000000, Control = 0x04000000, Option = 0x080
               Command = 0x10000000, Keypad = 0x20000000;
 }  // namespace mod
 
+// A toolkit key that types one of the characters above (or Home, End, Page Up / Down), as the
+// toolkit sends it: its key, whether it comes with the keypad flag, and the text its event
+// carries (0: none).
+struct ToolkitKey {
+  int qtKey = 0;
+  bool keypad = false;
+  char text = 0;
+};
+// The key that types a KeyDown character; qtKey 0 for a printable character, which types itself.
+ToolkitKey ToolkitKeyOf(char code);
+
 // The character string KeyDown receives for a toolkit key (Qt::Key value), its modifiers and
 // the text the toolkit typed; "" for keys that type nothing (a modifier alone).
 std::string NormalizeKey(int qtKey, int modifiers, const std::string& text);

@@ -1,8 +1,5 @@
 #pragma once
-// Shared set-up of the launcher tests: a fresh preferences folder, virtual time, recorded
-// message boxes and notes, the start-up run, and fake game windows.
-
-#include <gtest/gtest.h>
+// The launcher tests: the game fixture with stand-in game windows in the game table.
 
 #include <array>
 
@@ -11,50 +8,36 @@
 #include "core/modActions.h"
 #include "core/modVars.h"
 #include "launcher/frmMain.h"
-#include "platform/audio/AudioSink.h"
-#include "platform/ui/Ui.h"
-#include "tests/support/base/MessageRecorder.h"
-#include "tests/support/base/TempPrefsFolder.h"
-#include "tests/support/ui/UiTest.h"
+#include "tests/support/game/GameTest.h"
 
-// A stand-in game window: counts its Open and Close events and hides the launcher as a game does.
+// A stand-in game window: counts its Open and Close events and hides the launcher as a game
+// does. With refuseOpen its Open closes it again, as a game that cannot start.
 template <int N>
 class FakeGame : public platform::Window {
  public:
   FakeGame() : Window(120, 80, platform::WindowKind::Document, "Fake game") {}
   void Event_Open() override {
     ++opens;
+    if (refuseOpen) {
+      Close();
+      return;
+    }
     if (frmMain* m = platform::Implicit<frmMain>::Peek()) m->Hide();
   }
   void Event_Close() override { ++closes; }
   static inline int opens = 0;
   static inline int closes = 0;
+  static inline bool refuseOpen = false;
 
   static void Register() {
     opens = closes = 0;
-    GameIds::Register(N, {[] { platform::Implicit<FakeGame<N>>::Get().Show(); },
-                          [] {
-                            if (auto* w = platform::Implicit<FakeGame<N>>::Peek()) w->Close();
-                          },
-                          [] { return platform::Implicit<FakeGame<N>>::Exists(); }});
+    refuseOpen = false;
+    GameIds::Register<FakeGame<N>>(N);
   }
 };
 
-class LauncherTest : public ::testing::Test {
+class LauncherTest : public tqtest::GameTest {
  protected:
-  void SetUp() override {
-    modVars::ResetToStart();
-    TQL::Event_Open();
-    modVars::bStarter = true;
-    modActions::SetQuitter([this] { ++quits; });
-  }
-  void TearDown() override {
-    tqtest::ResetUi();
-    for (GameId g = 0; g < GameIds::Count; ++g) GameIds::Unregister(g);
-    modActions::SetQuitter({});
-    frmMain::SetHarmonicKeySource({});
-  }
-
   static void RegisterFakes() {
     FakeGame<0>::Register();
     FakeGame<1>::Register();
@@ -71,10 +54,4 @@ class LauncherTest : public ::testing::Test {
     if (game >= 0) a[static_cast<std::size_t>(game)] = true;
     return a;
   }
-
-  tqtest::TempPrefsFolder prefs;
-  tqtest::VirtualClock clock;
-  tqtest::MessageRecorder messages;
-  platform::RecordingSink sink;
-  int quits = 0;
 };

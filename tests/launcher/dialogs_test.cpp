@@ -1,5 +1,3 @@
-#include <QtCore/qnamespace.h>
-#include <QtWidgets/QListWidget>
 
 #include <algorithm>
 
@@ -18,9 +16,10 @@ using platform::Picture;
 class GenericOKTest : public LauncherTest {};
 
 TEST_F(GenericOKTest, ReturnAnswersOkAndEscapeCancel) {
-  const std::pair<int, bool> cases[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, false}};
+  const std::pair<char, bool> cases[] = {{platform::key::Return, true},
+                                         {platform::key::Escape, false}};
   for (const auto& [key, answer] : cases) {
-    SCOPED_TRACE(key);
+    SCOPED_TRACE(int(key));
     modVars::bGenericOKCancel = !answer;
     modVars::sGenericOKCancel = "Are you sure?\rReally?";
     modVars::iGenericOKCancelBug = 2;
@@ -261,15 +260,6 @@ class InstrumentTest : public LauncherTest {
     const auto& names = modVars::sInstrumentList;
     return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
   }
-  // Clicks a row where the list shows it, with the modifiers held.
-  static void ClickRow(platform::ListBox& l, int row, int modifiers = 0) {
-    l.ScrollTo(row);
-    auto* view = static_cast<QListWidget*>(l.Widget());
-    QPoint p = view->viewport()->mapTo(view, view->visualItemRect(view->item(row)).center());
-    platform::SetModifiersHeld(modifiers);
-    tqtest::Click(l, p.x(), p.y());
-    platform::SetModifiersHeld(0);
-  }
   static std::vector<int> SelectedRows(const platform::ListBox& l) {
     std::vector<int> rows;
     for (int r = 0; r < l.ListCount(); ++r)
@@ -287,7 +277,7 @@ TEST_F(InstrumentTest, SingleChoiceShowsAndStoresTheInstrument) {
     EXPECT_EQ(d.lstInstruments->ListCount(), 76);
     EXPECT_EQ(d.lstInstruments->ListIndex(), 24);
     EXPECT_EQ(d.lstInstruments->List(24), "Guitar");
-    tqtest::TypeKey(d, Qt::Key_Return);
+    tqtest::TypeKey(d, platform::key::Return);
   });
   EXPECT_EQ(modVars::HarmonyInst, 25);
 
@@ -328,8 +318,8 @@ TEST_F(InstrumentTest, RandomSetAlwaysHoldsPianoAndGuitar) {
     EXPECT_EQ(d.lstInstrumentsRand->Top(), 26);
     EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), (std::vector<int>{0, 24, 73}));
     // the player takes guitar out and violin in
-    ClickRow(*d.lstInstrumentsRand, Row("Guitar"), platform::mod::Control);
-    ClickRow(*d.lstInstrumentsRand, Row("Violin"), platform::mod::Control);
+    tqtest::ClickRow(*d.lstInstrumentsRand, Row("Guitar"), platform::mod::Control);
+    tqtest::ClickRow(*d.lstInstrumentsRand, Row("Violin"), platform::mod::Control);
     // the next click put guitar back
     EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), (std::vector<int>{0, 24, 40, 73}));
     tqtest::Click(*d.cmdOK);
@@ -354,7 +344,7 @@ TEST_F(InstrumentTest, ClicksInTheRandomList) {
     modVars::bInstrumentRandom.assign(76, false);
     for (int r : {0, 24, 73}) modVars::bInstrumentRandom[static_cast<std::size_t>(r)] = true;
     Run([&c](dlgInstrumentSelect& d) {
-      ClickRow(*d.lstInstrumentsRand, Row(c.name), c.modifiers);
+      tqtest::ClickRow(*d.lstInstrumentsRand, Row(c.name), c.modifiers);
       EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), c.shown);
       tqtest::Click(*d.cmdOK);
     });
@@ -365,10 +355,10 @@ TEST_F(InstrumentTest, ClicksInTheRandomList) {
 TEST_F(InstrumentTest, AClickInTheRandomListFirstSelectsPianoAndGuitarAgain) {
   modVars::iInstrumentChoice = 3;
   Run([](dlgInstrumentSelect& d) {
-    ClickRow(*d.lstInstrumentsRand, 0, platform::mod::Control);  // takes piano out
-    ClickRow(*d.lstInstrumentsRand, 24, platform::mod::Control);
+    tqtest::ClickRow(*d.lstInstrumentsRand, 0, platform::mod::Control);  // takes piano out
+    tqtest::ClickRow(*d.lstInstrumentsRand, 24, platform::mod::Control);
     EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), (std::vector<int>{0}));
-    ClickRow(*d.lstInstrumentsRand, Row("Violin"), platform::mod::Control);
+    tqtest::ClickRow(*d.lstInstrumentsRand, Row("Violin"), platform::mod::Control);
     EXPECT_EQ(SelectedRows(*d.lstInstrumentsRand), (std::vector<int>{0, 24, 40}));
     tqtest::Click(*d.cmdOK);
   });

@@ -1,5 +1,3 @@
-#include <QtCore/qnamespace.h>
-
 #include "launcher/dlgAbout.h"
 #include "tests/launcher/LauncherFixture.h"
 
@@ -37,8 +35,8 @@ TEST_F(DlgAboutTest, ReturnEscapeOrAClickCloseTheSplashAtOnce) {
     SCOPED_TRACE(way);
     dlgAbout& box = Splash();
     clock.Advance(100);
-    if (way == 0) tqtest::TypeKey(box, Qt::Key_Return);
-    if (way == 1) tqtest::TypeKey(box, Qt::Key_Escape);
+    if (way == 0) tqtest::TypeKey(box, platform::key::Return);
+    if (way == 1) tqtest::TypeKey(box, platform::key::Escape);
     if (way == 2) tqtest::ClickAt(box, 250, 150);
     if (way == 3) tqtest::ClickAt(box, 360, 120);  // on the frog
     platform::ProcessEvents();
@@ -54,7 +52,7 @@ TEST_F(DlgAboutTest, ReturnEscapeOrAClickCloseTheSplashAtOnce) {
 
 TEST_F(DlgAboutTest, OtherKeysLeaveTheSplashOpen) {
   dlgAbout& box = Splash();
-  tqtest::TypeKey(box, Qt::Key_Space);
+  tqtest::TypeKey(box, platform::key::Space);
   tqtest::TypeChar(box, "a");
   EXPECT_TRUE(Implicit<dlgAbout>::Exists());
   EXPECT_FALSE(Implicit<frmMain>::Exists());
@@ -67,7 +65,7 @@ TEST_F(DlgAboutTest, TheAboutItemShowsTheBoxWithoutTimer) {
   EXPECT_EQ(clock.RunningTimers(), 0);
   clock.Advance(60000);
   ASSERT_TRUE(Implicit<dlgAbout>::Exists());
-  tqtest::TypeKey(Implicit<dlgAbout>::Get(), Qt::Key_Escape);
+  tqtest::TypeKey(Implicit<dlgAbout>::Get(), platform::key::Escape);
   platform::ProcessEvents();
   EXPECT_FALSE(Implicit<dlgAbout>::Exists());
   EXPECT_EQ(Implicit<frmMain>::Peek(), &launcher);

@@ -1,5 +1,3 @@
-#include <QtCore/qnamespace.h>
-
 #include "core/modInputOutput.h"
 #include "launcher/Links.h"
 #include "launcher/dlgSelectPlayer.h"

@@ -44,16 +44,35 @@ TEST_F(ModActionsTest, OkShowsTheTargetThenClosesTheSource) {
 
 TEST_F(ModActionsTest, ATargetThatDoesNotShowLeavesTheSourceOpen) {
   for (bool registered : {false, true}) {
-    SCOPED_TRACE(registered ? "shows nothing" : "no entry");
+    SCOPED_TRACE(registered ? "its Open closes it" : "no entry");
     RegisterFakes();
     Implicit<FakeGame<1>>::Get();
-    GameIds::Unregister(2);
-    if (registered) GameIds::Register(2, {[] {}, [] {}, [] { return false; }});
+    if (registered)
+      FakeGame<2>::refuseOpen = true;
+    else
+      GameIds::Unregister(2);
     messages.Answer(mb::OK);
     modActions::SwitchToGame(1, 2);
     EXPECT_EQ(OpenGames(), Only(1));
     EXPECT_EQ(FakeGame<1>::closes, 0);
   }
+}
+
+TEST_F(ModActionsTest, SwitchingThereAndBackMakesFreshWindows) {
+  RegisterFakes();
+  ASSERT_TRUE(GameIds::Show(1));
+  for (auto [from, to] : {std::pair{1, 3}, std::pair{3, 1}}) {
+    messages.Answer(mb::OK);
+    modActions::SwitchToGame(from, to);
+    EXPECT_EQ(OpenGames(), Only(to));
+    EXPECT_TRUE(GameIds::IsOpen(to));
+    EXPECT_FALSE(GameIds::IsOpen(from));
+  }
+  platform::ProcessEvents();
+  EXPECT_EQ(FakeGame<1>::opens, 2);  // closed and made afresh, with its Open again
+  EXPECT_EQ(FakeGame<1>::closes, 1);
+  EXPECT_EQ(FakeGame<3>::opens, 1);
+  EXPECT_EQ(FakeGame<3>::closes, 1);
 }
 
 TEST_F(ModActionsTest, CancelLeavesTheGameButTheCadenceStops) {

@@ -10,33 +10,19 @@ namespace {
 using platform::Implicit;
 using platform::Picture;
 
-class PicturesTest : public LauncherTest {
- protected:
-  // Every picture a window's canvases show exists and has the canvas's size.
-  static void ExpectFitting(platform::Window& w) {
-    for (platform::Control* c : w.Controls()) {
-      auto* canvas = dynamic_cast<platform::Canvas*>(c);
-      if (!canvas || canvas->Backdrop().IsNull()) continue;
-      const Picture& p = canvas->Backdrop();
-      SCOPED_TRACE(p.Name());
-      EXPECT_FALSE(p.Missing());
-      EXPECT_EQ(p.Width(), canvas->Width());
-      EXPECT_EQ(p.Height(), canvas->Height());
-    }
-  }
-};
+class PicturesTest : public LauncherTest {};
 
 TEST_F(PicturesTest, EveryWindowsPicturesExistAtTheirControlsSize) {
-  ExpectFitting(Implicit<frmMain>::Get());
+  tqtest::ExpectPicturesFit(Implicit<frmMain>::Get());
   dlgAbout::ShowBox();
-  ExpectFitting(Implicit<dlgAbout>::Get());
+  tqtest::ExpectPicturesFit(Implicit<dlgAbout>::Get());
   Implicit<frmMain>::Get().PlayerChange();
-  ExpectFitting(Implicit<dlgSelectPlayer>::Get());
+  tqtest::ExpectPicturesFit(Implicit<dlgSelectPlayer>::Get());
   modVars::iKeyboardShorties = 2;
   modVars::iChordLevel = 70;
   dlgKeyboardShorties& k = Implicit<dlgKeyboardShorties>::Get();
   k.Show();
-  ExpectFitting(k);
+  tqtest::ExpectPicturesFit(k);
   for (const auto& stores : {k.welPitchOff, k.welPitchLit, k.welPitchUnlit})
     for (const auto& s : stores) EXPECT_EQ(s.Image().Width(), 58) << s.Image().Name();
   for (const auto& s : k.welKordGlow) EXPECT_FALSE(s.Image().Missing()) << s.Image().Name();

@@ -1,6 +1,4 @@
 // With TQ_SHOTS_DIR set, grabs every launcher window to PNG files there (for looking at them).
-#include <QtCore/qnamespace.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +25,7 @@ TEST_F(ScreenshotTest, GrabsWhenAsked) {
   modVars::bStarter = false;
   dlgAbout::ShowBox();
   EXPECT_TRUE(tqtest::GrabWindowToPng(Implicit<dlgAbout>::Get(), d + "/splash.png"));
-  tqtest::TypeKey(Implicit<dlgAbout>::Get(), Qt::Key_Return);
+  tqtest::TypeKey(Implicit<dlgAbout>::Get(), platform::key::Return);
   platform::ProcessEvents();
   frmMain& m = Implicit<frmMain>::Get();
   EXPECT_TRUE(tqtest::GrabWindowToPng(m, d + "/launcher.png"));

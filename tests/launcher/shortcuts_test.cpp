@@ -1,5 +1,3 @@
-#include <QtCore/qnamespace.h>
-
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "launcher/PictureFamilies.h"
@@ -94,7 +92,7 @@ TEST_F(ShortcutTest, AnEntryStartsWithTheTilesCaption) {
 
   tqtest::Click(*d.cnvKord[74], 20, 20);
   EXPECT_EQ(d.txtShortcut->Text(), "SP");
-  tqtest::TypeKey(d, Qt::Key_Backspace);
+  tqtest::TypeKey(d, platform::key::Backspace);
   EXPECT_FALSE(d.txtShortcut->Visible());
   EXPECT_EQ(modVars::sChordKeys[74], " ");
   EXPECT_EQ(d.lblChord[74]->Text(), "SP");
@@ -104,14 +102,14 @@ TEST_F(ShortcutTest, AKeyAfterTheCaretMovedStillReplacesTheWholeCaption) {
   modVars::iChordLevel = 70;
   dlgKeyboardShorties& d = Open(2);
   tqtest::Click(*d.cnvKord[74], 20, 20);
-  tqtest::TypeKey(d, Qt::Key_Right);
-  tqtest::TypeKey(d, Qt::Key_Backspace);  // no "S" left over
+  tqtest::TypeKey(d, platform::key::Right);
+  tqtest::TypeKey(d, platform::key::Backspace);  // no "S" left over
   EXPECT_FALSE(d.txtShortcut->Visible());
   EXPECT_EQ(modVars::sChordKeys[74], " ");
   EXPECT_EQ(d.lblChord[74]->Text(), "SP");
 
   tqtest::Click(*d.cnvPitch[0], 20, 20);
-  tqtest::TypeKey(d, Qt::Key_Left);
+  tqtest::TypeKey(d, platform::key::Left);
   tqtest::TypeChar(d, "z");
   EXPECT_FALSE(d.txtShortcut->Visible());
   EXPECT_EQ(modVars::sPitchKeys[0], "z");
@@ -150,7 +148,7 @@ TEST_F(ShortcutTest, AnEmptiedPitchKeyZeroSurvivesTheNextStart) {
   Enter(d, *d.cnvPitch[3], " ");  // pitch 0 had the space
   EXPECT_EQ(modVars::sPitchKeys[0], "");
   EXPECT_EQ(d.lblPitch[0]->Text(), "");
-  tqtest::TypeKey(d, Qt::Key_Return);
+  tqtest::TypeKey(d, platform::key::Return);
   platform::ProcessEvents();
   EXPECT_FALSE(Implicit<dlgKeyboardShorties>::Exists());
   modInputOutput::IOPrefs(true);  // as the game window saves when it closes
@@ -165,7 +163,7 @@ TEST_F(ShortcutTest, BackspaceClosesTheEntryAndKeepsTheKey) {
   dlgKeyboardShorties& d = Open(2);
   tqtest::Click(*d.cnvKord[74], 20, 20);
   ASSERT_TRUE(d.txtShortcut->Visible());
-  tqtest::TypeKey(d, Qt::Key_Backspace);
+  tqtest::TypeKey(d, platform::key::Backspace);
   EXPECT_FALSE(d.txtShortcut->Visible());
   EXPECT_EQ(modVars::sChordKeys[74], " ");
   EXPECT_EQ(d.lblChord[74]->Text(), "SP");
@@ -174,7 +172,7 @@ TEST_F(ShortcutTest, BackspaceClosesTheEntryAndKeepsTheKey) {
 TEST_F(ShortcutTest, AKeyThatChangesNothingIsNoEntry) {
   dlgKeyboardShorties& d = Open(1);
   tqtest::Click(*d.cnvPitch[4], 20, 20);
-  tqtest::TypeKey(d, Qt::Key_Left);
+  tqtest::TypeKey(d, platform::key::Left);
   EXPECT_TRUE(d.txtShortcut->Visible());
   tqtest::Click(*d.cnvPitch[6], 20, 20);  // not taken while the entry is open
   tqtest::Enter(*d.cnvPitch[7]);          // the dialog's own change of the field

@@ -46,6 +46,21 @@ TEST(NormalizeKey, Table) {
     EXPECT_EQ(platform::NormalizeKey(c.qtKey, c.mods, c.text), c.expect) << "key " << c.qtKey;
 }
 
+// Tests type the program's characters through the same table: each comes back as itself.
+TEST(NormalizeKey, EveryNamedCharacterTypesItself) {
+  namespace key = platform::key;
+  for (char code : {key::Return, key::Enter, key::Escape, key::Tab, key::Backspace, key::Delete,
+                    key::Space, key::Left, key::Right, key::Up, key::Down}) {
+    const platform::ToolkitKey k = platform::ToolkitKeyOf(code);
+    ASSERT_NE(k.qtKey, 0) << int(code);
+    const std::string text = k.text ? std::string(1, k.text) : std::string();
+    EXPECT_EQ(platform::NormalizeKey(k.qtKey, k.keypad ? platform::mod::Keypad : 0, text),
+              std::string(1, code))
+        << int(code);
+  }
+  EXPECT_EQ(platform::ToolkitKeyOf('a').qtKey, 0);  // printable characters type themselves
+}
+
 TEST(KeyCodes, ArrowsAndKeypadEnterUseTheDesktopCodes) {
   EXPECT_EQ(platform::KeyCodeOf(Qt::Key_Left, 0), 123);
   EXPECT_EQ(platform::KeyCodeOf(Qt::Key_Right, 0), 124);

@@ -202,8 +202,8 @@ TEST_F(WindowTest, WindowTimersStopWhenItCloses) {
 
 TEST_F(WindowTest, KeysArriveNormalisedWithHeldStateDuringTheEvent) {
   auto& w = Implicit<frmProbe>::Get();
-  tqtest::TypeKey(w, Qt::Key_Left);
-  tqtest::TypeKey(w, Qt::Key_Enter);
+  tqtest::TypeKey(w, platform::key::Left);
+  tqtest::TypeKey(w, platform::key::Enter);
   tqtest::TypeChar(w, "p");
   EXPECT_EQ(w.keys, (std::vector<std::string>{"\x1c", "\x03", "p"}));
   EXPECT_EQ(w.heldLeft, (std::vector<bool>{true, false, false}));
@@ -242,8 +242,8 @@ TEST_F(WindowTest, TappingAltLeavesReturnToTheWindow) {
   auto& w = Implicit<frmProbe>::Get();
   tqtest::SendKeyEvent(w, true, Qt::Key_Alt, mod::Option);
   tqtest::SendKeyEvent(w, false, Qt::Key_Alt, mod::Option);
-  tqtest::TypeKey(w, Qt::Key_Return);
-  tqtest::TypeKey(w, Qt::Key_Down);
+  tqtest::TypeKey(w, platform::key::Return);
+  tqtest::TypeKey(w, platform::key::Down);
   EXPECT_EQ(w.keys, (std::vector<std::string>{"\r", "\x1f"}));
   auto* bar = static_cast<QWidget*>(w.GetMenuBar()->Native());
   EXPECT_EQ(bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar), 0);
@@ -291,8 +291,8 @@ TEST_F(WindowTest, MovableModalBlocksOtherWindowsUntilItCloses) {
   EXPECT_FALSE(tqtest::TypeChar(w, "x"));
   EXPECT_TRUE(w.log.empty());
   tqtest::TypeText(d, "abcdefg");
-  EXPECT_EQ(d.txtName->Text(), "abcde");  // maximum length
-  tqtest::TypeKey(d, Qt::Key_Return);     // the default button
+  EXPECT_EQ(d.txtName->Text(), "abcde");      // maximum length
+  tqtest::TypeKey(d, platform::key::Return);  // the default button
   EXPECT_EQ(dlgProbe::result, "abcde");
   EXPECT_FALSE(Implicit<dlgProbe>::Exists());
   EXPECT_TRUE(tqtest::Click(*w.cnvPad));
@@ -306,7 +306,7 @@ TEST_F(WindowTest, MaxLengthLimitsTypingButNotTextSetByTheProgram) {
   EXPECT_EQ(d.txtName->Text(), "SP");
   tqtest::TypeChar(d, "x");  // at the end: would make it longer
   EXPECT_EQ(d.txtName->Text(), "SP");
-  tqtest::TypeKey(d, Qt::Key_Backspace);
+  tqtest::TypeKey(d, platform::key::Backspace);
   EXPECT_EQ(d.txtName->Text(), "S");
   d.txtName->SelectAll();
   tqtest::TypeChar(d, "q");  // replaces the selection

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -189,6 +190,18 @@ bool DragTo(int x, int y) {
   return true;
 }
 
+bool ClickRow(platform::ListBox& l, int row, int modifiers) {
+  auto* view = static_cast<QListWidget*>(l.Widget());
+  if (row < 0 || row >= view->count()) return false;
+  l.ScrollTo(row);
+  const QPoint p = view->viewport()->mapTo(view, view->visualItemRect(view->item(row)).center());
+  const int before = platform::HeldModifiers();
+  platform::SetModifiersHeld(modifiers);
+  const bool clicked = Click(l, p.x(), p.y());
+  platform::SetModifiersHeld(before);
+  return clicked;
+}
+
 void Enter(Control& c) {
   QPointF local(c.Width() / 2.0, c.Height() / 2.0);
   QEnterEvent e(local, local, c.Widget()->mapToGlobal(local));
@@ -203,32 +216,6 @@ void Leave(Control& c) {
 // ---------------------------------------------------------------- keyboard
 
 namespace {
-
-QString TextOf(int key, int mods) {
-  switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return "\r";
-    case Qt::Key_Escape:
-      return "\x1b";
-    case Qt::Key_Tab:
-      return "\t";
-    case Qt::Key_Backspace:
-      return "\b";
-    case Qt::Key_Delete:
-      return "\x7f";
-    case Qt::Key_Space:
-      return " ";
-    default:
-      break;
-  }
-  if (key >= 0x21 && key < 0x7F) {
-    QChar c(key);
-    if (key >= 'A' && key <= 'Z' && !(mods & Qt::ShiftModifier)) c = c.toLower();
-    return QString(c);
-  }
-  return {};
-}
 
 // Control with a letter types the control character, as an X11 key event carries it.
 QString RealText(int key, int mods, const QString& text) {
@@ -259,35 +246,25 @@ bool SendKey(Window& w, int key, int mods, const QString& typed) {
 
 }  // namespace
 
-int QtKeyOf(const std::string& name) {
-  static const std::pair<const char*, int> keys[] = {
-      {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},         {"Escape", Qt::Key_Escape},
-      {"Tab", Qt::Key_Tab},       {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
-      {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},         {"Up", Qt::Key_Up},
-      {"Down", Qt::Key_Down},     {"Space", Qt::Key_Space}};
-  for (auto& [n, k] : keys)
-    if (name == n) return k;
-  return 0;
-}
-
-bool TypeKey(Window& w, int qtKey, int modifiers) {
-  if (qtKey == Qt::Key_Enter) modifiers |= Qt::KeypadModifier;
-  if (qtKey >= Qt::Key_Left && qtKey <= Qt::Key_Down) modifiers |= Qt::KeypadModifier;
-  return SendKey(w, qtKey, modifiers, TextOf(qtKey, modifiers));
-}
-
 bool TypeChar(Window& w, const std::string& ch, int modifiers) {
   QString text = QString::fromUtf8(ch.data(), qsizetype(ch.size()));
   int key = 0;
   if (text.size() == 1) {
-    QChar c = text.at(0);
+    const QChar c = text.at(0);
+    const platform::ToolkitKey named =
+        c.unicode() < 0x80 ? platform::ToolkitKeyOf(char(c.unicode())) : platform::ToolkitKey{};
+    if (named.qtKey) {
+      if (named.keypad) modifiers |= platform::mod::Keypad;
+      return SendKey(w, named.qtKey, modifiers,
+                     named.text ? QString(QChar(named.text)) : QString());
+    }
     key = c.isLetter() && c.unicode() < 0x80 ? c.toUpper().unicode() : c.unicode();
-    if (c == ' ') key = Qt::Key_Space;
-    if (c == '\r') key = Qt::Key_Return;
-    if (c == '\x1b') key = Qt::Key_Escape;
-    if (c == '\t') key = Qt::Key_Tab;
   }
   return SendKey(w, key, modifiers, text);
+}
+
+bool TypeKey(Window& w, char code, int modifiers) {
+  return TypeChar(w, std::string(1, code), modifiers);
 }
 
 bool TypeText(Window& w, const std::string& text) {

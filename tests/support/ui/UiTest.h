@@ -77,18 +77,20 @@ bool ReleaseAt(platform::Window& w, int x, int y);
 bool ClickAt(platform::Window& w, int x, int y);
 // Moves the button-held pointer to a point of the pressed control (MouseDrag).
 bool DragTo(int x, int y);
+// Clicks a list row where the list shows it (scrolled into view), with the modifiers held
+// (platform::mod::Control toggles a row of a multiple-selection list).
+bool ClickRow(platform::ListBox& list, int row, int modifiers = 0);
 // The pointer enters / leaves a control.
 void Enter(platform::Control& c);
 void Leave(platform::Control& c);
 
-// Keyboard. A key is a Qt::Key value (Qt::Key_Return, Qt::Key_Left ...) or a character.
-// Modifiers are platform::mod bits. The key counts as held down while it is handled.
-bool TypeKey(platform::Window& w, int qtKey, int modifiers = 0);
+// Keyboard, by the characters Event_KeyDown receives (platform::key::Return, key::Left, "a",
+// "\x1c" ...): each is typed with the key the platform's own key table gives it. Modifiers are
+// platform::mod bits. The key counts as held down while it is handled.
+bool TypeKey(platform::Window& w, char code, int modifiers = 0);
+bool TypeKey(platform::Window& w, int, int = 0) = delete;  // a toolkit key: use the character
 bool TypeChar(platform::Window& w, const std::string& ch, int modifiers = 0);
 bool TypeText(platform::Window& w, const std::string& text);
-// The arrow and keypad Enter keys as the toolkit sends them (keypad flag included).
-int QtKeyOf(const std::string& name);  // "Return","Enter","Escape","Tab","Backspace","Delete",
-                                       // "Left","Right","Up","Down","Space"
 
 // One key event with the native scan code a real keyboard sends (0: none), e.g. a press of
 // "1" and its release as "!" once Shift is down. Held modifiers are left as they are.

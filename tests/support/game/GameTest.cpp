@@ -1,0 +1,62 @@
+// The window tests' fixture: one reset of everything the program keeps between windows.
+#include "tests/support/game/GameTest.h"
+
+#include "core/FileRules.h"
+#include "core/GameId.h"
+#include "core/TQL.h"
+#include "core/modActions.h"
+#include "core/modHTestVars.h"
+#include "core/modScores.h"
+#include "core/modVars.h"
+#include "games/Registry.h"
+#include "launcher/PictureFamilies.h"
+#include "launcher/frmMain.h"
+#include "platform/base/Random.h"
+
+namespace tqtest {
+
+void ResetCore(std::uint64_t seed) {
+  modVars::ResetToStart();
+  modScores::ResetToStart();
+  modHTestVars::ResetToStart();
+  FileRules::ResetWriteFailureNotice();
+  FileRules::SetWriteObserver({});
+  modActions::SetQuitter({});
+  modActions::SetStopMainNotes({});
+  frmMain::SetHarmonicKeySource({});
+  GameIds::UnregisterAll();
+  platform::SetRndSourceForTests({});
+  platform::SeedRnd(seed);
+  modVars::XX.Seed(seed);
+}
+
+void ExpectPicturesFit(platform::Window& w) {
+  for (platform::Control* c : w.Controls()) {
+    auto* canvas = dynamic_cast<platform::Canvas*>(c);
+    if (!canvas || canvas->Backdrop().IsNull()) continue;
+    const platform::Picture& p = canvas->Backdrop();
+    SCOPED_TRACE(p.Name());
+    EXPECT_FALSE(p.Missing());
+    EXPECT_EQ(p.Width(), canvas->Width());
+    EXPECT_EQ(p.Height(), canvas->Height());
+  }
+}
+
+void GameTest::SetUp() {
+  ResetUi();
+  ResetCore();
+  TQL::Event_Open();
+  modVars::XX.Seed(1);       // start-up makes the generator afresh
+  modVars::bStarter = true;  // the splash has been and gone, as whenever a game runs
+  PictureFamilies::Register();
+  RegisterAllGames();
+  modActions::SetQuitter([this] { ++quits; });
+}
+
+void GameTest::TearDown() {
+  ResetUi();
+  ResetCore();
+  RegisterAllGames();
+}
+
+}  // namespace tqtest
