@@ -1,0 +1,47 @@
+#include "games/chordstats/StatsLook.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "launcher/PictureFamilies.h"
+#include "platform/ui/Picture.h"
+
+namespace StatsLook {
+
+namespace {
+
+// The statistics arrows are the push arrows of the other windows, with a pressed state.
+std::string ArrowSvg(const std::string& name) {
+  const std::string rest = name.substr(std::string("imgCArrow").size());  // "LtUp" ...
+  const std::string base = rest.rfind("Lt", 0) == 0 ? "imgArrowPushLeft" : "imgArrowPushRight";
+  return PictureFamilies::Picture(base + rest.substr(2)).value_or(std::string());
+}
+
+// An empty place where a chord tile may stand: the dashed blank of the note tiles.
+std::string BlankTileSvg() {
+  return PictureFamilies::PitchTile(12, PictureFamilies::PitchLook::Plain, 46);
+}
+
+}  // namespace
+
+void RegisterPictures() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  PictureFamilies::Register();
+  std::vector<std::string> arrows;
+  for (const char* side : {"Lt", "Rt"})
+    for (const char* state : {"Off", "Up", "Dn"})
+      arrows.push_back(std::string("imgCArrow") + side + state);
+  platform::RegisterPictureFamily({"statistics arrows", arrows, ArrowSvg});
+  const auto assets = platform::AssetPictureNames();
+  if (std::find(assets.begin(), assets.end(), "imgTileBlank") == assets.end())
+    platform::RegisterPictureFamily(
+        {"blank chord tile", {"imgTileBlank"}, [](const std::string&) { return BlankTileSvg(); }});
+}
+
+std::string ChordTile(int chord) {
+  return PictureFamilies::ChordTileName(std::clamp(chord, 0, 74));
+}
+
+}  // namespace StatsLook
