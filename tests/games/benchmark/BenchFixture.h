@@ -29,12 +29,7 @@ class FakeIntervalGame : public platform::Window {
   static inline int opens = 0;
   static void Register() {
     opens = 0;
-    GameIds::Register(GameIds::Interval,
-                      {[] { platform::Implicit<FakeIntervalGame>::Get().Show(); },
-                       [] {
-                         if (auto* w = platform::Implicit<FakeIntervalGame>::Peek()) w->Close();
-                       },
-                       [] { return platform::Implicit<FakeIntervalGame>::Exists(); }});
+    GameIds::Register<FakeIntervalGame>(GameIds::Interval);
   }
 };
 
