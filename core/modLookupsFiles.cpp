@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/FileRules.h"
+#include "core/modInputOutputLayouts.h"
 #include "core/modScores.h"
 #include "platform/base/BinaryStream.h"
 #include "platform/base/Files.h"
@@ -25,8 +26,11 @@ bool CheckForBenchesH(int kind) {
   auto s = platform::BinaryStream::Open(
       FileRules::DataPath("TQLHarmonyBench" + std::to_string(kind)), false);
   if (!s) return false;
-  s->ReadPString();
-  return s->ReadInt32() > 0;
+  modInputOutput::Exchange x(*s, false);
+  std::string user;
+  int count = 0;
+  modInputOutput::Layouts::BenchHeader(x, user, count);
+  return count > 0;
 }
 
 void ChordCalcHighs() {

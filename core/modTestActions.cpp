@@ -6,10 +6,14 @@
 
 #include "core/FileRules.h"
 #include "core/modHTestVars.h"
+#include "core/modInputOutputLayouts.h"
 #include "core/modLookupsFiles.h"
 #include "core/modVars.h"
 #include "platform/base/BinaryStream.h"
 #include "platform/base/Files.h"
+
+using modInputOutput::Exchange;
+namespace Layouts = modInputOutput::Layouts;
 
 namespace modTestActions {
 
@@ -33,25 +37,30 @@ void FinishHScoring() {
   }
   // The count comes from the file, so no stored record is ever written over.
   auto in = platform::BinaryStream::FromBytes(old, false);
-  in->ReadPString();
-  std::int32_t count = std::max(in->ReadInt32(), 0);
+  Exchange read(*in, false);
+  std::string user;
+  int count = 0;
+  Layouts::BenchHeader(read, user, count);
+  count = std::max(count, 0);
   const std::int64_t headerEnd = in->Position();
-  std::int32_t held = 0;
+  int held = 0;
   while (held < count && !in->EndOfFile()) {
-    in->ReadPString();
-    for (int i = 0; i < 13; ++i) in->ReadInt32();
+    Layouts::BenchRecord skipped;
+    Layouts::Bench(read, skipped);
     ++held;
   }
   const std::int64_t recordsEnd = in->Position();
 
   // Header, the records held, the new record; bytes beyond it stay as they were.
   auto out = platform::BinaryStream::Create(path);
-  out->WritePString(modHTestVars::sUserNameH);
-  out->WriteInt32(held + 1);
+  Exchange write(*out, true);
+  user = modHTestVars::sUserNameH;
+  count = held + 1;
+  Layouts::BenchHeader(write, user, count);
   out->WriteBytes(old.data() + headerEnd, static_cast<std::size_t>(recordsEnd - headerEnd));
-  out->WritePString(date);
-  out->WriteInt32(kind <= 1 ? modVars::HarmonyGamesPlayed[k] : 0);
-  for (int c : modVars::iTestCorrectH[k]) out->WriteInt32(c);
+  Layouts::BenchRecord run{date, kind <= 1 ? modVars::HarmonyGamesPlayed[k] : 0,
+                           modVars::iTestCorrectH[k]};
+  Layouts::Bench(write, run);
   if (static_cast<std::int64_t>(old.size()) > out->Length()) {
     auto at = static_cast<std::size_t>(out->Length());
     out->WriteBytes(old.data() + at, old.size() - at);

@@ -1,0 +1,184 @@
+// The frog game's two files: one record per game, and the levels file beside it; also the
+// one-time conversion of the older one-file layout.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/FileRules.h"
+#include "core/modInputOutput.h"
+#include "core/modInputOutputLayouts.h"
+#include "core/modLookupsFiles.h"
+#include "core/modScores.h"
+#include "core/modVars.h"
+#include "platform/base/BinaryStream.h"
+#include "platform/base/Files.h"
+
+using platform::BinaryStream;
+
+namespace modInputOutput {
+namespace {
+
+using Record = modScores::ChordStatsRecord;
+constexpr std::int64_t kRecordBytes = Layouts::kChordRecordBytes;
+constexpr std::int64_t kOldHeadBytes = 9;
+
+void writeRecord(BinaryStream& s, const Record& r) {
+  Exchange x(s, true);
+  Record copy = r;
+  Layouts::ChordRecord(x, copy);
+}
+
+std::vector<Record> readRecords(BinaryStream& s) {
+  Exchange x(s, false);
+  std::vector<Record> out;
+  while (!s.EndOfFile()) Layouts::ChordRecord(x, out.emplace_back());
+  return out;
+}
+
+// A record's bytes as stored, to tell which games a file already holds.
+std::string image(const Record& r) {
+  auto s = BinaryStream::FromBytes({}, true);
+  writeRecord(*s, r);
+  return std::string(s->Bytes().begin(), s->Bytes().end());
+}
+
+void readLevels(BinaryStream& s) {
+  Exchange x(s, false);
+  Layouts::ChordLevels(x);
+}
+
+// The empty start record: a new file is written with it, a save never appends it.
+bool isEmpty(const Record& r) {
+  return r[0][0] == 0;
+}
+
+// The frog data in memory belongs to one player. Another player starts from the start
+// values and that player's own levels file, so no record reaches another player's files.
+void claimChordData(const std::string& lPath) {
+  int& owner = modScores::iChordStatsPlayer;
+  if (owner == modVars::iCurrentPlayer) return;
+  if (owner >= 0) {
+    modScores::dChordStats.assign(1, Record{});
+    modScores::iChordTop = {};
+    modVars::iChordFlyCount = 0;
+    modVars::iChordLevel = 0;
+    if (auto l = BinaryStream::Open(lPath, false)) readLevels(*l);
+  }
+  owner = modVars::iCurrentPlayer;
+}
+
+}  // namespace
+
+void IOChordScores(bool bSave, bool bAll) {
+  const std::string sName = "TQLFrundleStats" + FileRules::PlayerSuffix();
+  const std::string lName = "TQLFrundleLevs" + FileRules::PlayerSuffix();
+  const std::string sPath = FileRules::DataPath(sName);
+  const std::string lPath = FileRules::DataPath(lName);
+  claimChordData(lPath);
+  const bool lExists = platform::FileExists(lPath);
+  auto& stats = modScores::dChordStats;
+
+  auto writeS = [&](const std::vector<Record>& recs) {
+    auto s = BinaryStream::Create(sPath);
+    for (const auto& r : recs) writeRecord(*s, r);
+    FileRules::Finish(*s, sName);
+  };
+  auto writeL = [&] {
+    auto l = BinaryStream::Create(lPath);
+    Exchange x(*l, true);
+    Layouts::ChordLevels(x);
+    FileRules::Finish(*l, lName);
+  };
+  auto readL = [&] {
+    if (auto l = BinaryStream::Open(lPath, false)) readLevels(*l);
+  };
+  // The older layout is a 9-byte head and whole records; a levels file beside it may be left
+  // from a conversion cut short, so the sizes decide.
+  auto olderLayout = [&](std::int64_t len) {
+    std::int64_t rest = len % kRecordBytes;
+    return rest == kOldHeadBytes || (!lExists && rest != 0 && len >= kOldHeadBytes);
+  };
+
+  if (!platform::FileExists(sPath)) {
+    // Stored levels are kept: a load reads them before the new records file is written.
+    if (lExists && !bSave) readL();
+    writeS(stats);
+    if (bSave || !lExists) writeL();
+    return;
+  }
+
+  // The plain open needs the records file's length only.
+  if (!bSave && !bAll && lExists && !olderLayout(platform::FileLength(sPath))) {
+    readL();
+    return;
+  }
+
+  auto s = BinaryStream::Open(sPath, bSave);
+  if (!s) {
+    // Both files stay as they are; a save into them is lost, so the player is told.
+    if (bSave) {
+      FileRules::ReportWriteFailure(sName);
+    } else if (lExists) {
+      readL();
+    }
+    return;
+  }
+  const std::int64_t len = s->Length();
+  const std::int64_t rest = len % kRecordBytes;
+
+  if (olderLayout(len)) {
+    s->SetPosition(0);
+    Exchange head(*s, false);
+    int flies = 0, level = 0;
+    bool unused = false;
+    head.Int32(flies, 0, FileRules::kMaxFlies);
+    head.Int32(level, 0, FileRules::kMaxChordLevel);
+    head.Boolean(unused);
+    std::vector<Record> old = readRecords(*s);
+    s->Close();
+    if (bSave) {
+      // Every old record and every game in memory that is not among them.
+      std::set<std::string> seen;
+      for (const auto& r : old) seen.insert(image(r));
+      for (const auto& r : stats)
+        if (!isEmpty(r) && seen.insert(image(r)).second) old.push_back(r);
+    }
+    if (!old.empty()) stats = old;
+    // Progress comes from the old head, the top ten from the records.
+    modVars::iChordFlyCount = flies;
+    modVars::iChordLevel = level;
+    modLookups::ChordCalcHighs();
+    // Levels first, then the records replace the old file in one step.
+    writeL();
+    writeS(stats);
+    return;
+  }
+
+  if (bSave) {
+    s->SetPosition(0);
+    std::set<std::string> inFile;
+    for (const auto& r : readRecords(*s)) inFile.insert(image(r));
+    // Appended after the last whole record.
+    s->SetPosition(len - rest);
+    for (const auto& r : stats)
+      if (!isEmpty(r) && inFile.insert(image(r)).second) writeRecord(*s, r);
+    FileRules::Finish(*s, sName);
+    writeL();
+    return;
+  }
+
+  s->SetPosition(0);
+  std::vector<Record> recs = readRecords(*s);
+  if (!recs.empty()) stats = recs;
+  s->Close();
+  if (lExists) {
+    readL();
+  } else {
+    // Records without their levels file: the top ten comes back from the records.
+    modLookups::ChordCalcHighs();
+    writeL();
+  }
+}
+
+}  // namespace modInputOutput
