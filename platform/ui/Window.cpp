@@ -1,52 +1,32 @@
-// Windows: a top-level widget holding an optional menu bar above a fixed-size content area.
+// Windows: a top-level widget holding an optional menu bar above a fixed-size content area;
+// showing, hiding and closing, and the window's properties.
 #include "platform/ui/Window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-#include <map>
 
 #include "platform/ui/Application.h"
-#include "platform/ui/Controls.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/StandardControls.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/detail/Internal.h"
+#include "platform/ui/detail/WindowImpl.h"
 
 namespace platform {
 
 namespace {
 
-std::vector<Window*>& All() {
-  static std::vector<Window*> v;
-  return v;
-}
-std::vector<Window*>& Front() {  // shown windows, the frontmost last
-  static std::vector<Window*> v;
-  return v;
-}
-std::map<std::type_index, Window*>& Implicits() {
-  static std::map<std::type_index, Window*> m;
-  return m;
-}
-std::vector<Window*>& Graveyard() {
-  static std::vector<Window*> v;
-  return v;
-}
 DialogResponder g_responder;
-bool g_flushQueued = false;
 
 bool IsDialogKind(WindowKind k) {
   return k == WindowKind::ModalDialog || k == WindowKind::MovableModal;
@@ -54,36 +34,15 @@ bool IsDialogKind(WindowKind k) {
 
 }  // namespace
 
-// The content area: background, the window's own mouse events.
-class ContentArea : public QWidget {
- public:
-  ContentArea(Window* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
-    setFocusPolicy(Qt::NoFocus);
-  }
-  Window* owner_;
+ContentArea::ContentArea(Window* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+  setFocusPolicy(Qt::NoFocus);
+}
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (!owner_->HasBackColor()) return;
-    QPainter p(this);
-    p.fillRect(rect(), QC(owner_->BackColor()));
-  }
-};
-
-struct Window::Impl {
-  TopLevel* top = nullptr;
-  ContentArea* content = nullptr;
-  QVBoxLayout* layout = nullptr;
-  QEventLoop* loop = nullptr;
-  // The press in progress: taken by a control or the window, or left to a toolkit widget
-  // (which got it directly, or forwarded from a painted control above it).
-  enum class Press { None, Control, Window, Native, Forwarded };
-  Press press = Press::None;
-  Control* pressed = nullptr;
-  QPointer<QWidget> forward;
-  bool placed = false;
-  bool minimize = false;
-};
+void ContentArea::paintEvent(QPaintEvent*) {
+  if (!owner_->HasBackColor()) return;
+  QPainter p(this);
+  p.fillRect(rect(), QC(owner_->BackColor()));
+}
 
 void TopLevel::closeEvent(QCloseEvent* e) {
   if (allowClose_)
@@ -103,7 +62,7 @@ void TopLevel::keyPressEvent(QKeyEvent* e) {
 
 void TopLevel::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-    auto& f = Front();
+    auto& f = FrontWindowList();
     if (std::find(f.begin(), f.end(), owner_) != f.end()) {
       std::erase(f, owner_);
       f.push_back(owner_);
@@ -158,7 +117,7 @@ Window::Window(int width, int height, WindowKind kind, const std::string& title)
   impl_->content = new ContentArea(this, impl_->top);
   impl_->content->setFixedSize(width, height);
   impl_->layout->addWidget(impl_->content);
-  All().push_back(this);
+  AllWindowList().push_back(this);
 }
 
 Window::~Window() {
@@ -168,8 +127,8 @@ Window::~Window() {
   while (!controls_.empty()) delete controls_.back();
   while (!timers_.empty()) delete timers_.back();
   menuBar_.reset();
-  std::erase(All(), this);
-  std::erase(Front(), this);
+  std::erase(AllWindowList(), this);
+  std::erase(FrontWindowList(), this);
   std::erase(Graveyard(), this);
   ImplicitRegistry::Remove(this);
   if (impl_->loop) impl_->loop->quit();
@@ -202,8 +161,8 @@ void Window::Show() {
     top->raise();
     top->activateWindow();
   }
-  std::erase(Front(), this);
-  Front().push_back(this);
+  std::erase(FrontWindowList(), this);
+  FrontWindowList().push_back(this);
 }
 
 void Window::ShowModal() {
@@ -225,7 +184,7 @@ void Window::ShowModal() {
 
 void Window::Hide() {
   impl_->top->hide();
-  std::erase(Front(), this);
+  std::erase(FrontWindowList(), this);
   if (impl_->loop) impl_->loop->quit();
 }
 
@@ -347,121 +306,6 @@ void Window::ForgetControl(Control* c) {
   if (impl_->pressed == c) impl_->pressed = nullptr;
 }
 
-// Mouse buttons in a window's content: a press is offered to the controls under the point,
-// topmost first, until one takes it; toolkit controls (buttons, lists, fields) handle a press
-// they do not take themselves; at the bottom the window's Event_MouseDown.
-struct MouseRouter {
-  static inline QEvent* forwarding = nullptr;
-
-  static void Forward(QWidget* to, QMouseEvent* e, QWidget* content, QPointF p) {
-    const QPointF local = to->mapFrom(content, p);
-    QMouseEvent fe(e->type(), local, local, e->globalPosition(), e->button(), e->buttons(),
-                   e->modifiers());
-    QEvent* outer = forwarding;
-    forwarding = &fe;
-    QApplication::sendEvent(to, &fe);
-    forwarding = outer;
-  }
-
-  static bool Route(QObject* obj, QEvent* ev) {
-    if (ev == forwarding || !obj->isWidgetType()) return false;
-    auto* rw = static_cast<QWidget*>(obj);
-    Window* w = WindowOf(rw);
-    if (!w) return false;
-    QWidget* content = w->impl_->content;
-    if (rw != content && !content->isAncestorOf(rw)) return false;
-    auto* e = static_cast<QMouseEvent*>(ev);
-    const QPointF pf = rw->mapTo(content, e->position());
-    const int x = int(std::floor(pf.x())), y = int(std::floor(pf.y()));
-    Window::Impl& im = *w->impl_;
-    using P = Window::Impl::Press;
-    switch (ev->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick: {
-        if (e->button() != Qt::LeftButton) return false;
-        im.press = P::None;
-        im.pressed = nullptr;
-        im.forward = nullptr;
-        Dispatch d(w);
-        if (w->InputBlocked()) return true;
-        for (Control* c : w->ControlsAt(x, y)) {
-          if (std::find(w->controls_.begin(), w->controls_.end(), c) == w->controls_.end())
-            continue;  // removed by a handler below which it lay
-          const int r = c->HandleMouse(1, x - c->Left(), y - c->Top());
-          if (!d.Alive()) return true;
-          if (r == 1) {
-            if (c->PressTaken()) {
-              im.press = P::Control;
-              im.pressed = c;
-            }
-            return true;
-          }
-          if (r == 0) {
-            QWidget* cw = c->Widget();
-            QWidget* deep = cw->childAt(cw->mapFrom(content, QPoint(x, y)));
-            if (!deep) deep = cw;
-            if (deep == rw) {
-              im.press = P::Native;
-              return false;
-            }
-            im.press = P::Forwarded;
-            im.forward = deep;
-            Forward(deep, e, content, pf);
-            return true;
-          }
-        }
-        if (w->Event_MouseDown(x, y) && d.Alive()) im.press = P::Window;
-        return true;
-      }
-      case QEvent::MouseButtonRelease: {
-        if (e->button() != Qt::LeftButton) return false;
-        const P was = im.press;
-        im.press = P::None;
-        switch (was) {
-          case P::Control:
-            if (Control* c = im.pressed) {
-              im.pressed = nullptr;
-              c->HandleMouse(2, x - c->Left(), y - c->Top());
-            }
-            return true;
-          case P::Window: {
-            Dispatch d(w);
-            w->Event_MouseUp(x, y);
-            return true;
-          }
-          case P::Native:
-            return false;
-          case P::Forwarded:
-            if (QWidget* to = im.forward) Forward(to, e, content, pf);
-            return true;
-          case P::None:
-            return true;
-        }
-        return true;
-      }
-      case QEvent::MouseMove:
-        switch (im.press) {
-          case P::Control:
-            if (Control* c = im.pressed) c->HandleMouse(3, x - c->Left(), y - c->Top());
-            return true;
-          case P::Window:
-            return true;
-          case P::Forwarded:
-            if (QWidget* to = im.forward) Forward(to, e, content, pf);
-            return true;
-          default:
-            return false;
-        }
-      default:
-        return false;
-    }
-  }
-};
-
-bool RouteMouse(QObject* receiver, QEvent* e) {
-  return MouseRouter::Route(receiver, e);
-}
-
 QWidget* Window::TopWidget() const {
   return impl_->top;
 }
@@ -470,7 +314,7 @@ QWidget* Window::ContentWidget() const {
 }
 
 bool Window::InputBlocked() const {
-  for (auto it = Front().rbegin(); it != Front().rend(); ++it) {
+  for (auto it = FrontWindowList().rbegin(); it != FrontWindowList().rend(); ++it) {
     Window* w = *it;
     if (w->closed_ || !w->Visible()) continue;
     if (IsDialogKind(w->kind_)) return w != this;
@@ -486,61 +330,7 @@ bool Window::DeliverKey(const std::string& k) {
 }
 
 const std::vector<Window*>& Window::AllWindows() {
-  return All();
-}
-
-Window* ImplicitRegistry::Find(std::type_index cls) {
-  auto it = Implicits().find(cls);
-  return it == Implicits().end() ? nullptr : it->second;
-}
-
-void ImplicitRegistry::Add(std::type_index cls, Window* w) {
-  Implicits()[cls] = w;
-  w->implicitClass_ = cls;
-}
-
-void ImplicitRegistry::Remove(Window* w) {
-  for (auto it = Implicits().begin(); it != Implicits().end();) {
-    if (it->second == w)
-      it = Implicits().erase(it);
-    else
-      ++it;
-  }
-}
-
-void ImplicitRegistry::DestroyAll() {
-  while (!All().empty()) {
-    Window* w = All().back();
-    w->closed_ = true;
-    delete w;
-  }
-  Implicits().clear();
-  Graveyard().clear();
-}
-
-void ScheduleGraveyard() {
-  if (g_flushQueued) return;
-  g_flushQueued = true;
-  QTimer::singleShot(0, qApp, [] { FlushGraveyard(); });
-}
-
-void FlushGraveyard() {
-  g_flushQueued = false;
-  std::vector<Window*> dead;
-  for (Window* w : Graveyard())
-    if (w->dispatchDepth_ == 0) dead.push_back(w);
-  for (Window* w : dead) delete w;
-}
-
-Dispatch::Dispatch(Window* w) : w_(w) {
-  if (!w_) return;
-  alive_ = w_->alive_;
-  ++w_->dispatchDepth_;
-}
-
-Dispatch::~Dispatch() {
-  if (!Alive()) return;
-  if (--w_->dispatchDepth_ == 0 && w_->closed_) ScheduleGraveyard();
+  return AllWindowList();
 }
 
 void SetDialogResponder(DialogResponder responder) {

@@ -111,7 +111,6 @@ class Window {
   friend class Control;
   friend class Timer;
   friend class PushButton;
-  void FlushGraveyard();
   friend struct ImplicitRegistry;
   friend void FlushGraveyard();
   friend class Dispatch;

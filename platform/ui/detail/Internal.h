@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/Controls.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Picture.h"
 
 class QEventLoop;
