@@ -16,7 +16,7 @@ struct Record {
 
 struct Contents {
   std::string userName;
-  int headerCount = 0;           // what the header claims
+  int headerCount = 0;          // what the header claims
   std::vector<Record> records;  // the whole records that follow it, at most headerCount
 };
 

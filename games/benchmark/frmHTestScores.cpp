@@ -80,8 +80,8 @@ void frmHTestScores::BuildLayout() {
   }
   const std::array<int, 12> lefts = {222, 264, 306, 346, 390, 432, 475, 516, 558, 600, 643, 684};
   for (std::size_t k = 0; k < 12; ++k) {
-    txtNoteName[k] = Text(this, lefts[k], 268, k == 3 ? 44 : 40, 20, "", "Arial Black", 12,
-                          Align::Center);
+    txtNoteName[k] =
+        Text(this, lefts[k], 268, k == 3 ? 44 : 40, 20, "", "Arial Black", 12, Align::Center);
   }
 }
 
@@ -100,8 +100,7 @@ void frmHTestScores::BuildMenuBar() {
       mnuCategories->Add("Show &Everything", "Cmd+E", [this] { _mnuEverything_Action(); });
   mnuCategories->AddSeparator();
   mnuQuit = mnuCategories->Add("&Quit to Benchmarking", "Cmd+Q", [this] { _mnuQuit_Action(); });
-  mnuQuitGame =
-      mnuCategories->Add("Quit to &Quarrow", "Cmd+I", [this] { _mnuQuitGame_Action(); });
+  mnuQuitGame = mnuCategories->Add("Quit to &Quarrow", "Cmd+I", [this] { _mnuQuitGame_Action(); });
   mnuOptionsR = bar->AddMenu("&Options");
   mnuSnap = mnuOptionsR->Add("&Snapshot", "Cmd+S", [this] { _mnuSnap_Action(); });
   mnuCume = mnuOptionsR->Add("&Cumulative", "Cmd+C", [this] { _mnuCume_Action(); });

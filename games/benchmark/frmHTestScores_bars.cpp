@@ -66,8 +66,7 @@ void frmHTestScores::ResizeBars() {
   txtGamesPlayed->SetText(games < 1 ? "0" : std::to_string(games));
   for (int i = 0; i < 4; ++i) {
     txtScaleTop[static_cast<std::size_t>(i)]->SetText(std::to_string(preMax - i * (preMax / 4)));
-    txtScaleBot[static_cast<std::size_t>(i)]->SetText(
-        std::to_string(postMax - i * (postMax / 4)));
+    txtScaleBot[static_cast<std::size_t>(i)]->SetText(std::to_string(postMax - i * (postMax / 4)));
   }
   const int b0 = linBot[0]->Y1(), b1 = linBot[1]->Y1();
   for (std::size_t i = 0; i < 12; ++i) {

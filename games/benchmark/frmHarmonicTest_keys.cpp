@@ -2,10 +2,10 @@
 // button, the hint box and the remaining menu commands.
 #include <array>
 
+#include "core/modLookups.h"
 #include "games/benchmark/frmHarmonicTest.h"
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
-#include "core/modLookups.h"
 
 namespace {
 

@@ -27,7 +27,8 @@ frmHarmonicTest::~frmHarmonicTest() = default;
 
 void frmHarmonicTest::BuildLayout() {
   for (int k = 0; k <= 10; ++k) {
-    linLine[static_cast<std::size_t>(k)] = new platform::Line(this, 0, 47 + 45 * k, 204, 47 + 45 * k);
+    linLine[static_cast<std::size_t>(k)] =
+        new platform::Line(this, 0, 47 + 45 * k, 204, 47 + 45 * k);
   }
   for (int k = 0; k <= 11; ++k) {
     auto* t = new platform::StaticText(this, 15, 15 + 45 * k, 40, 20, kShortcutCaptions[k]);
@@ -68,9 +69,9 @@ void frmHarmonicTest::BuildLayout() {
   txtPlayNext = new platform::StaticText(this, 302, 383, 67, 20, "Play Next");
   txtPlayNext->SetFont("Arial Black", 12);
   txtPlayNext->SetAlignment(platform::Align::Center);
-  for (platform::Control* c : {static_cast<platform::Control*>(cnvPlayNext),
-                               static_cast<platform::Control*>(recPlayNext),
-                               static_cast<platform::Control*>(txtPlayNext)}) {
+  for (platform::Control* c :
+       {static_cast<platform::Control*>(cnvPlayNext), static_cast<platform::Control*>(recPlayNext),
+        static_cast<platform::Control*>(txtPlayNext)}) {
     c->MouseDown = [this, c](int x, int y) { return PlayNext_MouseDown(*c, x, y); };
     c->MouseUp = [this, c](int x, int y) { PlayNext_MouseUp(*c, x, y); };
   }
@@ -133,22 +134,20 @@ void frmHarmonicTest::BuildMenuBar() {
   mnuAutoPlayH = mnuOptions->Add("&Auto Play", "Cmd+A", [this] { _mnuAutoPlayH_Action(); });
   mnuAutoDrop = mnuOptions->Add("Auto &Drop", "Cmd+D", [this] { _mnuAutoDrop_Action(); });
   mnuOptions->AddSeparator();
-  mnuChordsSlow =
-      mnuOptions->Add("&Slower Chords", "Cmd+S", [this] { _mnuChordsSlow_Action(); });
-  mnuChordsFast =
-      mnuOptions->Add("&Faster Chords", "Cmd+F", [this] { _mnuChordsFast_Action(); });
+  mnuChordsSlow = mnuOptions->Add("&Slower Chords", "Cmd+S", [this] { _mnuChordsSlow_Action(); });
+  mnuChordsFast = mnuOptions->Add("&Faster Chords", "Cmd+F", [this] { _mnuChordsFast_Action(); });
 
   mnuHelpIB = bar->AddMenu("&Help");
   mnuHint = mnuHelpIB->Add("Sho&w Hint", "Cmd+H", [this] { _mnuHint_Action(); });
-  mnuIBenchHelp =
-      mnuHelpIB->Add("&How to Benchmark...", "", [this] { _mnuIBenchHelp_Action(); });
+  mnuIBenchHelp = mnuHelpIB->Add("&How to Benchmark...", "", [this] { _mnuIBenchHelp_Action(); });
   // The application menu has no counterpart here; the item sits in the Help menu.
   mnuAbout = mnuHelpIB->Add("About TQL...", "", [this] { _mnuAbout_Action(); });
   SetMenuBar(bar);
 }
 
 std::string frmHarmonicTest::KindName(int kind) {
-  static const char* const names[6] = {"Two Notes",    "One Note",           "Two Notes Advanced",
-                                       "One Note Advanced", "Double Notes", "Double Notes Advanced"};
+  static const char* const names[6] = {"Two Notes",          "One Note",
+                                       "Two Notes Advanced", "One Note Advanced",
+                                       "Double Notes",       "Double Notes Advanced"};
   return kind >= 0 && kind <= 5 ? names[kind] : "";
 }

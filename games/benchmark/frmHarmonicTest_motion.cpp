@@ -81,7 +81,10 @@ void frmHarmonicTest::MoveLabel(int n) {
   tmrMoveLabel->SetMode(platform::Timer::Off);
   const bool twoSlots = DoubleKind(modHTestVars::iWhichTest);
   if (n < 0) {
-    cnvLabel[static_cast<std::size_t>(iNoteGuess[k])]->SetVisible(true);
+    // A tile placed in both slots (the same interval twice) stays out of its row until both
+    // copies are back.
+    if (iNoteGuess[1 - k] != iNoteGuess[k] || !cnvMover[1 - k]->Visible())
+      cnvLabel[static_cast<std::size_t>(iNoteGuess[k])]->SetVisible(true);
     mover->SetVisible(false);
     iNoteGuess[k] = -1;
     txtMessage->SetText(ChangeMessage(twoSlots ? 5 : 4));

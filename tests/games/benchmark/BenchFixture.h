@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class FakeIntervalGame : public platform::Window {
 };
 
 class BenchTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     modVars::ResetToStart();
     modHTestVars::ResetToStart();
@@ -43,6 +44,7 @@ class BenchTest : public ::testing::Test {
   }
   void TearDown() override {
     tqtest::ResetUi();
+    platform::SetRndSourceForTests({});
     GameIds::Unregister(GameIds::Interval);
   }
 
@@ -50,8 +52,27 @@ class BenchTest : public ::testing::Test {
   static bool BenchOpen() { return platform::Implicit<frmHarmonicTest>::Exists(); }
   static bool ResultsOpen() { return platform::Implicit<frmHTestScores>::Exists(); }
 
-  // Advances virtual time until nothing of the window moves or sounds any more.
+  // Advances virtual time until no timer of the window runs any more.
   void Settle() { clock.RunUntilIdle(60000); }
+
+  // The fixed key of an answer index ("U" ... "F", " ").
+  static std::string KeyOf(int index) {
+    static const char* const keys[12] = {"U", "J", "I", "K", "L", "O",
+                                         ";", "E", "D", "R", "F", " "};
+    return keys[index];
+  }
+  // Scripts the program's random numbers so that RandInt(lo, hi) gives the values in order.
+  struct Draw {
+    int lo, hi, value;
+  };
+  static void ScriptDraws(std::vector<Draw> draws) {
+    auto at = std::make_shared<std::size_t>(0);
+    platform::SetRndSourceForTests([draws = std::move(draws), at]() {
+      if (*at >= draws.size()) return 0.0;
+      const Draw& d = draws[(*at)++];
+      return (d.value - d.lo + 0.5) / (d.hi - d.lo + 1);
+    });
+  }
 
   tqtest::TempPrefsFolder prefs;
   tqtest::VirtualClock clock;
@@ -74,7 +95,8 @@ struct BenchBytes {
   }
   BenchBytes& Record(const std::string& date, int games, const std::vector<int>& counts) {
     Text(date).Int(games);
-    for (int i = 0; i < 12; ++i) Int(i < static_cast<int>(counts.size()) ? counts[static_cast<std::size_t>(i)] : 0);
+    for (int i = 0; i < 12; ++i)
+      Int(i < static_cast<int>(counts.size()) ? counts[static_cast<std::size_t>(i)] : 0);
     return *this;
   }
 };
