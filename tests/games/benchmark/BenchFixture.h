@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the benchmark tests: a fresh preferences folder after start-up, virtual time,
-// recorded message boxes and notes, a fixed random sequence, and a stand-in interval game.
+// The benchmark tests: the window-test fixture, scripted draws, a stand-in interval game and
+// the bytes of benchmark files.
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,12 @@
 #include <vector>
 
 #include "core/GameId.h"
-#include "core/TQL.h"
 #include "core/modHTestVars.h"
 #include "core/modVars.h"
 #include "games/benchmark/frmHTestScores.h"
 #include "games/benchmark/frmHarmonicTest.h"
-#include "platform/audio/AudioSink.h"
 #include "platform/base/Random.h"
-#include "platform/ui/Ui.h"
-#include "tests/support/base/MessageRecorder.h"
-#include "tests/support/base/TempPrefsFolder.h"
-#include "tests/support/ui/UiTest.h"
+#include "tests/support/game/GameTest.h"
 
 // Stands in for the interval game window, which the benchmark returns to.
 class FakeIntervalGame : public platform::Window {
@@ -34,20 +29,8 @@ class FakeIntervalGame : public platform::Window {
   }
 };
 
-class BenchTest : public ::testing::Test {
+class BenchTest : public tqtest::GameTest {
  public:
-  void SetUp() override {
-    modVars::ResetToStart();
-    modHTestVars::ResetToStart();
-    TQL::Event_Open();
-    platform::SeedRnd(1234);
-  }
-  void TearDown() override {
-    tqtest::ResetUi();
-    platform::SetRndSourceForTests({});
-    GameIds::Unregister(GameIds::Interval);
-  }
-
   static frmHarmonicTest& Bench() { return platform::Implicit<frmHarmonicTest>::Get(); }
   static bool BenchOpen() { return platform::Implicit<frmHarmonicTest>::Exists(); }
   static bool ResultsOpen() { return platform::Implicit<frmHTestScores>::Exists(); }
@@ -73,11 +56,6 @@ class BenchTest : public ::testing::Test {
       return (d.value - d.lo + 0.5) / (d.hi - d.lo + 1);
     });
   }
-
-  tqtest::TempPrefsFolder prefs;
-  tqtest::VirtualClock clock;
-  tqtest::MessageRecorder messages;
-  platform::RecordingSink sink;
 };
 
 // Big-endian bytes of a benchmark file, as the program writes them.

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <map>
 
-#include "core/modActions.h"
+#include "core/TQL.h"
 #include "launcher/dlgGenericOK.h"
 
 #include "core/modLookupsFiles.h"
@@ -58,12 +58,10 @@ TEST_F(BenchTest, AWholeRunOfEveryKindDrawsEachIntervalEvenlyAndIsSaved) {
   for (int kind = 0; kind <= 5; ++kind) {
     for (bool byClicks : {false, true}) {
       SCOPED_TRACE(testing::Message() << "kind " << kind << (byClicks ? " clicks" : " keys"));
-      modVars::ResetToStart();
-      modHTestVars::ResetToStart();
+      tqtest::ResetCore(77 + kind);
       for (const std::string& name : prefs.names()) std::filesystem::remove(prefs.file(name));
       TQL::Event_Open();
       const tqtest::TempPrefsFolder& folder = prefs;
-      platform::SeedRnd(77 + kind);
       frmHarmonicTest& w = Bench();
       w.Hide();  // nothing to paint keeps 12 whole runs fast
       if (kind != 0)
@@ -335,15 +333,12 @@ TEST_F(BenchTest, QuitGoesBackToAFreshIntervalGameAndStoresNothing) {
   tqtest::TypeChar(w, KeyOf(w.iTestNotes[0]));
   Settle();
   const auto before = prefs.read("TQLHarmonyBench0");
-  int quits = 0;
-  modActions::SetQuitter([&] { ++quits; });
   tqtest::TypeShortcut(w, "Cmd+Q");
   platform::ProcessEvents();
   EXPECT_FALSE(BenchOpen());
   EXPECT_EQ(FakeIntervalGame::opens, 1);
   EXPECT_EQ(prefs.read("TQLHarmonyBench0"), before);
   EXPECT_EQ(quits, 0);
-  modActions::SetQuitter({});
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // The fixed answer keys, Backspace and Return, the texts, the hint and the menu bar.
-#include <QtCore/qnamespace.h>
 
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
@@ -44,13 +43,13 @@ TEST_F(BenchTest, KeysDoNothingWhileATileGlidesOrNothingIsWanted) {
   tqtest::TypeChar(w, "'");  // scores
   EXPECT_EQ(modHTestVars::iTestItems, 59);
   Settle();
-  tqtest::TypeKey(w, Qt::Key_Backspace);  // after scoring: nothing
+  tqtest::TypeKey(w, platform::key::Backspace);  // after scoring: nothing
   EXPECT_FALSE(w.IsMoving());
 
   tqtest::ChooseMenu(*w.mnuOneA);
   tqtest::TypeChar(w, "\r");
   clock.Advance(100);
-  tqtest::TypeKey(w, Qt::Key_Backspace);  // during a cadence: nothing
+  tqtest::TypeKey(w, platform::key::Backspace);  // during a cadence: nothing
   EXPECT_FALSE(w.IsMoving());
 }
 

@@ -1,5 +1,4 @@
 // The tiles' motion into the slots and back, the replacement after scoring, and undo.
-#include <QtCore/qnamespace.h>
 
 #include "launcher/dlgGenericOK.h"
 #include "tests/games/benchmark/BenchFixture.h"
@@ -133,15 +132,15 @@ TEST_F(BenchTest, UndoTakesBackTheSecondSlotBeforeTheFirst) {
   EXPECT_EQ(w.iNoteGuess, (std::array<int, 2>{3, 10}));
 
   // Backspace: slot 1, then slot 0.
-  tqtest::TypeKey(w, Qt::Key_Backspace);
+  tqtest::TypeKey(w, platform::key::Backspace);
   Settle();
   EXPECT_EQ(w.iNoteGuess, (std::array<int, 2>{3, -1}));
-  tqtest::TypeKey(w, Qt::Key_Backspace);
+  tqtest::TypeKey(w, platform::key::Backspace);
   Settle();
   EXPECT_EQ(w.iNoteGuess, (std::array<int, 2>{-1, -1}));
   EXPECT_FALSE(w.cnvMover[0]->Visible());
   EXPECT_TRUE(w.cnvLabel[3]->Visible());
-  tqtest::TypeKey(w, Qt::Key_Backspace);  // nothing left to take back
+  tqtest::TypeKey(w, platform::key::Backspace);  // nothing left to take back
   EXPECT_FALSE(w.IsMoving());
 }
 
@@ -156,7 +155,7 @@ TEST_F(BenchTest, ThePlacedTileOfAOneSlotItemKeepsEveryOtherTileOut) {
   EXPECT_FALSE(w.IsMoving());
   EXPECT_TRUE(w.cnvLabel[6]->Visible());
   EXPECT_EQ(w.iNoteGuess[0], 3);
-  tqtest::TypeKey(w, Qt::Key_Backspace);
+  tqtest::TypeKey(w, platform::key::Backspace);
   Settle();
   EXPECT_EQ(w.txtMessage->Text(), frmHarmonicTest::ChangeMessage(4));
   EXPECT_TRUE(w.LabelWanted());
