@@ -71,7 +71,10 @@ void frmChordStats::StatCalc(bool bFirst) {
     loading->recProgress->SetWidth(0);
     fullWidth = loading->Width() - 10 - loading->recProgress->Left();
   }
-  const double allHops = static_cast<double>(std::max<std::size_t>(stats.size(), 1) * kHops);
+  // Counted over the games stored, so that a period of all of them fills the bar.
+  const auto games =
+      std::count_if(stats.begin(), stats.end(), [](const auto& r) { return r[0][0] != 0; });
+  const double allHops = static_cast<double>(std::max<std::ptrdiff_t>(games, 1) * kHops);
 
   // Counted straight into full-size tables; the rows above the highest level stay empty and
   // are cut off below.
@@ -129,8 +132,8 @@ void frmChordStats::StatCalc(bool bFirst) {
   ChordErrors = std::move(errors);
   ChordConfusions = std::move(confusions);
   // The two records of a challenge score 0 and count as one game.
-  const int games = static_cast<int>(records - zeroScores / 2.0);
-  lblNumGames->SetText(platform::Format(games, "###,###,###"));
+  lblNumGames->SetText(
+      platform::Format(static_cast<int>(records - zeroScores / 2.0), "###,###,###"));
 
   std::array<int, 6> total{};
   for (const auto& row : ChordErrors)

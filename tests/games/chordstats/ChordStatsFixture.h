@@ -1,38 +1,31 @@
 #pragma once
-// Set-up of the statistics tests: fresh globals and preferences folder, virtual time, recorded
-// message boxes, the chord table, and game records built from a few hops.
+// The statistics tests: the game fixture, the chord table, and game records built from a few hops.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/modHTestVars.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/chordstats/frmChordStats.h"
 #include "platform/base/Date.h"
 #include "platform/ui/Ui.h"
-#include "tests/support/base/MessageRecorder.h"
-#include "tests/support/base/TempPrefsFolder.h"
-#include "tests/support/ui/UiTest.h"
+#include "tests/support/game/GameTest.h"
 
 struct Hop {
   int played = 0, answered = 0, level = 0;
 };
 
-class ChordStatsTest : public ::testing::Test {
+class ChordStatsTest : public tqtest::GameTest {
  protected:
   void SetUp() override {
-    modVars::ResetToStart();
-    modScores::ResetToStart();
-    modHTestVars::ResetToStart();
-    modVars::BC = platform::Color{87, 151, 184};
+    GameTest::SetUp();
     modLookups::MakeChords();
-    modVars::iChordHeightTolerance = 150;
+    modVars::iChordHeightTolerance = 150;  // as the frog game's window sets it
   }
-  void TearDown() override { tqtest::ResetUi(); }
 
+ public:
   static double Day(int month, int day, int hour = 12) {
     return platform::Date(2026, month, day, hour).TotalSeconds();
   }
@@ -73,8 +66,4 @@ class ChordStatsTest : public ::testing::Test {
     w.Show();
     return w;
   }
-
-  tqtest::TempPrefsFolder prefs;
-  tqtest::VirtualClock clock;
-  tqtest::MessageRecorder messages;
 };

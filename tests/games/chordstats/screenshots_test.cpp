@@ -1,0 +1,63 @@
+// With TQ_SHOTS_DIR set, grabs the statistics windows of a player with many games.
+#include <cstdlib>
+#include <random>
+
+#include "games/chordstats/dlgChordConfusions.h"
+#include "tests/games/chordstats/ChordStatsFixture.h"
+
+namespace {
+
+using platform::Implicit;
+
+class ChordStatsShots : public ChordStatsTest {};
+
+// Two years of play, the level rising, most answers right and the rest near the chord played.
+void StoreYears(int games) {
+  std::mt19937 rng(7);
+  std::vector<modScores::ChordStatsRecord> recs;
+  for (int g = 0; g < games; ++g) {
+    const int level = std::min(74, 8 + g * 66 / games);
+    std::vector<Hop> hops;
+    for (int q = 0; q < 50; ++q) {
+      int played = std::uniform_int_distribution<int>(0, level)(rng);
+      int answered = played;
+      if (std::uniform_real_distribution<double>(0, 1)(rng) < 0.25) {
+        answered = std::clamp(played + std::uniform_int_distribution<int>(-4, 4)(rng), 0, level);
+      }
+      hops.push_back({played, answered, level});
+    }
+    recs.push_back(ChordStatsTest::Record(platform::Date(2025, 1, 1, 10).TotalSeconds() +
+                                              86400.0 * (g * 700 / games) + 60.0 * (g % 5),
+                                          1200 + g % 900, 300 + g % 250, hops));
+  }
+  ChordStatsTest::Store(recs);
+}
+
+TEST_F(ChordStatsShots, GrabsWhenAsked) {
+  const char* dir = std::getenv("TQ_SHOTS_DIR");
+  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
+  const std::string d = dir;
+  StoreYears(2000);
+  frmChordStats& w = Open();
+  tqtest::Enter(*w.recWrong[20]);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_proportional.png"));
+  // A wide period: every chord up to the last.
+  w.drpDateBound[0]->SetListIndex(0);
+  tqtest::Click(*w.optBarWidth[1]);
+  tqtest::Enter(*w.recHeight[0]);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_fixed_all.png"));
+  tqtest::Click(*w.optBarWidth[0]);
+  tqtest::Enter(*w.recWrong[31]);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_proportional_all.png"));
+  w.drpDateBound[0]->SetListIndex(w.drpDateBound[0]->ListCount() - 3);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_fixed_short.png"));
+  tqtest::Click(*w.optBarWidth[1]);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_fixed_short.png"));
+  w.drpDateBound[0]->SetListIndex(0);
+  tqtest::Enter(*w.recWrong[31]);
+  tqtest::Click(*w.cnvSample);
+  EXPECT_TRUE(
+      tqtest::GrabWindowToPng(Implicit<dlgChordConfusions>::Get(), d + "/chordconfusions.png"));
+}
+
+}  // namespace
