@@ -25,6 +25,7 @@ TEST_F(BenchTest, AFreshWindowOffersTheFirstTwoNoteRun) {
   EXPECT_FALSE(w.mnuAutoDrop->Checked());
   EXPECT_EQ(w.tmrPlayChord->Period(), 1250);
   for (int v : modHTestVars::iPitchesAvailable) EXPECT_EQ(v, 5);
+  tqtest::ExpectPicturesFit(w);
 }
 
 }  // namespace
