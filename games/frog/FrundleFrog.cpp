@@ -1,0 +1,57 @@
+// The frog's hop in six frames, its turning round, its place on the start shore, and the pads'
+// pictures, which change at every crossing.
+#include "games/frog/frmFrundle.h"
+
+void frmFrundle::FrogJump() {
+  const int k = iFrogCycle;
+  const int step = bFrogDir ? -1 : 1;
+  const auto frame = static_cast<std::size_t>(k);
+  cnvFrog->SetBackdrop(bFrogDir ? welFrogBack[frame].Image() : welFrogFront[frame].Image());
+  if (!bFrogHop && k == 0) {
+    FrogLand(step);
+    LandingStep(step);
+    return;
+  }
+  StartTimer(tmrFrog);
+  bFrogHop = false;
+  if (k >= 1) {
+    const int dx = k <= 3 ? 5 * k : 5 * k + 30;
+    cnvFrog->SetLeft(cnvFrog->Left() + step * dx);
+  }
+  iFrogCycle = k + 1 > 5 ? 0 : k + 1;
+  if (k == 2 || k == 3) cnvFrog->SetTop(cnvFrog->Top() - 10);
+  if (k == 4 || k == 5) cnvFrog->SetTop(cnvFrog->Top() + 10);
+}
+
+void frmFrundle::FrogSwap(bool bJump) {
+  if (bFrogDir) {
+    cnvFrog->SetLeft(cnvFrog->Left() + 36);
+    cnvFrog->SetBackdrop(welFrogFront[0].Image());
+  } else {
+    cnvFrog->SetLeft(cnvFrog->Left() - 36);
+    cnvFrog->SetBackdrop(welFrogBack[0].Image());
+  }
+  bFrogDir = !bFrogDir;
+  if (bJump) {
+    bFrogHop = true;
+    StartTimer(tmrFrog);
+  }
+}
+
+void frmFrundle::FrogReset() {
+  bFrogDir = false;
+  cnvFrog->SetLeft(-103);
+  cnvFrog->SetBackdrop(welFrogFront[0].Image());
+  iFrogPosition = -1;
+}
+
+void frmFrundle::PadRotate() {
+  // A challenge can cross more often than there are pictures: they come round again.
+  const auto picture = static_cast<std::size_t>(((iPadRotation % 10) + 10) % 10);
+  for (auto* pad : cnvPad) pad->SetBackdrop(welPads[picture].Image());
+  iPadRotation += 1;
+}
+
+void frmFrundle::tmrFrog_Action() {
+  FrogJump();
+}
