@@ -8,7 +8,7 @@
 
 // #include "games/interval/frmHarmonicGame.h"
 
-// #include "games/frog/frmFrundle.h"
+#include "games/frog/frmFrundle.h"
 
 // #include "games/stream/frmPlimmer.h"
 
@@ -17,7 +17,7 @@ void RegisterAllGames() {
 
   // GameIds::Register<frmHarmonicGame>(GameIds::Interval);
 
-  // GameIds::Register<frmFrundle>(GameIds::Frog);
+  GameIds::Register<frmFrundle>(GameIds::Frog);
 
   // GameIds::Register<frmPlimmer>(GameIds::Stream);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "games/frog/FrundlePictures.h"
 #include "launcher/PictureFamilies.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Picture.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   }
   platform::InitApplication(argc, argv);
   PictureFamilies::Register();
+  FrundlePictures::Register();
   std::vector<std::string> names = platform::AssetPictureNames();
   for (const auto& f : platform::PictureFamilies())
     for (const auto& n : f.names)

@@ -242,8 +242,8 @@ void frmFrundle::LandingStep(int step) {
 
   if (roundBegun || iHopsToGo >= lastRow || iFrogPosition < 0 || iFrogPosition > 5) return;
   if (modVars::ChordAutoPlay) {
-    const auto& row = KordAnswers[static_cast<std::size_t>(std::clamp(
-        iHopsToGo, 0, static_cast<int>(KordAnswers.size()) - 1))];
+    const auto& row = KordAnswers[static_cast<std::size_t>(
+        std::clamp(iHopsToGo, 0, static_cast<int>(KordAnswers.size()) - 1))];
     if (iHopsToGo > 0 && !bChallengeOn && row[0] != row[1])
       StartTimer(tmrNextDelay);
     else

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "games/frog/FrundlePictures.h"
 #include "games/frog/FrogTiming.h"
+#include "games/frog/FrundlePictures.h"
 #include "games/frog/frmFrundle.h"
 #include "launcher/PictureFamilies.h"
 
@@ -78,8 +78,8 @@ frmFrundle::frmFrundle() : Window(775, 595, platform::WindowKind::Document, "Ton
 }
 
 frmFrundle::~frmFrundle() {
-  for (auto* t : {tmrChords, tmrNextDelay, tmrFrog, tmrFlash, tmrPitchRaise, tmrPitches,
-                  tmrPitchDelay})
+  for (auto* t :
+       {tmrChords, tmrNextDelay, tmrFrog, tmrFlash, tmrPitchRaise, tmrPitches, tmrPitchDelay})
     delete t;
 }
 
@@ -129,8 +129,9 @@ void frmFrundle::BuildFlies() {
   cnvAnswer->MouseUp = [this](int x, int y) { cnvAnswer_MouseUp(x, y); };
   constexpr std::array<int, 4> noteTops = {113, 76, 39, 2};
   for (int k = 0; k < 4; ++k)
-    cnvNote[static_cast<std::size_t>(k)] = new Canvas(
-        this, 512, noteTops[static_cast<std::size_t>(k)], 38, 38, Picture::Named("imgChordPitch12"));
+    cnvNote[static_cast<std::size_t>(k)] =
+        new Canvas(this, 512, noteTops[static_cast<std::size_t>(k)], 38, 38,
+                   Picture::Named("imgChordPitch12"));
   for (int i = 0; i < 2; ++i) {
     auto* a = new Canvas(this, i == 0 ? 411 : 464, 109, 41, 25,
                          Picture::Named(i == 0 ? "imgCArrowLtUp" : "imgCArrowRtUp"));
@@ -145,14 +146,15 @@ void frmFrundle::BuildScene() {
   cnvPond = new Canvas(this, -14, 156, 800, 92, Picture::Named("imgPond"));
   constexpr std::array<int, 6> padLefts = {701, 566, 431, 296, 157, 20};
   for (int p = 0; p < 6; ++p)
-    cnvPad[static_cast<std::size_t>(p)] = new Canvas(
-        this, padLefts[static_cast<std::size_t>(p)], 184, 55, 27, Picture::Named("imgPadRotate00"));
+    cnvPad[static_cast<std::size_t>(p)] = new Canvas(this, padLefts[static_cast<std::size_t>(p)],
+                                                     184, 55, 27, Picture::Named("imgPadRotate00"));
   for (int i = 0; i < 10; ++i)
     welPads[static_cast<std::size_t>(i)] = platform::PictureStore("imgPadRotate" + TwoDigits(i));
   for (int k = 0; k < 6; ++k) {
     welFrogFront[static_cast<std::size_t>(k)] =
         platform::PictureStore("imgFroga" + std::to_string(k));
-    welFrogBack[static_cast<std::size_t>(k)] = platform::PictureStore("imgFrog" + std::to_string(k));
+    welFrogBack[static_cast<std::size_t>(k)] =
+        platform::PictureStore("imgFrog" + std::to_string(k));
   }
   cnvFrog = new Canvas(this, -103, 146, 84, 60, Picture::Named("imgFroga0"));
   cnvFrog->SetMouseTransparent(true);
@@ -235,8 +237,8 @@ void frmFrundle::BuildPitchCircle() {
     t->MouseUp = [this, k, t](int x, int y) { PitchTileUp(k, t->Height(), t->Width(), x, y); };
     cnvTilePitchBig[static_cast<std::size_t>(k)] = t;
   }
-  cnvPitchAnswer = new Canvas(ovlPitchFrame, 820 + 145, 220 + 145, 46, 46,
-                              Picture::Named("imgTileBlank"));
+  cnvPitchAnswer =
+      new Canvas(ovlPitchFrame, 820 + 145, 220 + 145, 46, 46, Picture::Named("imgTileBlank"));
   cnvPitchAnswer->MouseDown = [this](int x, int y) { return cnvPitchAnswer_MouseDown(x, y); };
   cnvPitchAnswer->MouseUp = [this](int x, int y) { cnvPitchAnswer_MouseUp(x, y); };
 }
@@ -246,7 +248,5 @@ const platform::Picture& frmFrundle::ChordPicture(int chord) const {
 }
 
 bool frmFrundle::TileShowsChord(int index) const {
-  return !(cnvChord[static_cast<std::size_t>(index)]->Backdrop() ==
-           Picture::Named("imgTileBlank"));
+  return !(cnvChord[static_cast<std::size_t>(index)]->Backdrop() == Picture::Named("imgTileBlank"));
 }
-

@@ -4,17 +4,21 @@
 
 #include "core/GameId.h"
 #include "core/modActions.h"
+#include "core/modInputOutput.h"
+#include "core/modScores.h"
 #include "core/modVars.h"
+#include "games/chordstats/frmChordStats.h"
 #include "games/frog/frmFrundle.h"
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgKeyboardShorties.h"
+#include "platform/base/MessageBox.h"
 
 namespace {
 
-const std::array<const char*, 12> kWheelNames = {"Doughnut", "Deer", "Rain",    "Mailbox",
-                                                 "Mirror",   "Fox",  "Feet",    "Soap",
-                                                 "Ladybug",  "Lock", "Table",   "Teapot"};
+const std::array<const char*, 12> kWheelNames = {"Doughnut", "Deer", "Rain",  "Mailbox",
+                                                 "Mirror",   "Fox",  "Feet",  "Soap",
+                                                 "Ladybug",  "Lock", "Table", "Teapot"};
 
 std::string HelpPage() {
   return std::string(Links::MakerWebSite) + "help/frundle.htm";
@@ -66,14 +70,12 @@ void frmFrundle::BuildMenus() {
         kWheelNames[static_cast<std::size_t>(i)], "", [this, i] { _mnuWheelTop_Action(i); });
 
   mnuChordHelp = bar->AddMenu("&Help");
-  mnuChordScores =
-      mnuChordHelp->Add("High &Scores", "Cmd+S", [this] { _mnuChordScores_Action(); });
+  mnuChordScores = mnuChordHelp->Add("High &Scores", "Cmd+S", [this] { _mnuChordScores_Action(); });
   mnuChordHelp->AddSeparator();
-  mnuChordInstructions = mnuChordHelp->Add("&How to play...", "Cmd+H",
-                                           [this] { _mnuChordInstructions_Action(); });
+  mnuChordInstructions =
+      mnuChordHelp->Add("&How to play...", "Cmd+H", [this] { _mnuChordInstructions_Action(); });
   mnuChordHelp->AddSeparator();
-  mnuChordForum =
-      mnuChordHelp->Add("Community &Forum...", "", [this] { _mnuChordForum_Action(); });
+  mnuChordForum = mnuChordHelp->Add("Community &Forum...", "", [this] { _mnuChordForum_Action(); });
   mnuChordAbout = mnuChordHelp->Add("&About TQL...", "", [this] { _mnuChordAbout_Action(); });
   SetMenuBar(bar);
 }
@@ -89,7 +91,19 @@ void frmFrundle::ChordMenuSet() {
 }
 
 void frmFrundle::_mnuChordStats_Action() {
-  // The statistics window comes with its own game folder; until then this does nothing.
+  const int answer =
+      platform::MsgBox("Click OK to load the statistics screen.\nThis may take a few moments.",
+                       platform::mb::OKCancel + platform::mb::Note, "Frundle");
+  if (answer != platform::mb::OK) return;
+  modInputOutput::IOChordScores(false, true);
+  const auto& stats = modScores::dChordStats;
+  if (stats.size() <= 1 && (stats.empty() || stats[0][0][0] == 0)) {
+    platform::MsgBox("You have not yet played any games.");
+    return;
+  }
+  // Hidden, not closed: a game in progress keeps its state until the statistics close.
+  platform::Implicit<frmChordStats>::Get().Show();
+  Hide();
 }
 
 void frmFrundle::_mnuCGameSwitch_Action(int index) {

@@ -41,8 +41,10 @@ const char* kBody =
     "stroke-width=\"2\"/>\n"
     "<path d=\"M10 30 Q20 36 34 32\" fill=\"none\" stroke=\"#1E3C4B\" stroke-width=\"2\" "
     "stroke-linecap=\"round\"/>\n"
-    "<circle cx=\"19\" cy=\"13\" r=\"7.5\" fill=\"#5DBB46\" stroke=\"#1E3C4B\" stroke-width=\"2\"/>\n"
-    "<circle cx=\"36\" cy=\"11\" r=\"7.5\" fill=\"#5DBB46\" stroke=\"#1E3C4B\" stroke-width=\"2\"/>\n"
+    "<circle cx=\"19\" cy=\"13\" r=\"7.5\" fill=\"#5DBB46\" stroke=\"#1E3C4B\" "
+    "stroke-width=\"2\"/>\n"
+    "<circle cx=\"36\" cy=\"11\" r=\"7.5\" fill=\"#5DBB46\" stroke=\"#1E3C4B\" "
+    "stroke-width=\"2\"/>\n"
     "<circle cx=\"19\" cy=\"13\" r=\"4.6\" fill=\"#FFFFFF\"/>\n"
     "<circle cx=\"36\" cy=\"11\" r=\"4.6\" fill=\"#FFFFFF\"/>\n"
     "<circle cx=\"17\" cy=\"13.5\" r=\"2.5\" fill=\"#1E3C4B\"/>\n"
@@ -80,9 +82,9 @@ std::string Leg(const std::string& d, double ex, double ey, double width, double
 }
 
 std::string FrontLeg(double ex, double ey) {
-  return Leg("M27 40 Q" + N((27 + ex) / 2 - 2) + " " + N((40 + ey) / 2 + 2) + " " + N(ex) + " " +
-                 N(ey),
-             ex, ey, 4, kPi * 0.75);
+  return Leg(
+      "M27 40 Q" + N((27 + ex) / 2 - 2) + " " + N((40 + ey) / 2 + 2) + " " + N(ex) + " " + N(ey),
+      ex, ey, 4, kPi * 0.75);
 }
 
 std::string FrogLeft(int frame) {
@@ -94,12 +96,12 @@ std::string FrogLeft(int frame) {
     double hindX, hindY, frontX, frontY;
   };
   static const Pose poses[6] = {
-      {0, 1.0, true, 0, 0, 19, 55},     // sitting
-      {0, 0.88, true, 0, 0, 17, 56},    // crouching to leap
-      {12, 1.0, false, 80, 56, 14, 48}, // pushing off
-      {4, 1.0, false, 81, 48, 8, 42},   // stretched in the air
-      {-10, 1.0, false, 79, 40, 10, 54},// reaching for the pad
-      {0, 0.9, true, 0, 0, 15, 56},     // landed
+      {0, 1.0, true, 0, 0, 19, 55},       // sitting
+      {0, 0.88, true, 0, 0, 17, 56},      // crouching to leap
+      {12, 1.0, false, 80, 56, 14, 48},   // pushing off
+      {4, 1.0, false, 81, 48, 8, 42},     // stretched in the air
+      {-10, 1.0, false, 79, 40, 10, 54},  // reaching for the pad
+      {0, 0.9, true, 0, 0, 15, 56},       // landed
   };
   const Pose& p = poses[frame];
   std::string g = "<g transform=\"translate(0 " + N(58 * (1 - p.squash)) + ") scale(1 " +
@@ -139,7 +141,8 @@ std::string Pad(int k) {
   }
   d += " Z";
   std::string out = Open(55, 27);
-  out += "<ellipse cx=\"27.5\" cy=\"17.5\" rx=\"25\" ry=\"8.5\" fill=\"#1E3C4B\" opacity=\"0.25\"/>\n";
+  out +=
+      "<ellipse cx=\"27.5\" cy=\"17.5\" rx=\"25\" ry=\"8.5\" fill=\"#1E3C4B\" opacity=\"0.25\"/>\n";
   out += "<path d=\"" + d + "\" fill=\"#3E9B4F\" " + kOutlined + " stroke-linejoin=\"round\"/>\n";
   std::string veins;
   for (int i = 1; i <= 5; ++i) {
@@ -147,10 +150,12 @@ std::string Pad(int k) {
     veins += "M" + N(cx) + " " + N(cy) + " L" + N(cx + rx * 0.8 * std::cos(a)) + " " +
              N(cy + ry * 0.8 * std::sin(a)) + " ";
   }
-  out += "<path d=\"" + veins + "\" stroke=\"#2B7A3A\" stroke-width=\"1\" fill=\"none\" "
+  out += "<path d=\"" + veins +
+         "\" stroke=\"#2B7A3A\" stroke-width=\"1\" fill=\"none\" "
          "stroke-linecap=\"round\"/>\n";
-  out += "<ellipse cx=\"16\" cy=\"10\" rx=\"8\" ry=\"2.5\" fill=\"#FFFFFF\" opacity=\"0.3\" "
-         "transform=\"rotate(-6 16 10)\"/>\n";
+  out +=
+      "<ellipse cx=\"16\" cy=\"10\" rx=\"8\" ry=\"2.5\" fill=\"#FFFFFF\" opacity=\"0.3\" "
+      "transform=\"rotate(-6 16 10)\"/>\n";
   return out + "</svg>\n";
 }
 
@@ -167,11 +172,12 @@ std::string Button(int w, int h, double rx, const std::string& colour, State st,
   out += "<rect x=\"1\" y=\"1\" width=\"" + N(w - 2) + "\" height=\"" + N(h - 2) + "\" rx=\"" +
          N(rx) + "\" fill=\"" + fill + "\" " + kOutlined + "/>\n";
   if (st != State::Down) {
-    out += "<path d=\"M" + N(rx * 0.5 + 2) + " " + N(h - 4) + " H" + N(w - rx * 0.5 - 2) +
-           "\" stroke=\"#1E3C4B\" stroke-width=\"2.5\" opacity=\"0.18\" stroke-linecap=\"round\"/>\n";
-    out += "<path d=\"M" + N(w * 0.14) + " " + N(h * 0.08) + " H" + N(w * 0.6) + " Q" +
-           N(w * 0.2) + " " + N(h * 0.13) + " " + N(w * 0.09) + " " + N(h * 0.48) + " Q" +
-           N(w * 0.06) + " " + N(h * 0.12) + " " + N(w * 0.14) + " " + N(h * 0.08) +
+    out +=
+        "<path d=\"M" + N(rx * 0.5 + 2) + " " + N(h - 4) + " H" + N(w - rx * 0.5 - 2) +
+        "\" stroke=\"#1E3C4B\" stroke-width=\"2.5\" opacity=\"0.18\" stroke-linecap=\"round\"/>\n";
+    out += "<path d=\"M" + N(w * 0.14) + " " + N(h * 0.08) + " H" + N(w * 0.6) + " Q" + N(w * 0.2) +
+           " " + N(h * 0.13) + " " + N(w * 0.09) + " " + N(h * 0.48) + " Q" + N(w * 0.06) + " " +
+           N(h * 0.12) + " " + N(w * 0.14) + " " + N(h * 0.08) +
            " Z\" fill=\"#FFFFFF\" opacity=\"" + (st == State::Off ? "0.2" : "0.45") + "\"/>\n";
   }
   return out + glyph + "</svg>\n";
@@ -220,7 +226,8 @@ std::string BigBug(bool down) {
   auto X = [&](double x) { return N(x + d); };
   auto Y = [&](double y) { return N(y + d); };
   std::string out = Open(77, 82);
-  out += "<ellipse cx=\"38.5\" cy=\"78\" rx=\"22\" ry=\"3.5\" fill=\"#1E3C4B\" opacity=\"0.25\"/>\n";
+  out +=
+      "<ellipse cx=\"38.5\" cy=\"78\" rx=\"22\" ry=\"3.5\" fill=\"#1E3C4B\" opacity=\"0.25\"/>\n";
   // legs
   std::string legs;
   for (int s : {-1, 1})
@@ -229,29 +236,31 @@ std::string BigBug(bool down) {
       legs += "M" + X(38.5 + s * 8) + " " + Y(y) + " Q" + X(38.5 + s * 22) + " " + Y(y - 6) + " " +
               X(38.5 + s * 27) + " " + Y(y + 8 + i * 3) + " ";
     }
-  out += "<path d=\"" + legs + "\" fill=\"none\" stroke=\"#1E3C4B\" stroke-width=\"3\" "
+  out += "<path d=\"" + legs +
+         "\" fill=\"none\" stroke=\"#1E3C4B\" stroke-width=\"3\" "
          "stroke-linecap=\"round\"/>\n";
   // wings
   for (int s : {-1, 1})
     out += "<ellipse cx=\"" + X(38.5 + s * 17) + "\" cy=\"" + Y(30) +
-           "\" rx=\"15\" ry=\"24\" transform=\"rotate(" + N(s * 28) + " " + X(38.5 + s * 17) +
-           " " + Y(30) + ")\" fill=\"#DDF3FF\" fill-opacity=\"0.8\" " + kOutlined + "/>\n";
+           "\" rx=\"15\" ry=\"24\" transform=\"rotate(" + N(s * 28) + " " + X(38.5 + s * 17) + " " +
+           Y(30) + ")\" fill=\"#DDF3FF\" fill-opacity=\"0.8\" " + kOutlined + "/>\n";
   // body and head
-  out += "<ellipse cx=\"" + X(38.5) + "\" cy=\"" + Y(52) + "\" rx=\"15\" ry=\"21\" fill=\"#4A4E7A\" " +
-         kOutlined + "/>\n";
+  out += "<ellipse cx=\"" + X(38.5) + "\" cy=\"" + Y(52) +
+         "\" rx=\"15\" ry=\"21\" fill=\"#4A4E7A\" " + kOutlined + "/>\n";
   out += "<path d=\"M" + X(25) + " " + Y(50) + " H" + X(52) + " M" + X(24.5) + " " + Y(58) + " H" +
          X(52.5) + " M" + X(27) + " " + Y(66) + " H" + X(50) +
          "\" stroke=\"#F6C945\" stroke-width=\"3\" stroke-linecap=\"round\"/>\n";
   out += "<circle cx=\"" + X(38.5) + "\" cy=\"" + Y(26) + "\" r=\"13\" fill=\"#4A4E7A\" " +
          kOutlined + "/>\n";
   for (int s : {-1, 1}) {
-    out += "<circle cx=\"" + X(38.5 + s * 8) + "\" cy=\"" + Y(22) + "\" r=\"7.5\" fill=\"#E0533F\" " +
-           kOutlined + "/>\n";
+    out += "<circle cx=\"" + X(38.5 + s * 8) + "\" cy=\"" + Y(22) +
+           "\" r=\"7.5\" fill=\"#E0533F\" " + kOutlined + "/>\n";
     out += "<circle cx=\"" + X(36 + s * 8) + "\" cy=\"" + Y(19.5) +
            "\" r=\"2.2\" fill=\"#FFFFFF\" opacity=\"0.8\"/>\n";
   }
   out += "<path d=\"M" + X(33) + " " + Y(32) + " Q" + X(38.5) + " " + Y(37) + " " + X(44) + " " +
-         Y(32) + "\" fill=\"none\" stroke=\"#1E3C4B\" stroke-width=\"2\" stroke-linecap=\"round\"/>\n";
+         Y(32) +
+         "\" fill=\"none\" stroke=\"#1E3C4B\" stroke-width=\"2\" stroke-linecap=\"round\"/>\n";
   out += "<ellipse cx=\"" + X(32) + "\" cy=\"" + Y(44) +
          "\" rx=\"4\" ry=\"7\" fill=\"#FFFFFF\" opacity=\"0.25\"/>\n";
   return out + "</svg>\n";
@@ -268,8 +277,7 @@ std::vector<std::string> Names() {
   for (int k = 0; k < 10; ++k) names.push_back("imgPadRotate" + TwoDigits(k));
   for (const char* s : {"Up", "Dn", "Off"}) names.push_back(std::string("imgNoteBut") + s);
   for (const char* side : {"Lt", "Rt"})
-    for (const char* s : {"Up", "Dn", "Off"})
-      names.push_back(std::string("imgCArrow") + side + s);
+    for (const char* s : {"Up", "Dn", "Off"}) names.push_back(std::string("imgCArrow") + side + s);
   names.push_back("imgBigBugUp");
   names.push_back("imgBigBugDn");
   return names;
@@ -303,9 +311,9 @@ std::optional<std::string> Picture(const std::string& name) {
   if (auto r = after("imgNoteBut"); r && (*r == "Up" || *r == "Dn" || *r == "Off"))
     return Button(58, 58, 28, "#F6B93B", StateOf(*r), NoteGlyph(StateOf(*r)));
   for (const char* side : {"Lt", "Rt"}) {
-    if (auto r = after(std::string("imgCArrow") + side); r && (*r == "Up" || *r == "Dn" || *r == "Off"))
-      return Button(41, 25, 11, "#F6B93B", StateOf(*r),
-                    ArrowGlyph(side[0] == 'L', StateOf(*r)));
+    if (auto r = after(std::string("imgCArrow") + side);
+        r && (*r == "Up" || *r == "Dn" || *r == "Off"))
+      return Button(41, 25, 11, "#F6B93B", StateOf(*r), ArrowGlyph(side[0] == 'L', StateOf(*r)));
   }
   if (name == "imgBigBugUp") return BigBug(false);
   if (name == "imgBigBugDn") return BigBug(true);

@@ -9,17 +9,17 @@ namespace {
 
 // Ring places from the frame's top left corner, clockwise from the top.
 constexpr std::array<std::array<int, 2>, 12> kRing = {{{139, 10},
-                                                      {201, 29},
-                                                      {249, 77},
-                                                      {268, 139},
-                                                      {249, 197},
-                                                      {201, 245},
-                                                      {139, 268},
-                                                      {77, 245},
-                                                      {29, 197},
-                                                      {10, 139},
-                                                      {29, 77},
-                                                      {77, 29}}};
+                                                       {201, 29},
+                                                       {249, 77},
+                                                       {268, 139},
+                                                       {249, 197},
+                                                       {201, 245},
+                                                       {139, 268},
+                                                       {77, 245},
+                                                       {29, 197},
+                                                       {10, 139},
+                                                       {29, 77},
+                                                       {77, 29}}};
 
 }  // namespace
 
@@ -53,8 +53,9 @@ void frmFrundle::PitchSwap(bool bShow, bool bAll) {
       state = i == g ? Normal : Off;
     const auto s = static_cast<std::size_t>(i);
     const auto& small = state == Off ? welPitchOff[s] : state == Lit ? welPitchLit[s] : welPitch[s];
-    const auto& big =
-        state == Off ? welBigPitchOff[s] : state == Lit ? welBigPitchLit[s] : welBigPitch[s];
+    const auto& big = state == Off   ? welBigPitchOff[s]
+                      : state == Lit ? welBigPitchLit[s]
+                                     : welBigPitch[s];
     cnvTilePitch[s]->SetBackdrop(small.Image());
     cnvTilePitchBig[s]->SetBackdrop(big.Image());
   }

@@ -65,8 +65,8 @@ void frmFrundle::PitchChoose() {
     iPitchPlayers.assign(static_cast<std::size_t>(last) + 1, 0);
     for (int i = 0; i <= last; ++i) {
       int c = modLookups::RandInt(lo, hi);
-      for (int tries = 0; i > 0 && c == iPitchPlayers[static_cast<std::size_t>(i - 1)] && tries < 30;
-           ++tries)
+      for (int tries = 0;
+           i > 0 && c == iPitchPlayers[static_cast<std::size_t>(i - 1)] && tries < 30; ++tries)
         c = modLookups::RandInt(lo, hi);
       iPitchPlayers[static_cast<std::size_t>(i)] = c;
     }

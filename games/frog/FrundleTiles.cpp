@@ -85,7 +85,8 @@ void frmFrundle::ShowNotes(bool bShow) {
   if (!bShow) return;
   const int last = KordPlaying[3] < 30 ? 2 : 3;
   for (int k = 0; k <= last; ++k) {
-    const auto pc = static_cast<std::size_t>(((KordPlaying[static_cast<std::size_t>(k)] % 12) + 12) % 12);
+    const auto pc =
+        static_cast<std::size_t>(((KordPlaying[static_cast<std::size_t>(k)] % 12) + 12) % 12);
     cnvNote[static_cast<std::size_t>(k)]->SetBackdrop(cnvTilePitch[pc]->Backdrop());
   }
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-platform::StaticText* Text(platform::Window* w, int left, int top, int width,
-                           platform::Align align, const std::string& text = {}) {
+platform::StaticText* Text(platform::Window* w, int left, int top, int width, platform::Align align,
+                           const std::string& text = {}) {
   auto* t = new platform::StaticText(w, left, top, width, 20, text);
   t->SetFont("Arial Black", 12);
   t->SetTextColor(0x1E3C4B);

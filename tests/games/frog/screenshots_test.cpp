@@ -1,0 +1,27 @@
+// With TQ_SHOTS_DIR set, grabs the frog game's window in its main states to PNG files there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "games/frog/dlgChordScores.h"
+#include "tests/games/frog/FrogTest.h"
+
+TEST_F(FrogTest, GrabsWhenAsked) {
+  const char* dir = std::getenv("TQ_SHOTS_DIR");
+  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
+  const std::string d = dir;
+  modVars::iChordLevel = 2;
+  modVars::iChordFlyCount = 5;
+  frmFrundle& w = Open();
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/frog_open.png"));
+  tqtest::Click(*w.cnvNext);
+  clock.Advance(300);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/frog_midhop.png"));
+  ASSERT_TRUE(Settle(w));
+  tqtest::Enter(*w.cnvChord[2]);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/frog_glow.png"));
+  ClickRight(w);
+  clock.Advance(300);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/frog_answered.png"));
+}
