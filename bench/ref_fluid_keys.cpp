@@ -1,0 +1,43 @@
+// Reference: a plain Qt window that plays a piano note while a key is held, on FluidSynth's
+// default settings (only the SoundFont is chosen), for key-to-sound comparisons.
+#include <fluidsynth.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+class Keys : public QWidget {
+ public:
+  explicit Keys(fluid_synth_t* synth) : synth_(synth) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!e->isAutoRepeat()) fluid_synth_noteon(synth_, 0, 60, 100);
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    if (!e->isAutoRepeat()) fluid_synth_noteoff(synth_, 0, 60);
+  }
+
+ private:
+  fluid_synth_t* synth_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  fluid_settings_t* settings = new_fluid_settings();
+  fluid_synth_t* synth = new_fluid_synth(settings);
+  fluid_synth_sfload(synth, "/usr/share/sounds/sf2/default-GM.sf2", 1);
+  fluid_audio_driver_t* driver = new_fluid_audio_driver(settings, synth);
+  Keys window(synth);
+  window.resize(377, 454);
+  window.show();
+  const int code = app.exec();
+  if (driver) delete_fluid_audio_driver(driver);
+  delete_fluid_synth(synth);
+  delete_fluid_settings(settings);
+  return code;
+}
