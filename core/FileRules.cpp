@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "core/modVars.h"
 #include "platform/base/Files.h"
@@ -13,6 +14,15 @@ namespace {
 bool& noticeGiven() {
   static bool b = false;
   return b;
+}
+std::set<std::string>& unreadable() {
+  static std::set<std::string> names;
+  return names;
+}
+std::string inFolder() {
+  std::string folder = platform::PrefsFolder();
+  return folder.empty() ? std::string(", because no home folder was found")
+                        : " in the folder " + folder;
 }
 std::function<void(const std::string&)>& observer() {
   static std::function<void(const std::string&)> f;
@@ -38,16 +48,29 @@ void Finish(platform::BinaryStream& s, const std::string& name) {
 }
 
 void ReportWriteFailure(const std::string& name) {
-  if (noticeGiven()) return;
+  // A file that could not be read was told of already, and is left as it is on purpose.
+  if (noticeGiven() || unreadable().count(name)) return;
   noticeGiven() = true;
-  platform::MsgBox("The file \"" + name + "\" could not be saved in the folder " +
-                       platform::PrefsFolder() + "." + "\r\r" +
+  platform::MsgBox("The file \"" + name + "\" could not be saved" + inFolder() + "." + "\r\r" +
                        "Your latest changes are kept only until you quit.",
                    platform::mb::Note, "Tonquill");
 }
 
+void ReportReadFailure(const std::string& name) {
+  if (!unreadable().insert(name).second) return;
+  platform::MsgBox("The file \"" + name + "\" in the folder " + platform::PrefsFolder() +
+                       " could not be read." + "\r\r" +
+                       "Tonquill goes on without what it holds and leaves the file as it is.",
+                   platform::mb::Caution, "Tonquill");
+}
+
 void ResetWriteFailureNotice() {
   noticeGiven() = false;
+  unreadable().clear();
+}
+
+void RemoveStaleTemporaries() {
+  platform::RemoveStaleTemporaries(platform::PrefsFolder(), "TQL");
 }
 
 void SetWriteObserver(std::function<void(const std::string&)> f) {

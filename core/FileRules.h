@@ -18,8 +18,13 @@ std::string DataPath(const std::string& name);
 void Finish(platform::BinaryStream& s, const std::string& name);
 // Also for a file that exists but cannot be read for a save: the same notice, once per run.
 void ReportWriteFailure(const std::string& name);
+// A file that exists but cannot be read: told once per file and run, naming it. Nothing is
+// ever written over such a file, and a save that meets it again says nothing more.
+void ReportReadFailure(const std::string& name);
 // Tests start each case as a fresh run.
 void ResetWriteFailureNotice();
+// At start: the temporary files of saves cut short are removed from the data folder.
+void RemoveStaleTemporaries();
 // Tests watch which data files are written, in order.
 void SetWriteObserver(std::function<void(const std::string& name)> observer);
 

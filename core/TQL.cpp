@@ -1,5 +1,6 @@
 #include "core/TQL.h"
 
+#include "core/FileRules.h"
 #include "core/FileTypes.h"
 #include "core/modInputOutput.h"
 #include "core/modLists.h"
@@ -14,6 +15,7 @@ void TQL::Event_Open() {
   modVars::XX = platform::Random();
   modLookups::PopulateInstrumentList();
   modVars::bInstrumentRandom.assign(modVars::sInstrumentList.size(), false);
+  FileRules::RemoveStaleTemporaries();
   modInputOutput::InitializeHBenches();
   modInputOutput::IOPlayers(false);
   modInputOutput::IOPrefs(false);

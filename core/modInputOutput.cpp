@@ -1,5 +1,7 @@
 #include "core/modInputOutput.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/FileRules.h"
@@ -22,7 +24,7 @@ namespace {
 bool keyMapsRead = false;
 
 // Load-or-save steps 1 to 4: the stream at position 0, or nullptr when an existing file
-// cannot be read (a save into it is lost, so the player is told; the file stays as it is).
+// cannot be read (the player is told; the file stays as it is, and is never written over).
 // A missing file turns the call into a save; created tells the caller.
 std::unique_ptr<BinaryStream> openData(const std::string& name, bool& bSave, bool& created) {
   std::string path = FileRules::DataPath(name);
@@ -30,6 +32,7 @@ std::unique_ptr<BinaryStream> openData(const std::string& name, bool& bSave, boo
   if (!created) {
     auto s = BinaryStream::Open(path, bSave);
     if (!s && bSave) FileRules::ReportWriteFailure(name);
+    if (!s && !bSave) FileRules::ReportReadFailure(name);
     return s;
   }
   bSave = true;
@@ -37,17 +40,19 @@ std::unique_ptr<BinaryStream> openData(const std::string& name, bool& bSave, boo
 }
 
 // The plain files: every field of the layout in one direction, from position 0.
-void exchangeWhole(const std::string& name, bool bSave, void (*layout)(Exchange&),
+// False when the file exists but cannot be read.
+bool exchangeWhole(const std::string& name, bool bSave, void (*layout)(Exchange&),
                    void (*onCreate)() = nullptr) {
   const bool load = !bSave;
   bool created = false;
   auto s = openData(name, bSave, created);
-  if (!s) return;
+  if (!s) return false;
   if (created && load && onCreate) onCreate();
   s->SetPosition(0);
   Exchange x(*s, bSave);
   layout(x);
   FileRules::Finish(*s, name);
+  return true;
 }
 
 }  // namespace
@@ -90,10 +95,14 @@ void IOPrefs(bool bSave) {
 }
 
 void IOPlayers(bool bSave) {
-  exchangeWhole("TQLPlayers", bSave, Layouts::Players, [] {
+  auto firstPlayer = [] {
     modVars::sPlayerNames = {"Player 1"};
     modVars::iCurrentPlayer = 0;
-  });
+  };
+  // A list that cannot be read still leaves the program a player to play as.
+  if (!exchangeWhole("TQLPlayers", bSave, Layouts::Players, firstPlayer) && !bSave &&
+      modVars::sPlayerNames.empty())
+    firstPlayer();
 }
 
 void IOHarmonicScores(bool bSave) {
@@ -114,6 +123,8 @@ void InitializeHBenches() {
         // A record takes at least 53 bytes, so the file bounds the count.
         count = FileRules::Clamp(count, 0, static_cast<int>(x.BytesLeft() / 53));
         if (user != "NobodyXXXX") modHTestVars::sUserNameH = user;
+      } else {
+        FileRules::ReportReadFailure(name);
       }
     } else {
       auto s = BinaryStream::Create(path);
@@ -136,7 +147,11 @@ bool IOPitchStats(bool bSave) {
   std::unique_ptr<BinaryStream> s =
       platform::FileExists(path) ? BinaryStream::Open(path, bSave) : BinaryStream::Create(path);
   if (!s) {
-    if (bSave) FileRules::ReportWriteFailure(name);
+    if (bSave) {
+      FileRules::ReportWriteFailure(name);
+    } else {
+      FileRules::ReportReadFailure(name);
+    }
     return false;
   }
   bool result = true;
@@ -152,17 +167,24 @@ bool IOPitchStats(bool bSave) {
     if (s->Length() == 0) {
       result = false;
     } else {
+      // A record goes to the slot after the last dated slot of its pitch class (an undated
+      // record's slot is taken again by the next one). Each pitch class keeps its own count,
+      // so a read takes time in step with the file, however the records alternate.
+      std::array<std::ptrdiff_t, 12> lastDated;
+      lastDated.fill(-1);
       do {
         Layouts::PitchRecord r;
         Layouts::Pitch(x, r);
         auto p = static_cast<std::size_t>(r.pitch);
-        auto j = static_cast<std::ptrdiff_t>(st[p].size()) - 1;
-        while (j >= 0 && st[p][static_cast<std::size_t>(j)][0] == 0) --j;
-        auto slot = static_cast<std::size_t>(j + 1);
-        if (slot >= st[p].size())
-          for (auto& q : st) q.resize(slot + 1, modScores::StzStatsSlot{});
+        auto slot = static_cast<std::size_t>(lastDated[p] + 1);
+        if (slot >= st[p].size()) st[p].resize(slot + 1, modScores::StzStatsSlot{});
         st[p][slot] = {r.date, double(r.counts[0]), double(r.counts[1]), double(r.counts[2])};
+        if (r.date != 0) lastDated[p] = static_cast<std::ptrdiff_t>(slot);
       } while (!s->EndOfFile());
+      // All pitch classes share the number of slots.
+      std::size_t slots = 1;
+      for (const auto& q : st) slots = std::max(slots, q.size());
+      for (auto& q : st) q.resize(slots, modScores::StzStatsSlot{});
     }
   }
   FileRules::Finish(*s, name);

@@ -22,8 +22,8 @@ class Exchange {
   std::int64_t BytesLeft() const;
 
   void Int32(int& v);
-  void Int32(int& v, int lo, int hi);  // a load brings the value into lo..hi
-  void Double(double& v);              // a load turns NaN and infinities into 0
+  void Int32(int& v, int lo, int hi);     // a load brings the value into lo..hi
+  void Double(double& v);                 // a load turns NaN and infinities into 0
   void Index(double& v, int lo, int hi);  // a whole number lo..hi kept as a Double
   void Boolean(bool& v);
   void PString(std::string& v);

@@ -84,14 +84,24 @@ void IOChordScores(bool bSave, bool bAll) {
     for (const auto& r : recs) writeRecord(*s, r);
     FileRules::Finish(*s, sName);
   };
+  // Written in place, so a levels file that cannot be read is never written over.
   auto writeL = [&] {
-    auto l = BinaryStream::Create(lPath);
+    auto l =
+        platform::FileExists(lPath) ? BinaryStream::Open(lPath, true) : BinaryStream::Create(lPath);
+    if (!l) {
+      FileRules::ReportWriteFailure(lName);
+      return;
+    }
     Exchange x(*l, true);
     Layouts::ChordLevels(x);
     FileRules::Finish(*l, lName);
   };
   auto readL = [&] {
-    if (auto l = BinaryStream::Open(lPath, false)) readLevels(*l);
+    if (auto l = BinaryStream::Open(lPath, false)) {
+      readLevels(*l);
+    } else {
+      FileRules::ReportReadFailure(lName);
+    }
   };
   // The older layout is a 9-byte head and whole records; a levels file beside it may be left
   // from a conversion cut short, so the sizes decide.
@@ -119,8 +129,9 @@ void IOChordScores(bool bSave, bool bAll) {
     // Both files stay as they are; a save into them is lost, so the player is told.
     if (bSave) {
       FileRules::ReportWriteFailure(sName);
-    } else if (lExists) {
-      readL();
+    } else {
+      FileRules::ReportReadFailure(sName);
+      if (lExists) readL();
     }
     return;
   }
@@ -156,13 +167,21 @@ void IOChordScores(bool bSave, bool bAll) {
   }
 
   if (bSave) {
+    // The games in memory that the file does not hold yet, found in one pass over the file,
+    // then appended after its last whole record in their order, each once.
+    std::set<std::string> pending;
+    for (const auto& r : stats)
+      if (!isEmpty(r)) pending.insert(image(r));
     s->SetPosition(0);
-    std::set<std::string> inFile;
-    for (const auto& r : readRecords(*s)) inFile.insert(image(r));
-    // Appended after the last whole record.
+    Exchange x(*s, false);
+    while (!pending.empty() && !s->EndOfFile()) {
+      Record r{};
+      Layouts::ChordRecord(x, r);
+      pending.erase(image(r));
+    }
     s->SetPosition(len - rest);
     for (const auto& r : stats)
-      if (!isEmpty(r) && inFile.insert(image(r)).second) writeRecord(*s, r);
+      if (!isEmpty(r) && pending.erase(image(r))) writeRecord(*s, r);
     FileRules::Finish(*s, sName);
     writeL();
     return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "core/FileRules.h"
 #include "core/modHTestVars.h"
@@ -25,48 +24,42 @@ void FinishHScoring() {
   std::string name = "TQLHarmonyBench" + std::to_string(kind);
   std::string path = FileRules::DataPath(name);
 
-  std::vector<std::uint8_t> old;
-  if (platform::FileExists(path)) {
-    auto in = platform::BinaryStream::Open(path, false);
-    if (!in) {
-      // The file stays as it is; the run cannot be added, so the player is told.
-      FileRules::ReportWriteFailure(name);
-      return;
-    }
-    old = in->Bytes();
+  auto s = platform::FileExists(path) ? platform::BinaryStream::Open(path, true)
+                                      : platform::BinaryStream::Create(path);
+  if (!s) {
+    // The file stays as it is; the run cannot be added, so the player is told.
+    FileRules::ReportWriteFailure(name);
+    return;
   }
-  // The count comes from the file, so no stored record is ever written over.
-  auto in = platform::BinaryStream::FromBytes(old, false);
-  Exchange read(*in, false);
+  // The count comes from the file, and only whole records count: a record cut short by the
+  // end of the file is no record, and the new run takes its place.
+  Exchange read(*s, false);
   std::string user;
   int count = 0;
   Layouts::BenchHeader(read, user, count);
-  count = std::max(count, 0);
-  const std::int64_t headerEnd = in->Position();
+  const std::int64_t headerEnd = s->Position();
   int held = 0;
-  while (held < count && !in->EndOfFile()) {
+  std::int64_t recordsEnd = headerEnd;
+  while (held < count && !s->EndOfFile()) {
     Layouts::BenchRecord skipped;
     Layouts::Bench(read, skipped);
+    if (read.PastEnd()) break;
+    recordsEnd = s->Position();
     ++held;
   }
-  const std::int64_t recordsEnd = in->Position();
 
   // Header, the records held, the new record; bytes beyond it stay as they were.
-  auto out = platform::BinaryStream::Create(path);
-  Exchange write(*out, true);
+  s->SetPosition(0);
+  Exchange write(*s, true);
   user = modHTestVars::sUserNameH;
   count = held + 1;
   Layouts::BenchHeader(write, user, count);
-  out->WriteBytes(old.data() + headerEnd, static_cast<std::size_t>(recordsEnd - headerEnd));
+  s->CopyWithin(headerEnd, recordsEnd - headerEnd);
   Layouts::BenchRecord run{date, kind <= 1 ? modVars::HarmonyGamesPlayed[k] : 0,
                            modVars::iTestCorrectH[k]};
   Layouts::Bench(write, run);
-  if (static_cast<std::int64_t>(old.size()) > out->Length()) {
-    auto at = static_cast<std::size_t>(out->Length());
-    out->WriteBytes(old.data() + at, old.size() - at);
-  }
-  modVars::iNumBenchH[k] = held + 1;
-  FileRules::Finish(*out, name);
+  modVars::iNumBenchH[k] = count;
+  FileRules::Finish(*s, name);
 }
 
 }  // namespace modTestActions

@@ -1,10 +1,13 @@
 #pragma once
-// A big-endian binary stream over a whole file, held in memory while open.
-// A read past the end gives 0, False or "" and leaves the position at the end.
-// Changes reach the disk when the stream closes, through a temporary file renamed over the
-// old one; the new file holds exactly the bytes an in-place write would have left.
+// A big-endian binary stream over a file, read as it is needed: a reader holds only what it
+// reads, whatever the size of the file. A read past the end gives 0, False or "" and leaves
+// the position at the end. Writes are kept until the stream closes; then, if they change
+// anything, a new version of the file is written through a temporary file renamed over it,
+// holding exactly the bytes an in-place write would have left (the old tail is copied from
+// the old file, never held in memory).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,10 +29,11 @@ class BinaryStream {
 
   std::int64_t Position() const { return pos_; }
   void SetPosition(std::int64_t pos) { pos_ = pos < 0 ? 0 : pos; }
-  std::int64_t Length() const { return static_cast<std::int64_t>(bytes_.size()); }
+  std::int64_t Length() const;
   bool EndOfFile() const { return pos_ >= Length(); }
   bool Writable() const { return writable_; }
   const std::string& Path() const { return path_; }
+  // The content of a stream made from bytes.
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
   // True once a read has asked for bytes beyond the end.
   bool ReadPastEnd() const { return readPastEnd_; }
@@ -44,6 +48,9 @@ class BinaryStream {
   void WriteBoolean(bool v);                // 1 or 0
   void WritePString(const std::string& s);  // longer than 255 bytes: cut at a UTF-8 boundary
   void WriteBytes(const std::uint8_t* p, std::size_t n) { put(p, n); }
+  // Writes at the position the n bytes that stood at `from` when the file was opened (in a
+  // stream made from bytes: as they stand), without holding them in memory.
+  void CopyWithin(std::int64_t from, std::int64_t n);
 
   // Writes the changes, if any; false when they could not be written (the old file stays).
   bool Close();
@@ -51,14 +58,38 @@ class BinaryStream {
  private:
   BinaryStream() = default;
   bool take(std::size_t n);  // true when n bytes are left to read; else moves to the end
+  void get(std::int64_t at, std::uint8_t* dst, std::size_t n);
+  void fetch(std::int64_t at, std::uint8_t* dst, std::size_t n);
+  void readOld(std::int64_t at, std::uint8_t* dst, std::size_t n);
   void put(const std::uint8_t* p, std::size_t n);
+  void cut(std::int64_t from, std::int64_t to);
+  bool changed();
+  bool commit();
+
+  // A written range: bytes of its own, or (from >= 0) bytes of the file as opened.
+  struct Piece {
+    std::int64_t len = 0;
+    std::int64_t from = -1;
+    std::vector<std::uint8_t> bytes;
+  };
 
   std::string path_;
-  std::vector<std::uint8_t> bytes_;
+  bool memory_ = false;
+  std::vector<std::uint8_t> bytes_;  // a stream made from bytes
+  int fd_ = -1;                      // the file as opened
+  std::int64_t oldLength_ = 0;
+  std::vector<std::uint8_t> cache_;
+  std::int64_t cacheAt_ = 0;
+  std::map<std::int64_t, Piece> pieces_;  // by position, disjoint
+  std::map<std::int64_t, Piece>::iterator last_ = pieces_.end();
+  std::int64_t end_ = 0;
   std::int64_t pos_ = 0;
   bool writable_ = false;
   bool dirty_ = false;
+  bool mustWrite_ = false;
+  bool failed_ = false;
   bool closed_ = false;
+  bool closeResult_ = true;
   bool readPastEnd_ = false;
 };
 

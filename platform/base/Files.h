@@ -4,25 +4,53 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace platform {
 
-// $XDG_CONFIG_HOME/tonquill, else ~/.config/tonquill; created when missing.
+// $XDG_CONFIG_HOME/tonquill when that is an absolute path, else <home>/.config/tonquill, the
+// home folder taken from HOME or else from the password database; created (mode 0700) when
+// missing. Empty when there is no home folder at all: nothing can then be stored.
 std::string PrefsFolder();
-// The path of a file directly in the preferences folder.
+// Where that folder is by the environment, without making it.
+std::string DefaultPrefsFolder();
+// The path of a file directly in the preferences folder (empty without a folder).
 std::string PrefsFile(const std::string& name);
 // Tests point the folder elsewhere; an empty path restores the real one.
 void SetPrefsFolderOverride(const std::string& path);
 
-bool FileExists(const std::string& path);          // a regular file
+bool FileExists(const std::string& path);          // a regular file, also behind a link
 std::int64_t FileLength(const std::string& path);  // -1 when there is no such file
 bool CreateEmptyFile(const std::string& path);     // false when it cannot be made
 bool DeleteFile(const std::string& path);          // false when it was not there or cannot go
-// The whole content of a regular file; false when it cannot be read.
-bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out);
-// Writes the whole file through a temporary file beside it, renamed over it.
-bool WriteFileAtomic(const std::string& path, const void* data, std::size_t size);
+
+// A regular file opened for reading (a descriptor to close), or -1 when it cannot be read.
+int OpenForReading(const std::string& path);
+
+// A new version of a file, written into a temporary file beside the file's target (links are
+// followed, so a link keeps pointing at the new content) and renamed over it in one step, with
+// the old file's permissions. Until Commit succeeds the old file stays exactly as it was, and a
+// writer that is dropped removes its temporary file.
+class FileRewrite {
+ public:
+  explicit FileRewrite(const std::string& path);
+  ~FileRewrite();
+  FileRewrite(const FileRewrite&) = delete;
+  FileRewrite& operator=(const FileRewrite&) = delete;
+
+  bool Write(const void* p, std::size_t n);
+  bool CopyFrom(int fd, std::int64_t from, std::int64_t n);  // n bytes of an open file
+  bool Zeros(std::int64_t n);
+  bool Commit();
+
+ private:
+  std::string target_, tmp_;
+  int fd_ = -1;
+  bool ok_ = false;
+};
+
+// Removes the temporary files that saves cut short left in a folder: regular files named
+// <name>.tmp-XXXXXX whose name starts with prefix and that no running save holds.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix);
 
 // Tests make writes fail (a read-only folder even for root, a full disk): while the function
 // returns true for a path, writing or creating that file fails and the old file stays.

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/base/BinaryStream.h"
 #include "platform/base/Files.h"
@@ -166,6 +171,72 @@ TEST(BinaryStream, UnreadableFileGivesNoStream) {
   EXPECT_EQ(BinaryStream::Open(f, false), nullptr);
   EXPECT_EQ(BinaryStream::Open(f, true), nullptr);
   platform::SetReadFaultForTests({});
-  ASSERT_NE(BinaryStream::Open(f, false), nullptr);
-  EXPECT_EQ(BinaryStream::Open(f, false)->Bytes(), (Bytes{1, 2, 3}));
+  auto s = BinaryStream::Open(f, false);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Length(), 3);
+  EXPECT_TRUE(s->ReadBoolean());
+}
+
+TEST(BinaryStream, WritesLandInPlaceOverTheOldBytes) {
+  tqtest::TempPrefsFolder prefs;
+  prefs.write("F", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  auto s = BinaryStream::Open(platform::PrefsFile("F"), true);
+  s->SetPosition(2);
+  s->WriteBytes(Bytes{0xA, 0xB, 0xC}.data(), 3);
+  s->SetPosition(3);
+  s->WriteBoolean(true);  // inside the first write
+  s->SetPosition(0);
+  s->CopyWithin(6, 2);  // the bytes the file held at 6 and 7
+  s->SetPosition(12);   // past the end: the gap is zeros
+  s->WriteBoolean(true);
+  s->SetPosition(0);
+  EXPECT_EQ(s->ReadInt32(), 0x06070A01);  // reads see the writes
+  EXPECT_EQ(s->Length(), 13);
+  ASSERT_TRUE(s->Close());
+  EXPECT_EQ(prefs.read("F"), (Bytes{6, 7, 0xA, 1, 0xC, 5, 6, 7, 8, 9, 0, 0, 1}));
+}
+
+TEST(BinaryStream, ASaveThatChangesNothingLeavesTheFileAlone) {
+  tqtest::TempPrefsFolder prefs;
+  prefs.write("F", {1, 2, 3, 4});
+  struct stat before {};
+  ::stat(platform::PrefsFile("F").c_str(), &before);
+  auto s = BinaryStream::Open(platform::PrefsFile("F"), true);
+  s->WriteInt32(0x01020304);
+  ASSERT_TRUE(s->Close());
+  struct stat after {};
+  ::stat(platform::PrefsFile("F").c_str(), &after);
+  EXPECT_EQ(before.st_ino, after.st_ino);  // not replaced
+}
+
+// A data file may be a link to a file elsewhere, and may be private to its user.
+TEST(BinaryStream, SavingWritesThroughLinksAndKeepsPermissions) {
+  namespace fs = std::filesystem;
+  tqtest::TempPrefsFolder prefs;
+  fs::create_directory(prefs.file("elsewhere"));
+  prefs.write("elsewhere/real", {9, 9, 9, 9, 9});
+  ::chmod(prefs.file("elsewhere/real").c_str(), 0600);
+  fs::create_symlink("elsewhere/real", prefs.file("F"));
+  fs::create_symlink("F", prefs.file("G"));  // a link to the link
+  auto s = BinaryStream::Open(platform::PrefsFile("G"), true);
+  ASSERT_TRUE(s);
+  s->WriteInt32(-2);
+  ASSERT_TRUE(s->Close());
+  EXPECT_TRUE(fs::is_symlink(prefs.file("F")));
+  EXPECT_TRUE(fs::is_symlink(prefs.file("G")));
+  EXPECT_EQ(prefs.read("elsewhere/real"), (Bytes{0xFF, 0xFF, 0xFF, 0xFE, 9}));
+  struct stat st {};
+  ::stat(prefs.file("elsewhere/real").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(prefs.names(), (std::vector<std::string>{"F", "G", "elsewhere"}));
+  EXPECT_EQ(fs::directory_iterator(prefs.file("elsewhere"))->path().filename(), "real");
+
+  // A new file gets what the user's file creation mask allows.
+  mode_t mask = ::umask(027);
+  auto c = BinaryStream::Create(platform::PrefsFile("N"));
+  c->WriteInt32(1);
+  ASSERT_TRUE(c->Close());
+  ::umask(mask);
+  ::stat(prefs.file("N").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0666u & ~mode_t{027});
 }

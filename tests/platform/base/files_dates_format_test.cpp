@@ -9,6 +9,9 @@
 #include <map>
 #include <set>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "platform/base/Date.h"
 #include "platform/base/FileType.h"
 #include "platform/base/Files.h"
@@ -26,6 +29,9 @@ TEST(PrefsFolder, FollowsXdgConfigHomeAndIsCreated) {
   setenv("XDG_CONFIG_HOME", (tmp.path() + "/cfg").c_str(), 1);
   EXPECT_EQ(platform::PrefsFolder(), tmp.path() + "/cfg/tonquill");
   EXPECT_TRUE(fs::is_directory(tmp.path() + "/cfg/tonquill"));
+  // Made private to the user, as the base folders of the XDG rule are.
+  EXPECT_EQ(fs::status(tmp.path() + "/cfg").permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(tmp.path() + "/cfg/tonquill").permissions(), fs::perms::owner_all);
   EXPECT_EQ(platform::PrefsFile("TQLPlayers"), tmp.path() + "/cfg/tonquill/TQLPlayers");
   if (old) {
     setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
@@ -33,6 +39,51 @@ TEST(PrefsFolder, FollowsXdgConfigHomeAndIsCreated) {
     unsetenv("XDG_CONFIG_HOME");
   }
   platform::SetPrefsFolderOverride(tmp.path());
+}
+
+namespace {
+// Sets an environment variable for the life of the object (nullptr: unset).
+struct EnvVar {
+  EnvVar(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    had_ = std::getenv(name) != nullptr;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~EnvVar() {
+    if (had_) {
+      setenv(name_, old_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+}  // namespace
+
+TEST(PrefsFolder, RelativeBaseFoldersArePassedOverAndHomeComesFromTheSystem) {
+  const passwd* pw = getpwuid(getuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string system = std::string(pw->pw_dir) + "/.config/tonquill";
+  struct {
+    const char* xdg;
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"/abs/cfg", "/h", "/abs/cfg/tonquill"}, {"rel/cfg", "/h", "/h/.config/tonquill"},
+      {"", "/h", "/h/.config/tonquill"},       {nullptr, nullptr, system},
+      {"rel", "relative/home", system},
+  };
+  for (const auto& c : cases) {
+    EnvVar xdg("XDG_CONFIG_HOME", c.xdg);
+    EnvVar home("HOME", c.home);
+    EXPECT_EQ(platform::DefaultPrefsFolder(), c.folder) << (c.xdg ? c.xdg : "-");
+  }
 }
 
 TEST(Files, ExistsCreateDelete) {

@@ -1,0 +1,181 @@
+// Data files at the edges: torn records, huge files, saves cut short, unreadable files.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/TQL.h"
+#include "core/modInputOutput.h"
+#include "core/modLookupsFiles.h"
+#include "core/modTestActions.h"
+#include "platform/base/Files.h"
+#include "tests/core/files_fixture.h"
+
+using namespace tqfiles;
+namespace fs = std::filesystem;
+
+namespace {
+
+class EdgeFiles : public FilesTest {};
+
+Bytes BenchRecord(const std::string& date, int played, int first) {
+  B b;
+  b.str(date).i32(played);
+  for (int i = 0; i < 12; ++i) b.i32(first + i);
+  return b.b;
+}
+
+long MaxResidentKiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+}  // namespace
+
+TEST_F(EdgeFiles, ARunAfterATornRecordFollowsTheLastWholeRecord) {
+  const Bytes whole = BenchRecord("01/01/10", 0, 1);
+  const Bytes torn = B().str("Somebody").i32(2).raw(whole).str("01/02/10").raw(Bytes(8, 0x11)).b;
+  ASSERT_EQ(torn.size(), 91u);
+  prefs.write("TQLHarmonyBench2", torn);
+  modHTestVars::sUserNameH = "Somebody";
+  modHTestVars::iWhichTest = 2;
+  modVars::iNumBenchH[2] = 3;  // raised by the benchmark from the count it read
+  for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[2][static_cast<std::size_t>(i)] = 30 + i;
+  modTestActions::FinishHScoring();
+  EXPECT_EQ(prefs.read("TQLHarmonyBench2"),
+            B().str("Somebody").i32(2).raw(whole).raw(BenchRecord("03/05/09", 0, 30)).b);
+  EXPECT_EQ(modVars::iNumBenchH[2], 2);
+  modInputOutput::InitializeHBenches();
+  EXPECT_EQ(modVars::iNumBenchH[2], 2);
+}
+
+TEST_F(EdgeFiles, ABenchmarkHeaderOfAnotherLengthMovesTheRecordsBehindIt) {
+  const Bytes one = BenchRecord("01/01/10", 0, 1);
+  prefs.write("TQLHarmonyBench0", B().str("NobodyXXXX").i32(1).raw(one).raw({7, 7}).b);
+  modHTestVars::sUserNameH = "Ann";
+  modHTestVars::iWhichTest = 0;
+  modTestActions::FinishHScoring();
+  Bytes want = B().str("Ann").i32(2).raw(one).str("03/05/09").raw(Bytes(13 * 4, 0)).b;
+  EXPECT_EQ(prefs.read("TQLHarmonyBench0"), want);
+}
+
+TEST_F(EdgeFiles, StatisticsSlotsFollowTheLastDatedRecordOfEachPitch) {
+  struct Rec {
+    int pitch;
+    double date;
+    int count;
+  } recs[] = {{3, 5e8, 1}, {3, 0, 2}, {3, 6e8, 3}, {5, 0, 4}, {5, 0, 5}, {3, 0, 6}};
+  B b;
+  for (const auto& r : recs) b.i32(r.pitch).dbl(r.date).i32(r.count).i32(0).i32(0);
+  prefs.write("TQLStrazzoStats", b.b);
+  ASSERT_TRUE(modInputOutput::IOPitchStats(false));
+  using Slot = modScores::StzStatsSlot;
+  const auto& st = modScores::dStzStats;
+  for (const auto& p : st) ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(st[3][0], (Slot{5e8, 1, 0, 0}));
+  EXPECT_EQ(st[3][1], (Slot{6e8, 3, 0, 0}));  // the undated record's slot, taken again
+  EXPECT_EQ(st[3][2], (Slot{0, 6, 0, 0}));
+  EXPECT_EQ(st[5][0], (Slot{0, 5, 0, 0}));
+  EXPECT_EQ(st[5][1], Slot{});
+  EXPECT_EQ(st[0][0], Slot{});
+}
+
+// A reader holds what its layout can use, not the file: a gigabyte of tail after every
+// fixed-layout file costs neither time nor memory, and a save that changes nothing leaves it.
+TEST_F(EdgeFiles, HugeFilesAreReadOnlyAsFarAsTheirLayoutReaches) {
+  modVars::sPlayerNames = {"Ann", "Bob"};
+  modVars::iCurrentPlayer = 1;
+  modVars::HarmonyGameLevel = 17;
+  modVars::iPlimLevel = 4;
+  modVars::iChordFlyCount = 3;
+  modInputOutput::IOPlayers(true);
+  modInputOutput::IOPrefs(true);
+  modInputOutput::IOHarmonicScores(true);
+  modInputOutput::IOPitchScores(true);
+  modInputOutput::IOPlimmer(true);
+  modInputOutput::IOChordScores(true, false);
+  const char* names[] = {"TQLPlayers",        "TQLPrefs61",     "TQLHarmonicScoring1",
+                         "TQLStrazzoScores1", "TQLPlimScores1", "TQLFrundleLevs1"};
+  const std::uintmax_t kHuge = std::uintmax_t{1} << 30;
+  for (const char* n : names) fs::resize_file(prefs.file(n), kHuge);  // sparse: no disk used
+  ResetGlobals();
+  const long before = MaxResidentKiB();
+  modInputOutput::IOPlayers(false);
+  modInputOutput::IOPrefs(false);
+  modInputOutput::IOHarmonicScores(false);
+  modInputOutput::IOPitchScores(false);
+  modInputOutput::IOPlimmer(false);
+  modInputOutput::IOChordScores(false, false);
+  EXPECT_LT(MaxResidentKiB() - before, 64 * 1024);
+  EXPECT_EQ(modVars::sPlayerNames, (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_EQ(modVars::HarmonyGameLevel, 17);
+  EXPECT_EQ(modVars::iPlimLevel, 4);
+  EXPECT_EQ(modVars::iChordFlyCount, 3);
+  modInputOutput::IOPrefs(true);
+  modInputOutput::IOPlimmer(true);
+  for (const char* n : names) EXPECT_EQ(fs::file_size(prefs.file(n)), kHuge) << n;
+  EXPECT_EQ(messages.count(), 0u);
+}
+
+TEST_F(EdgeFiles, ARewriteKeepsTheOldTailWithoutReadingIt) {
+  modVars::iPlimLevel = 4;
+  modInputOutput::IOPlimmer(true);
+  fs::resize_file(prefs.file("TQLPlimScores"), 8 << 20);
+  {
+    int fd = ::open(prefs.file("TQLPlimScores").c_str(), O_WRONLY);
+    const char tail[] = "end";
+    ASSERT_EQ(::pwrite(fd, tail, 3, (8 << 20) - 3), 3);
+    ::close(fd);
+  }
+  modVars::iPlimLevel = 5;
+  modInputOutput::IOPlimmer(true);
+  Bytes b = prefs.read("TQLPlimScores");
+  ASSERT_EQ(b.size(), std::size_t{8} << 20);
+  EXPECT_EQ(Bytes(b.begin(), b.begin() + 4), B().i32(5).b);
+  EXPECT_EQ(std::string(b.end() - 3, b.end()), "end");
+  EXPECT_EQ(prefs.names(), std::vector<std::string>{"TQLPlimScores"});
+}
+
+TEST_F(EdgeFiles, StartRemovesOnlyItsOwnStaleTemporaries) {
+  for (const char* n : {"TQLPrefs6.tmp-AbC123", "TQLPlayers.tmp-zz99zz", "TQLPrefs6.tmp-Held01",
+                        "TQLPrefs6.tmp-abc", "notes.tmp-abcdef", "TQLPrefs6"})
+    prefs.write(n, {1});
+  fs::create_symlink("TQLPrefs6", prefs.file("TQLPlimScores.tmp-Link01"));
+  fs::create_directory(prefs.file("TQLFolder.tmp-Dir001"));
+  // A save running in another copy of the program holds its temporary file.
+  int held = ::open(prefs.file("TQLPrefs6.tmp-Held01").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  FileRules::RemoveStaleTemporaries();
+  ::close(held);
+  EXPECT_EQ(prefs.names(), (std::vector<std::string>{
+                               "TQLFolder.tmp-Dir001", "TQLPlimScores.tmp-Link01", "TQLPrefs6",
+                               "TQLPrefs6.tmp-Held01", "TQLPrefs6.tmp-abc", "notes.tmp-abcdef"}));
+}
+
+TEST_F(EdgeFiles, UnreadableFilesAreToldAtStartAndNeverWrittenOver) {
+  modVars::sPlayerNames = {"Ann"};
+  modInputOutput::IOPlayers(true);
+  modInputOutput::IOPrefs(true);
+  const Bytes players = prefs.read("TQLPlayers"), prefsFile = prefs.read("TQLPrefs6");
+  ResetGlobals();
+  const std::string a = prefs.file("TQLPlayers"), b = prefs.file("TQLPrefs6");
+  // Root reads past permission bits, so the fault stands in for them.
+  platform::SetReadFaultForTests([&](const std::string& p) { return p == a || p == b; });
+  TQL::Event_Open();
+  ASSERT_EQ(messages.count(), 2u);
+  EXPECT_NE(messages.shown()[0].text.find("\"TQLPlayers\""), std::string::npos);
+  EXPECT_NE(messages.shown()[1].text.find("\"TQLPrefs6\""), std::string::npos);
+  EXPECT_NE(messages.last().text.find("could not be read"), std::string::npos);
+  EXPECT_EQ(modVars::sPlayerNames, std::vector<std::string>{"Player 1"});  // someone to play as
+  // Quitting saves both; neither is replaced by the defaults, and nothing more is said.
+  modInputOutput::IOPrefs(true);
+  modInputOutput::IOPlayers(true);
+  modInputOutput::IOPrefs(false);
+  platform::SetReadFaultForTests({});
+  EXPECT_EQ(messages.count(), 2u);
+  EXPECT_EQ(prefs.read("TQLPlayers"), players);
+  EXPECT_EQ(prefs.read("TQLPrefs6"), prefsFile);
+}
