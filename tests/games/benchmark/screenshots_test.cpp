@@ -33,6 +33,25 @@ TEST_F(BenchScreenshotTest, GrabsWhenAsked) {
   tqtest::TypeChar(w, "\r");
   clock.Advance(80);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/bench_replacing.png"));
+  Settle();
+
+  // A whole run of two notes, then the end of it.
+  tqtest::ChooseMenu(*w.mnuTwo);
+  Settle();
+  w.Hide();
+  for (int item = 0; item < 60; ++item) {
+    tqtest::TypeChar(w, "\r");
+    Settle();
+    tqtest::TypeChar(w, KeyOf(w.iTestNotes[0]));
+    Settle();
+    tqtest::TypeChar(w, item == 59 ? "'" : "\r");
+    if (item < 59) Settle();
+  }
+  w.Show();
+  clock.Advance(40);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/bench_end_of_run.png"));
+  Settle();
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/bench_next_run.png"));
   tqtest::ResetUi();
 
   // A player with several stored runs.
