@@ -8,5 +8,8 @@ namespace Links {
 inline constexpr const char* MakerWebSite = "https://www.orvanta.example/";
 // The interval benchmark's help page.
 inline constexpr const char* BenchmarkHelpPage = "https://www.orvanta.example/help/benchmarki.htm";
+// The interval game's help page and the community forum (its Help menu).
+inline constexpr const char* QuarrowHelp = "https://www.orvanta.example/help/quarrow.htm";
+inline constexpr const char* CommunityForum = "https://www.orvanta.example/forum/";
 
 }  // namespace Links
