@@ -6,7 +6,7 @@
 
 // #include "games/street/frmStrazzo.h"
 
-// #include "games/interval/frmHarmonicGame.h"
+#include "games/interval/frmHarmonicGame.h"
 
 #include "games/frog/frmFrundle.h"
 
@@ -15,7 +15,7 @@
 void RegisterAllGames() {
   // GameIds::Register<frmStrazzo>(GameIds::Street);
 
-  // GameIds::Register<frmHarmonicGame>(GameIds::Interval);
+  GameIds::Register<frmHarmonicGame>(GameIds::Interval);
 
   GameIds::Register<frmFrundle>(GameIds::Frog);
 

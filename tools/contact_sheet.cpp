@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/frog/FrundlePictures.h"
+#include "games/interval/HarmonicPictures.h"
 #include "launcher/PictureFamilies.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Picture.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   platform::InitApplication(argc, argv);
   PictureFamilies::Register();
   FrundlePictures::Register();
+  HarmonicPictures::Register();
   std::vector<std::string> names = platform::AssetPictureNames();
   for (const auto& f : platform::PictureFamilies())
     for (const auto& n : f.names)

@@ -1,6 +1,5 @@
 // The factory scene: every control of the interval game window in its place, and the window's
 // entry in the game table.
-#include "core/GameId.h"
 #include "games/interval/HarmonicPictures.h"
 #include "games/interval/frmHarmonicGame.h"
 #include "launcher/PictureFamilies.h"
@@ -163,23 +162,3 @@ void frmHarmonicGame::RestackScene() {
            txtBonus, txtBonus2, txtDouble2, txtDouble})
     c->BringToFront();
 }
-
-// --- the game table
-
-void frmHarmonicGame::ShowGame() {
-  platform::Implicit<frmHarmonicGame>::Get().Show();
-}
-
-void frmHarmonicGame::CloseIfOpen() {
-  if (auto* w = platform::Implicit<frmHarmonicGame>::Peek()) w->Close();
-}
-
-bool frmHarmonicGame::IsOpen() {
-  return platform::Implicit<frmHarmonicGame>::Exists();
-}
-
-void frmHarmonicGame::Register() {
-  GameIds::Register(GameIds::Interval, {ShowGame, CloseIfOpen, IsOpen});
-}
-
-static const bool registered = (frmHarmonicGame::Register(), true);

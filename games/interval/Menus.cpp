@@ -2,6 +2,7 @@
 #include "core/GameId.h"
 #include "core/modActions.h"
 #include "core/modVars.h"
+#include "games/benchmark/frmHarmonicTest.h"
 #include "games/interval/dlgHarmonicLevel.h"
 #include "games/interval/dlgHarmonicScores.h"
 #include "games/interval/frmHarmonicGame.h"
@@ -10,11 +11,6 @@
 #include "launcher/dlgInstrumentSelect.h"
 #include "launcher/dlgKeyboardShorties.h"
 #include "platform/base/MessageBox.h"
-
-#if __has_include("games/benchmark/frmHarmonicTest.h")
-#include "games/benchmark/frmHarmonicTest.h"
-#define TQ_HAVE_BENCHMARK 1
-#endif
 
 void frmHarmonicGame::BuildMenus() {
   auto* bar = new platform::MenuBar;
@@ -107,10 +103,8 @@ void frmHarmonicGame::_mnuHRemember_Action() {
 }
 
 void frmHarmonicGame::_mnuTest_Action() {
-#ifdef TQ_HAVE_BENCHMARK
   platform::Implicit<frmHarmonicTest>::Get().Show();
   Close();  // saves; a game in progress is dropped
-#endif
 }
 
 void frmHarmonicGame::_mnuHGameSwitch_Action(int index) {

@@ -19,13 +19,6 @@ class frmHarmonicGame : public platform::Window {
   frmHarmonicGame();
   ~frmHarmonicGame() override;
 
-  // The implicit instance, through the game table.
-  static void ShowGame();
-  static void CloseIfOpen();
-  static bool IsOpen();
-  // Fills in the interval game's entry of the game table.
-  static void Register();
-
   // --- events (lifecycle)
   void Event_Open() override;
   void Event_Close() override;

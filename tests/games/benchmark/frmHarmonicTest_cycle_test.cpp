@@ -323,6 +323,7 @@ TEST_F(BenchTest, SeeResultsNeedsAStoredTwoNoteRun) {
 }
 
 TEST_F(BenchTest, QuitGoesBackToAFreshIntervalGameAndStoresNothing) {
+  GameIds::Unregister(GameIds::Interval);  // the real interval game is registered by the fixture
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuQuit);  // no interval game to go back to yet: it stays
   EXPECT_TRUE(BenchOpen());

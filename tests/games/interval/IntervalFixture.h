@@ -1,43 +1,32 @@
 #pragma once
-// Shared set-up of the interval game's tests: a fresh preferences folder, the start-up run,
-// virtual time, recorded message boxes, notes and web addresses, a scripted random number.
-
-#include <gtest/gtest.h>
+// The interval game's tests: the window-test fixture, the welcome box already seen, and a
+// scripted random number so that a test fixes the boxes it gets.
 
 #include <deque>
 
-#include "core/TQL.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/interval/frmHarmonicGame.h"
 #include "launcher/frmMain.h"
-#include "platform/audio/AudioSink.h"
 #include "platform/base/Random.h"
-#include "platform/ui/Ui.h"
-#include "tests/support/base/MessageRecorder.h"
-#include "tests/support/base/TempPrefsFolder.h"
-#include "tests/support/ui/UiTest.h"
+#include "tests/support/game/GameTest.h"
 
-class IntervalTest : public ::testing::Test {
+class IntervalTest : public tqtest::GameTest {
  protected:
   void SetUp() override {
-    modVars::ResetToStart();
-    modScores::ResetToStart();
-    TQL::Event_Open();
-    modVars::bStarter = true;
+    GameTest::SetUp();
     modVars::HarmonyPretestShown = true;  // no welcome unless a test asks for it
-    frmHarmonicGame::Register();
-    platform::SeedRnd(7);
   }
   void TearDown() override {
-    tqtest::ResetUi();
     platform::SetRndSourceForTests({});
+    GameTest::TearDown();
   }
 
-  frmHarmonicGame& Game() { return platform::Implicit<frmHarmonicGame>::Get(); }
+  static frmHarmonicGame& Game() { return platform::Implicit<frmHarmonicGame>::Get(); }
+  static bool GameOpen() { return platform::Implicit<frmHarmonicGame>::Exists(); }
 
-  // The random numbers RandInt draws from, given as the whole numbers wanted of (lo, hi) draws:
-  // each entry is (value - lo) / (hi - lo + 1) + a little, so it rounds down to that value.
+  // The random numbers RandInt draws from, in order; Pick(value, lo, hi) is the number that
+  // makes RandInt(lo, hi) give value. Once the script runs out the draws give lo.
   void ScriptRandom(std::deque<double> numbers) {
     script_ = std::move(numbers);
     platform::SetRndSourceForTests([this] {
@@ -50,10 +39,6 @@ class IntervalTest : public ::testing::Test {
   static double Pick(int value, int lo, int hi) { return (value - lo + 0.5) / (hi - lo + 1); }
   std::size_t RandomLeft() const { return script_.size(); }
 
-  tqtest::TempPrefsFolder prefs;
-  tqtest::VirtualClock clock;
-  tqtest::MessageRecorder messages;
-  platform::RecordingSink sink;
   tqtest::URLRecorder urls;
 
  private:

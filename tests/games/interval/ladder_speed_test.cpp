@@ -1,5 +1,4 @@
 // The level ladder, the animation speed and its periods, and the level dialog.
-#include <QtCore/qnamespace.h>
 
 #include <algorithm>
 
@@ -249,9 +248,9 @@ TEST_F(LevelDialogTest, ArrowKeysStepThroughTheHeldKey) {
   SetBest(50);
   modVars::HarmonyGameLevel = 5;
   dlgHarmonicLevel& d = Implicit<dlgHarmonicLevel>::Get();
-  tqtest::TypeKey(d, Qt::Key_Up);
-  tqtest::TypeKey(d, Qt::Key_Up);
-  tqtest::TypeKey(d, Qt::Key_Down);
+  Type(d, platform::key::Up);
+  Type(d, platform::key::Up);
+  Type(d, platform::key::Down);
   EXPECT_EQ(modVars::HarmonyGameLevel, 6);
   d.Close();
 }
@@ -274,7 +273,7 @@ TEST_F(LevelDialogTest, SetLevelRestartsOnAChangeAndCancelPutsTheLevelBack) {
 
   dialogs.NextAs<dlgHarmonicLevel>([](dlgHarmonicLevel& d) {
     d.spnChordLevel->Press(false);
-    tqtest::TypeKey(d, Qt::Key_Return);  // Set Level is the default button
+    Type(d, platform::key::Return);  // Set Level is the default button
   });
   tqtest::ChooseMenu(*g.mnuHarmonyLevel);
   EXPECT_EQ(modVars::HarmonyGameLevel, 49);
@@ -284,7 +283,7 @@ TEST_F(LevelDialogTest, SetLevelRestartsOnAChangeAndCancelPutsTheLevelBack) {
 
   dialogs.NextAs<dlgHarmonicLevel>([](dlgHarmonicLevel& d) {
     d.spnChordLevel->Press(true);
-    tqtest::TypeKey(d, Qt::Key_Escape);  // Cancel
+    Type(d, platform::key::Escape);  // Cancel
   });
   tqtest::ChooseMenu(*g.mnuHarmonyLevel);
   EXPECT_EQ(modVars::HarmonyGameLevel, 49);

@@ -1,10 +1,10 @@
 // The interval game window: opening from the launcher, the switch and keys, starting and
 // ending games, closing, and every menu item.
-#include <QtCore/qnamespace.h>
 
 #include "core/GameId.h"
 #include "core/modActions.h"
 #include "core/modInputOutput.h"
+#include "games/benchmark/frmHarmonicTest.h"
 #include "games/interval/HarmonicTiming.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgKeyboardShorties.h"
@@ -17,11 +17,6 @@ using platform::Picture;
 
 class WindowTest : public IntervalTest {
  protected:
-  void TearDown() override {
-    modActions::SetQuitter({});
-    for (GameId g : {0, 2, 3}) GameIds::Unregister(g);
-    IntervalTest::TearDown();
-  }
   static std::vector<int> EnabledTiles(const frmHarmonicGame& g) {
     std::vector<int> on;
     for (int i = 0; i < 12; ++i)
@@ -42,11 +37,7 @@ class OtherGame : public platform::Window {
 };
 
 void RegisterOther(GameId id) {
-  GameIds::Register(id, {[] { Implicit<OtherGame>::Get().Show(); },
-                         [] {
-                           if (auto* w = Implicit<OtherGame>::Peek()) w->Close();
-                         },
-                         [] { return Implicit<OtherGame>::Exists(); }});
+  GameIds::Register<OtherGame>(id);
 }
 
 TEST_F(WindowTest, OpensFromTheLaunchersPadAndKeyAtTheFirstLevel) {
@@ -59,7 +50,7 @@ TEST_F(WindowTest, OpensFromTheLaunchersPadAndKeyAtTheFirstLevel) {
       ASSERT_TRUE(tqtest::Press(*m.cnvLaunch[1], 5, 5));
       tqtest::Release(20, 20);
     }
-    ASSERT_TRUE(frmHarmonicGame::IsOpen());
+    ASSERT_TRUE(GameOpen());
     frmHarmonicGame& g = Game();
     EXPECT_TRUE(g.Visible());
     EXPECT_FALSE(m.Visible());
@@ -78,6 +69,7 @@ TEST_F(WindowTest, OpensFromTheLaunchersPadAndKeyAtTheFirstLevel) {
     EXPECT_FALSE(g.bHGameOn);
     EXPECT_EQ(g.TrashBoxes, (std::array<int, 5>{-1, -1, -1, -1, -1}));
     EXPECT_EQ(g.LocationTops[6], 560);
+    tqtest::ExpectPicturesFit(g);
     tqtest::ResetUi();
   }
 }
@@ -133,7 +125,7 @@ TEST_F(WindowTest, CloseSavesTheScoresAndThePreferences) {
   modVars::HarmonyAnimSpeed = 3;
   auto scoresBefore = prefs.read("TQLHarmonicScoring");
   g.Close();
-  EXPECT_FALSE(frmHarmonicGame::IsOpen());
+  EXPECT_FALSE(GameOpen());
   auto scores = prefs.read("TQLHarmonicScoring");
   EXPECT_NE(scores, scoresBefore);
   modVars::HarmonyGamesPlayed[0] = 0;
@@ -223,10 +215,10 @@ TEST_F(WindowTest, QuitToAnotherGameAsksAndClosesOnOK) {
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_EQ(messages.last().text, c.question);
     EXPECT_EQ(messages.last().title, "Switch Game");
-    EXPECT_TRUE(frmHarmonicGame::IsOpen());
+    EXPECT_TRUE(GameOpen());
     messages.Answer(platform::mb::OK);
     tqtest::ChooseMenu(*g.mnuHGameSwitch[static_cast<std::size_t>(c.item)]);
-    EXPECT_FALSE(frmHarmonicGame::IsOpen());
+    EXPECT_FALSE(GameOpen());
     EXPECT_TRUE(Implicit<OtherGame>::Exists());
     GameIds::Unregister(c.target);
     tqtest::ResetUi();
@@ -234,21 +226,19 @@ TEST_F(WindowTest, QuitToAnotherGameAsksAndClosesOnOK) {
 }
 
 TEST_F(WindowTest, QuitAsksOnlyWhileAGameIsInProgress) {
-  int quits = 0;
-  modActions::SetQuitter([&] { ++quits; });
   frmHarmonicGame& g = Game();
   tqtest::Click(*g.cnvSwitch);
   messages.Answer(platform::mb::Cancel);
   tqtest::ChooseMenu(*g.mnuHQuit);
   EXPECT_EQ(messages.last().text, "Abandon your current game?");
   EXPECT_EQ(quits, 0);
-  EXPECT_TRUE(frmHarmonicGame::IsOpen());
+  EXPECT_TRUE(GameOpen());
   tqtest::ResetUi();
   messages.clear();
   tqtest::ChooseMenu(*Game().mnuHQuit);
   EXPECT_EQ(messages.count(), 0u);
   EXPECT_EQ(quits, 1);
-  EXPECT_FALSE(frmHarmonicGame::IsOpen());
+  EXPECT_FALSE(GameOpen());
 }
 
 TEST_F(WindowTest, OptionAndHelpItemsReachTheirHandlers) {
@@ -349,14 +339,23 @@ TEST_F(WindowTest, ShortcutsReachTheirItems) {
   EXPECT_TRUE(g.mnuHSpeed->Enabled());
 }
 
-TEST_F(WindowTest, TheBenchmarkItemDoesNothingWhileThereIsNoBenchmarkWindow) {
+TEST_F(WindowTest, TheBenchmarkItemShowsTheBenchmarkAndItsQuitComesBackAfresh) {
   frmHarmonicGame& g = Game();
+  tqtest::Click(*g.cnvSwitch);  // a game in progress is dropped without a question
+  modVars::HarmonyGamesPlayed[0] = 4;
   tqtest::ChooseMenu(*g.mnuTest);
-#if !__has_include("games/benchmark/frmHarmonicTest.h")
-  EXPECT_TRUE(frmHarmonicGame::IsOpen());
-#else
-  EXPECT_FALSE(frmHarmonicGame::IsOpen());
-#endif
+  platform::ProcessEvents();
+  EXPECT_FALSE(GameOpen());
+  ASSERT_TRUE(Implicit<frmHarmonicTest>::Exists());
+  EXPECT_EQ(messages.count(), 0u);
+  modVars::HarmonyGamesPlayed[0] = 0;
+  modInputOutput::IOHarmonicScores(false);
+  EXPECT_EQ(modVars::HarmonyGamesPlayed[0], 4);  // the close saved the scores
+  tqtest::ChooseMenu(*Implicit<frmHarmonicTest>::Get().mnuQuit);
+  platform::ProcessEvents();
+  ASSERT_TRUE(GameOpen());
+  EXPECT_FALSE(Game().bHGameOn);
+  EXPECT_EQ(Game().mnuTest->Text(), "Create Benchmark...");
 }
 
 }  // namespace
