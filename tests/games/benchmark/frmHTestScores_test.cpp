@@ -315,6 +315,7 @@ TEST_F(ResultsTest, ARunOfTwoNotesToItsEndThenSeeResults) {
 }
 
 TEST_F(ResultsTest, QuitToQuarrowShowsTheIntervalGame) {
+  GameIds::Unregister(GameIds::Interval);  // the real interval game is registered by the fixture
   Store(0, {{"01/01/26", {}}});
   frmHTestScores& w = Results();
   tqtest::ChooseMenu(*w.mnuQuitGame);  // no interval game yet: the results stay
