@@ -65,8 +65,16 @@ class FrogTest : public tqtest::GameTest {
     }
   }
 
+  // Settles and, when the player has to ask for the next chord, asks with Return.
+  bool NextQuestion(frmFrundle& w) {
+    if (!Settle(w)) return false;
+    if (!w.Aktive() && w.bGameOn) tqtest::TypeKey(w, platform::key::Return);
+    return w.Aktive();
+  }
+
   // Clicks the tile of the chord asked, or of another chord in play.
   static void ClickRight(frmFrundle& w) {
+    ASSERT_GE(w.KordPlaying[4], 0);
     tqtest::Click(*w.cnvChord[static_cast<std::size_t>(w.KordPlaying[4])]);
   }
   static void ClickChord(frmFrundle& w, int chord) {
