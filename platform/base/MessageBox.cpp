@@ -106,7 +106,7 @@ int MsgBox(const std::string& text, int flags, const std::string& title) {
   QMessageBox box;
   box.setTextFormat(Qt::PlainText);  // a "<" in the text is just a character
   box.setText(QString::fromStdString(req.text));
-  box.setWindowTitle(QString::fromStdString(req.title));
+  box.setWindowTitle(QString::fromStdString(req.title.empty() ? kProgramName : req.title));
   switch (req.icon) {
     case MsgIcon::Stop:
       box.setIcon(QMessageBox::Critical);

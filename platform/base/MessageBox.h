@@ -21,6 +21,10 @@ constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No 
 
 enum class MsgIcon { None, Stop, Question, Caution, Note };
 
+// The program's name as the player sees it: the title of windows and boxes given none (the
+// window system would show the executable's name instead).
+constexpr const char* kProgramName = "Tonquill";
+
 // What a message box asks, as a test responder sees it.
 struct MsgBoxRequest {
   std::string text;  // line ends already "\n"

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "platform/base/MessageBox.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Window.h"
@@ -96,6 +97,8 @@ class NoAltMenuStyle : public QProxyStyle {
 void SetupPlatform() {
   if (g_setUp || !QCoreApplication::instance()) return;
   g_setUp = true;
+  // Untitled windows fall back to this name, not to the executable's lower-case one.
+  QCoreApplication::setApplicationName(kProgramName);
   QFont::insertSubstitution("Arial", "Liberation Sans");
   QFont::insertSubstitution("Arial Black", "Lato Black");
   QFont::insertSubstitution("Helvetica", "Liberation Sans");

@@ -148,8 +148,7 @@ MouseResult Control::HandleMouse(MouseEvent type, int x, int y) {
     case MouseEvent::Down:
       pressTaken_ = false;
       if (window_->InputBlocked()) return MouseResult::Taken;
-      if (!enabled_)
-        return unhandled == MouseResult::PassedOn ? MouseResult::Taken : MouseResult::Native;
+      if (!enabled_) return MouseResult::Taken;  // a disabled control swallows the press
       if (MouseDown && Call(window_, MouseDown, x, y)) {
         pressTaken_ = true;
         return MouseResult::Taken;

@@ -131,7 +131,7 @@ void MenuItem::Sync() {
   QString t = Q(text_);
   QString key = ShortcutText(shortcut_);
   if (!key.isEmpty() && !menu_) t += "\t" + key;
-  a->setText(t);
+  a->setText(IsSeparator() ? QString() : t);  // some styles draw a separator's text
   if (menu_) static_cast<QMenu*>(menu_)->setTitle(Q(text_));
   a->setEnabled(enabled_);
   a->setCheckable(everChecked_);

@@ -4,6 +4,7 @@
 // window's Event_MouseDown. The release and the moves go where the press went.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,9 @@
 namespace platform {
 
 struct MouseRouter {
-  static inline QEvent* forwarding = nullptr;  // our own copy on its way to a toolkit widget
+  // While our own copy is on its way to a toolkit widget, what the toolkit makes of it there
+  // (a widget that does not want it hands it on to its parents) is not routed again.
+  static inline QPointer<QWidget> forwardingTo;
 
   // One mouse event of a window's content, in content coordinates.
   struct At {
@@ -32,10 +35,10 @@ struct MouseRouter {
     const QPointF local = to->mapFrom(at.content, at.pf);
     QMouseEvent fe(at.e->type(), local, local, at.e->globalPosition(), at.e->button(),
                    at.e->buttons(), at.e->modifiers());
-    QEvent* outer = forwarding;
-    forwarding = &fe;
+    QPointer<QWidget> outer = forwardingTo;
+    forwardingTo = to;
     QApplication::sendEvent(to, &fe);
-    forwarding = outer;
+    forwardingTo = outer;
   }
 
   static MouseResult Offer(Control* c, MouseEvent type, const At& at) {
@@ -130,8 +133,9 @@ struct MouseRouter {
   }
 
   static bool Route(QObject* obj, QEvent* ev) {
-    if (ev == forwarding || !obj->isWidgetType()) return false;
+    if (!obj->isWidgetType()) return false;
     auto* rw = static_cast<QWidget*>(obj);
+    if (forwardingTo && (rw == forwardingTo || rw->isAncestorOf(forwardingTo))) return false;
     Window* w = WindowOf(rw);
     if (!w) return false;
     QWidget* content = w->impl_->content;

@@ -180,6 +180,8 @@ void Line::Place() {
   const int l = std::min(x1_, x2_) - lw / 2, t = std::min(y1_, y2_) - lw / 2;
   const int w = std::abs(x2_ - x1_) + lw, h = std::abs(y2_ - y1_) + lw;
   SetBounds(l, t, w, h);
+  placedLeft_ = l;
+  placedTop_ = t;
   widget_->update();
 }
 void Line::SetPoints(int x1, int y1, int x2, int y2) {
@@ -190,6 +192,11 @@ void Line::SetPoints(int x1, int y1, int x2, int y2) {
   Place();
 }
 void Line::SetLineWidth(int w) {
+  const int x1 = X1(), y1 = Y1(), x2 = X2(), y2 = Y2();
+  x1_ = x1;
+  y1_ = y1;
+  x2_ = x2;
+  y2_ = y2;
   lineWidth_ = std::max(1, w);
   Place();
 }

@@ -61,10 +61,11 @@ class Oval : public Shape {
 class Line : public Control {
  public:
   Line(Parent parent, int x1, int y1, int x2, int y2, int width = 1, Color color = {0, 0, 0});
-  int X1() const { return x1_; }
-  int Y1() const { return y1_; }
-  int X2() const { return x2_; }
-  int Y2() const { return y2_; }
+  // The points where the line is now: they go along when it or the control it lies in moves.
+  int X1() const { return x1_ + Left() - placedLeft_; }
+  int Y1() const { return y1_ + Top() - placedTop_; }
+  int X2() const { return x2_ + Left() - placedLeft_; }
+  int Y2() const { return y2_ + Top() - placedTop_; }
   void SetPoints(int x1, int y1, int x2, int y2);
   int LineWidth() const { return lineWidth_; }
   void SetLineWidth(int w);
@@ -73,7 +74,8 @@ class Line : public Control {
 
  private:
   void Place();
-  int x1_, y1_, x2_, y2_, lineWidth_;
+  int x1_, y1_, x2_, y2_, lineWidth_;  // window points when last placed
+  int placedLeft_ = 0, placedTop_ = 0;
   Color color_;
   friend class LineWidget;
 };

@@ -61,15 +61,18 @@ TEST(MessageBox, EscapeGivesTheCancelLikeAnswer) {
 
 TEST(MessageBox, RealBoxShowsPlainTextAndAnswersEscape) {
   Qt::TextFormat format = Qt::RichText;
+  QString title = "?";
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box || !box->isVisible()) continue;
       format = box->textFormat();
+      title = box->windowTitle();
       QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
       QApplication::sendEvent(box, &esc);
     }
   });
   EXPECT_EQ(MsgBox("Keys <b>C</b> & <D>", mb::AbortRetryIgnore), mb::Ignore);
   EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(title, "Tonquill");  // untitled: the program's name, never the executable's
 }
