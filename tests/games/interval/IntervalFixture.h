@@ -2,7 +2,11 @@
 // The interval game's tests: the window-test fixture, the welcome box already seen, and a
 // scripted random number so that a test fixes the boxes it gets.
 
+#include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <vector>
 
 #include "core/modScores.h"
 #include "core/modVars.h"
@@ -38,6 +42,39 @@ class IntervalTest : public tqtest::GameTest {
   }
   static double Pick(int value, int lo, int hi) { return (value - lo + 0.5) / (hi - lo + 1); }
   std::size_t RandomLeft() const { return script_.size(); }
+
+  // Advances virtual time from timer tick to timer tick until cond holds; false when limitMs
+  // passed first (nothing changes between ticks, so no moment is skipped).
+  bool RunUntil(const std::function<bool()>& cond, int limitMs = 30000) {
+    const std::int64_t end = clock.Now() + limitMs;
+    while (!cond()) {
+      std::int64_t due = clock.NextDue();
+      if (due < 0 || clock.Now() >= end) return false;
+      clock.Advance(std::max<std::int64_t>(1, std::min(due, end) - clock.Now()));
+    }
+    return true;
+  }
+  // The game at a level, waiting for its first box.
+  frmHarmonicGame& GameAt(int level) {
+    frmHarmonicGame& g = Game();
+    g.ChangeLevel(level);
+    return g;
+  }
+  // Notes started (velocity > 0) on a player, in order.
+  std::vector<int> Started(int player) const {
+    std::vector<int> out;
+    for (const auto& e : sink.NotesOf(player))
+      if (e.velocity > 0) out.push_back(e.note);
+    return out;
+  }
+  // Waits until the box on the labelling spot awaits its answer.
+  bool WaitForAnswer(frmHarmonicGame& g, int limitMs = 30000) {
+    return RunUntil([&] { return g.JustWaiting(); }, limitMs);
+  }
+  // Waits until the box is finished and nothing moves that holds up the next one.
+  bool WaitForNoBox(frmHarmonicGame& g, int limitMs = 30000) {
+    return RunUntil([&] { return !g.BoxInPlay; }, limitMs);
+  }
 
   tqtest::URLRecorder urls;
 
