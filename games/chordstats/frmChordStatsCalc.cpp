@@ -9,6 +9,7 @@
 #include "core/modVars.h"
 #include "games/chordstats/dlgChordStatsLoading.h"
 #include "games/chordstats/frmChordStats.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kHops = 50;
 constexpr int kLastChord = 74;
+constexpr std::int64_t kFrameMs = 16;
 
 // A stored value as an Integer, the fraction dropped; garbage stays inside the Integer range.
 int Whole(double v) {
@@ -71,20 +73,30 @@ void frmChordStats::StatCalc(bool bFirst) {
     loading->recProgress->SetWidth(0);
     fullWidth = loading->Width() - 10 - loading->recProgress->Left();
   }
-  // Counted over the games stored, so that a period of all of them fills the bar.
-  const auto games =
-      std::count_if(stats.begin(), stats.end(), [](const auto& r) { return r[0][0] != 0; });
-  const double allHops = static_cast<double>(std::max<std::ptrdiff_t>(games, 1) * kHops);
-
   // Counted straight into full-size tables; the rows above the highest level stay empty and
   // are cut off below.
   std::vector<std::array<int, 6>> errors(kLastChord + 1, std::array<int, 6>{});
   std::vector<std::array<int, 75>> confusions(kLastChord + 1, std::array<int, 75>{});
   int records = 0, highest = 0, zeroScores = 0, u = 0;
-  std::int64_t distance = 0, kept = 0;
+  std::int64_t distance = 0;
   int barShown = -1;
+  std::int64_t paintedAt = 0;
+  std::size_t scanned = 0;
 
   for (const auto& r : stats) {
+    ++scanned;
+    if (loading) {
+      // The bar follows the scan, which takes the time, whatever the period; the window is
+      // painted again at most once a frame.
+      const int w = static_cast<int>(fullWidth * (static_cast<double>(scanned) / stats.size()));
+      const std::int64_t now = platform::ClockMs();
+      if (w != barShown && (barShown < 0 || now - paintedAt >= kFrameMs || w == fullWidth)) {
+        barShown = w;
+        paintedAt = now;
+        loading->recProgress->SetWidth(w);
+        loading->Refresh();
+      }
+    }
     const double date = r[0][0];
     if (date == 0) continue;  // the empty record is no game
     const double day = DayOf(date);
@@ -103,16 +115,6 @@ void frmChordStats::StatCalc(bool bFirst) {
       const int t = GiveErrorType(played, answered);
       ++errors[played][t];
       if (t > 0) ++confusions[played][answered];
-    }
-    kept += kHops;
-    if (loading) {
-      const int w = static_cast<int>(fullWidth * (static_cast<double>(kept) / allHops));
-      // Repainted when the bar has grown by a pixel: thousands of records stay quick.
-      if (w != barShown) {
-        barShown = w;
-        loading->recProgress->SetWidth(w);
-        loading->Refresh();
-      }
     }
   }
 

@@ -211,7 +211,7 @@ TEST_F(CalcTest, ColumnSetsGrowWithTheHighestLevel) {
     for (auto* r : w.ColumnSet(k)) EXPECT_EQ(r->Visible(), k <= 9) << k;
 }
 
-// The empty record at the start of the records is no game and leaves no gap at the bar's end.
+// The bar follows the scan over every stored record, the empty one included, and ends full.
 TEST_F(CalcTest, LoadingBarFillsOverEveryStoredGame) {
   Store({Record(Day(3, 10), 10, 1, {})});
   frmChordStats& w = Open();

@@ -1,0 +1,177 @@
+// Chord statistics benchmark: a player with 10,000 recorded frog games (a records file of about
+// 12 MB), timed from the statistics command to the drawn chart, and for each change of period.
+// It works in a temporary preferences folder and only measures.
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/TQL.h"
+#include "core/modInputOutput.h"
+#include "core/modLookups.h"
+#include "core/modScores.h"
+#include "core/modVars.h"
+#include "games/chordstats/dlgChordStatsLoading.h"
+#include "games/chordstats/frmChordStats.h"
+#include "platform/base/BinaryStream.h"
+#include "platform/base/Date.h"
+#include "platform/ui/Ui.h"
+
+using SteadyClock = std::chrono::steady_clock;
+using platform::Implicit;
+
+namespace {
+
+constexpr int kGames = 10000;
+
+double MsSince(SteadyClock::time_point t) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+}
+
+// Counts the paints of one widget: the progress bar's, to see it move.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+void WriteDouble(platform::BinaryStream& s, double v) {
+  s.WriteDouble(v);
+}
+
+// Four years of play on about two days in three, several games a day; the level climbs from 8
+// to 74, three answers in four are right and the wrong ones lie near the chord played; one game
+// in forty is a Super Fly Challenge, stored as two records of score 0.
+std::int64_t WriteRecords(const std::string& path) {
+  std::mt19937 rng(20);
+  auto s = platform::BinaryStream::Create(path);
+  for (int i = 0; i < 153; ++i) WriteDouble(*s, 0);  // the empty record a new file begins with
+  double day = platform::Date(2022, 1, 3, 17).TotalSeconds();
+  int written = 0;
+  while (written < kGames) {
+    day += 86400.0 * std::uniform_int_distribution<int>(1, 2)(rng);
+    const int today = std::uniform_int_distribution<int>(2, 9)(rng);
+    for (int g = 0; g < today && written < kGames; ++g) {
+      const int level = std::min(74, 8 + written * 67 / kGames);
+      const bool challenge =
+          std::uniform_int_distribution<int>(0, 39)(rng) == 0 && written + 2 <= kGames;
+      for (int part = 0; part < (challenge ? 2 : 1); ++part) {
+        std::array<std::array<int, 50>, 3> hops{};
+        for (int q = 0; q < 50; ++q) {
+          const int played =
+              std::uniform_int_distribution<int>(std::max(0, level - 20), level)(rng);
+          int answered = played;
+          if (std::uniform_int_distribution<int>(0, 3)(rng) == 0)
+            answered =
+                std::clamp(played + std::uniform_int_distribution<int>(-5, 5)(rng), 0, level);
+          hops[0][q] = played;
+          hops[1][q] = answered;
+          hops[2][q] = level;
+        }
+        WriteDouble(*s, day + 600.0 * g);
+        WriteDouble(*s, challenge ? 0 : std::uniform_int_distribution<int>(200, 4000)(rng));
+        WriteDouble(*s, std::uniform_int_distribution<int>(80, 900)(rng));
+        for (const auto& row : hops)
+          for (int v : row) WriteDouble(*s, v);
+        ++written;
+      }
+    }
+  }
+  s->Close();
+  return static_cast<std::int64_t>(std::filesystem::file_size(path));
+}
+
+struct Stats {
+  std::vector<double> ms;
+  void Add(double v) { ms.push_back(v); }
+  double Median() {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+  }
+  double Max() const { return *std::max_element(ms.begin(), ms.end()); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::string folder = std::filesystem::temp_directory_path() / "tonquill-chordstats-bench";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+
+  platform::InitApplication(argc, argv);
+  TQL::Event_Open();
+  modLookups::MakeChords();
+  modVars::iChordHeightTolerance = 150;
+  modInputOutput::IOChordScores(false, false);  // the frog window's opening: the levels file
+  const std::int64_t bytes = WriteRecords(folder + "/tonquill/TQLFrundleStats");
+
+  // The statistics command: every record loaded, the window opened and drawn.
+  const auto command = SteadyClock::now();
+  modInputOutput::IOChordScores(false, true);
+  const double loadMs = MsSince(command);
+  frmChordStats& w = Implicit<frmChordStats>::Get();
+  const double openMs = MsSince(command) - loadMs;
+  w.Show();
+  w.Refresh();
+  platform::ProcessEvents();
+  const double drawnMs = MsSince(command);
+
+  // Period changes: arrows back through the history, then a pop-up to the whole of it and the
+  // check box on both, each timed up to the repainted window.
+  auto& loading = Implicit<dlgChordStatsLoading>::Get();
+  loading.Hide();
+  PaintCounter counter;
+  loading.recProgress->Widget()->installEventFilter(&counter);
+  loading.TopWidget()->installEventFilter(&counter);
+  Stats arrows, whole;
+  int paintsMin = 1 << 30, paintsMax = 0;
+  auto timed = [&](Stats& into, auto&& change) {
+    counter.paints = 0;
+    const auto t = SteadyClock::now();
+    change();
+    platform::ProcessEvents();
+    into.Add(MsSince(t));
+    paintsMin = std::min(paintsMin, counter.paints);
+    paintsMax = std::max(paintsMax, counter.paints);
+  };
+  for (int i = 0; i < 20; ++i) timed(arrows, [&] { w.StatPeriodChange(0); });
+  for (int i = 0; i < 5; ++i) {
+    timed(whole, [&] { w.drpDateBound[0]->SetListIndex(0); });
+    timed(whole, [&] { w.chkShowCorrect->SetValue(!w.chkShowCorrect->Value()); });
+    timed(arrows, [&] { w.drpDateBound[0]->SetListIndex(w.drpDateBound[1]->ListIndex() - 5); });
+  }
+  const int dates = w.drpDateBound[0]->ListCount();
+  const std::size_t records = modScores::dChordStats.size();
+  w.Close();
+  platform::ProcessEvents();
+  loading.recProgress->Widget()->removeEventFilter(&counter);
+  std::filesystem::remove_all(folder);
+
+  std::printf(
+      "chord statistics, %d games in %zu records, records file %.1f MB, %d play dates (%s)\n",
+      kGames, records - 1, bytes / 1.0e6, dates,
+      std::getenv("QT_QPA_PLATFORM") ? "offscreen" : "display");
+  std::printf(
+      "  command to drawn chart:   %6.1f ms (load %.1f, open with the first computation %.1f)\n",
+      drawnMs, loadMs, openMs);
+  std::printf("  period change, 6 dates:   %6.1f ms median, %.1f ms max\n", arrows.Median(),
+              arrows.Max());
+  std::printf("  period of every game:     %6.1f ms median, %.1f ms max\n", whole.Median(),
+              whole.Max());
+  std::printf("  progress bar repaints per change: %d to %d\n", paintsMin, paintsMax);
+  platform::ShutdownApplication();
+  return 0;
+}
