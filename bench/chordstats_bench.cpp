@@ -135,7 +135,6 @@ int main(int argc, char** argv) {
   loading.Hide();
   PaintCounter counter;
   loading.recProgress->Widget()->installEventFilter(&counter);
-  loading.TopWidget()->installEventFilter(&counter);
   Stats arrows, whole;
   int paintsMin = 1 << 30, paintsMax = 0;
   auto timed = [&](Stats& into, auto&& change) {
@@ -155,9 +154,9 @@ int main(int argc, char** argv) {
   }
   const int dates = w.drpDateBound[0]->ListCount();
   const std::size_t records = modScores::dChordStats.size();
+  loading.recProgress->Widget()->removeEventFilter(&counter);
   w.Close();
   platform::ProcessEvents();
-  loading.recProgress->Widget()->removeEventFilter(&counter);
   std::filesystem::remove_all(folder);
 
   std::printf(

@@ -9,6 +9,8 @@ dlgChordStatsLoading::dlgChordStatsLoading()
   recProgress = new platform::RectangleShape(this, 10, 40, 77, 32);
   recProgress->SetFillColor(platform::Color{0, 128, 128});
   recProgress->SetBorderWidth(0);
+  // Shown by the computation once it stands over the statistics window.
+  SetVisibleAtOpen(false);
 }
 
 void dlgChordStatsLoading::Event_Open() {

@@ -68,9 +68,9 @@ void frmChordStats::StatCalc(bool bFirst) {
   int fullWidth = dlgChordStatsLoading::kFullBar;
   if (!bFirst) {
     loading = &platform::Implicit<dlgChordStatsLoading>::Get();
-    loading->Show();
     loading->MoveTo(Left(), Top());
     loading->recProgress->SetWidth(0);
+    loading->ShowNow();  // on the screen before the scan, so that its bar is seen to move
     fullWidth = loading->Width() - 10 - loading->recProgress->Left();
   }
   // Counted straight into full-size tables; the rows above the highest level stay empty and

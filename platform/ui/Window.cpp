@@ -165,6 +165,13 @@ void Window::Show() {
   FrontWindowList().push_back(this);
 }
 
+void Window::ShowNow() {
+  Show();
+  if (closed_ || !Visible()) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                  QEventLoop::X11ExcludeTimers);
+}
+
 void Window::ShowModal() {
   if (closed_) return;
   Dispatch d(this);

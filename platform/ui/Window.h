@@ -62,6 +62,9 @@ class Window {
   bool Visible() const;
   bool IsClosed() const { return closed_; }
   void Refresh();  // repaint now
+  // Show, then lets the window system put the window on the screen at once, so that a long
+  // computation can Refresh it as it goes; no input and no timer is handled meanwhile.
+  void ShowNow();
   // Whether the window shows by itself when created through Implicit<T>::Get().
   void SetVisibleAtOpen(bool on) { visibleAtOpen_ = on; }
   bool VisibleAtOpen() const { return visibleAtOpen_; }
