@@ -1,7 +1,7 @@
 // Tonquill: the application object's start-up, the splash, then the event loop.
+#include "core/PictureFamilies.h"
 #include "core/TQL.h"
 #include "games/Registry.h"
-#include "launcher/PictureFamilies.h"
 #include "launcher/dlgAbout.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Ui.h"

@@ -18,19 +18,21 @@ function(tq_library name dir)
   endif()
 endfunction()
 
-# tq_test(NAME DIR [DEPS ...]): one GoogleTest program of every .cpp below DIR.
+# tq_test(NAME DIR [DEPS ...]): one GoogleTest program of every .cpp below DIR. Only the
+# program's main (tests/support/main) sees the toolkit; a test sees it only through its DEPS.
 function(tq_test name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/main/test_main.cpp)
+  add_executable(${name} ${srcs})
   target_compile_options(${name} PRIVATE ${TQ_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARGN} Qt6::Widgets GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
   # Only the sound layer's own tests reach the real synthesizer; the rest record notes silently.
-  if(NOT name STREQUAL "test_platform_audio")
-    target_compile_definitions(${name} PRIVATE TQ_TEST_SILENT_AUDIO)
-    target_link_libraries(${name} PRIVATE tq_platform_audio)
+  if(name STREQUAL "test_platform_audio")
+    target_link_libraries(${name} PRIVATE tq_test_main_audio)
+  else()
+    target_link_libraries(${name} PRIVATE tq_test_main tq_platform_audio)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TONQUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

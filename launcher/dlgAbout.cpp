@@ -1,7 +1,7 @@
 #include "launcher/dlgAbout.h"
 
+#include "core/PictureFamilies.h"
 #include "core/modVars.h"
-#include "launcher/PictureFamilies.h"
 #include "launcher/frmMain.h"
 
 dlgAbout::dlgAbout() : Window(532, 238, platform::WindowKind::PlainBox, "Tonquill") {

@@ -1,7 +1,7 @@
 #include "launcher/dlgGenericOK.h"
 
+#include "core/PictureFamilies.h"
 #include "core/modVars.h"
-#include "launcher/PictureFamilies.h"
 
 dlgGenericOK::dlgGenericOK() : Window(300, 136, platform::WindowKind::ModalDialog, "TQL") {
   PictureFamilies::Register();

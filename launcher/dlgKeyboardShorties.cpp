@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
-#include "launcher/PictureFamilies.h"
 
 namespace {
 

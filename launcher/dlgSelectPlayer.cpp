@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/PictureFamilies.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
-#include "launcher/PictureFamilies.h"
 #include "launcher/frmMain.h"
 #include "platform/base/BinaryStream.h"
 

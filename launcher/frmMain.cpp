@@ -1,11 +1,11 @@
 #include "launcher/frmMain.h"
 
+#include "core/PictureFamilies.h"
 #include "core/modActions.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "launcher/Links.h"
-#include "launcher/PictureFamilies.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgSelectPlayer.h"
 

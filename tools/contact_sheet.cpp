@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/PictureFamilies.h"
 #include "games/frog/FrundlePictures.h"
 #include "games/interval/HarmonicPictures.h"
-#include "launcher/PictureFamilies.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/detail/Internal.h"

@@ -3,11 +3,11 @@
 #include "games/benchmark/frmHTestScores.h"
 
 #include "core/GameId.h"
+#include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "games/benchmark/BenchFile.h"
 #include "games/benchmark/frmHarmonicTest.h"
-#include "launcher/PictureFamilies.h"
 #include "platform/base/MessageBox.h"
 
 namespace {

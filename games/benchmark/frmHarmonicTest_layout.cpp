@@ -1,8 +1,8 @@
 // The benchmark window's controls and its menu bar.
+#include "core/PictureFamilies.h"
 #include "core/modVars.h"
 #include "games/benchmark/BenchTimings.h"
 #include "games/benchmark/frmHarmonicTest.h"
-#include "launcher/PictureFamilies.h"
 
 namespace {
 

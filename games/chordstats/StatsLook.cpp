@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "launcher/PictureFamilies.h"
+#include "core/PictureFamilies.h"
 #include "platform/ui/Picture.h"
 
 namespace StatsLook {

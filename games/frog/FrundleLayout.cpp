@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "core/PictureFamilies.h"
 #include "games/frog/FrogTiming.h"
 #include "games/frog/FrundlePictures.h"
 #include "games/frog/frmFrundle.h"
-#include "launcher/PictureFamilies.h"
 
 using platform::Canvas;
 using platform::Picture;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
-#include "launcher/PictureFamilies.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
 

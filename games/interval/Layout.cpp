@@ -1,8 +1,8 @@
 // The factory scene: every control of the interval game window in its place, and the window's
 // entry in the game table.
+#include "core/PictureFamilies.h"
 #include "games/interval/HarmonicPictures.h"
 #include "games/interval/frmHarmonicGame.h"
-#include "launcher/PictureFamilies.h"
 #include "launcher/frmMain.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "core/PictureFamilies.h"
 #include "core/modInputOutputScoring.h"
 #include "core/modVars.h"
 #include "games/interval/frmHarmonicGame.h"
-#include "launcher/PictureFamilies.h"
 
 dlgHarmonicLevel::dlgHarmonicLevel()
     : Window(203, 172, platform::WindowKind::MovableModal, "Choose Level") {

@@ -1,5 +1,4 @@
-#include "core/modLists.h"
-#include "launcher/PictureFamilies.h"
+#include "core/PictureFamilies.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgKeyboardShorties.h"
 #include "launcher/dlgSelectPlayer.h"
@@ -47,30 +46,6 @@ TEST_F(PicturesTest, ChordTileNamesFollowTheFamilies) {
   EXPECT_FALSE(PictureFamilies::Picture("imgTileGlow11"));
   EXPECT_FALSE(PictureFamilies::Picture("imgInt12"));
   EXPECT_TRUE(PictureFamilies::Picture("imgChordPitch12"));
-}
-
-TEST_F(PicturesTest, ChordTilesNameTheChordAndItsPosition) {
-  struct Case {
-    int chord;
-    char letter;
-    int accidental;
-    const char* quality;
-    int inversion;
-  };
-  const Case cases[] = {{0, 'C', 0, "", 0},      {2, 'G', 0, "", 1},    {1, 'F', 0, "", 2},
-                        {9, 'G', 0, "7", 0},     {10, 'G', 0, "7", 1},  {16, 'B', 0, "dim", 0},
-                        {28, 'C', 0, "maj7", 3}, {29, 'D', 0, "m7", 0}, {41, 'B', 0, "hd7", 0},
-                        {54, 'B', -1, "", 0},    {66, 'B', 0, "", 0},   {70, 'F', 1, "", 2},
-                        {74, 'G', -1, "", 2},    {13, 'A', 0, "m", 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.chord);
-    auto sym =
-        PictureFamilies::AnalyseChord(modLists::sChordTexts[static_cast<std::size_t>(c.chord)]);
-    EXPECT_EQ(sym.letter, c.letter);
-    EXPECT_EQ(sym.accidental, c.accidental);
-    EXPECT_EQ(sym.quality, c.quality);
-    EXPECT_EQ(sym.inversion, c.inversion);
-  }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/PictureFamilies.h"
 #include "core/modLookups.h"
-#include "launcher/PictureFamilies.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgGenericOK.h"
 #include "launcher/dlgInstrumentSelect.h"

@@ -1,6 +1,6 @@
+#include "core/PictureFamilies.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
-#include "launcher/PictureFamilies.h"
 #include "launcher/dlgKeyboardShorties.h"
 #include "tests/launcher/LauncherFixture.h"
 

@@ -3,13 +3,13 @@
 
 #include "core/FileRules.h"
 #include "core/GameId.h"
+#include "core/PictureFamilies.h"
 #include "core/TQL.h"
 #include "core/modActions.h"
 #include "core/modHTestVars.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/Registry.h"
-#include "launcher/PictureFamilies.h"
 #include "launcher/frmMain.h"
 #include "platform/base/Random.h"
 

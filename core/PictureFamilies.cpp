@@ -1,10 +1,11 @@
-#include "launcher/PictureFamilies.h"
+#include "core/PictureFamilies.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
 
+#include "core/ChordSymbol.h"
 #include "core/modLists.h"
 #include "platform/ui/Picture.h"
 
@@ -190,36 +191,6 @@ int FamilyStart(int family) {
 
 const std::array<const char*, 7> kFamilyColours = {"#F6C945", "#F59A52", "#8CD56A", "#B99AF0",
                                                    "#F58DA8", "#54CDB8", "#F2E6C4"};
-
-struct Spelled {
-  char letter;
-  int acc;
-  int number;
-};
-
-Spelled ParseNote(const std::string& s) {
-  static const std::array<int, 7> base = {33, 35, 24, 26, 28, 29, 31};  // A..G in octave 1
-  Spelled n{'C', 0, 60};
-  if (s.empty() || s[0] < 'A' || s[0] > 'G') return n;
-  n.letter = s[0];
-  if (s.size() > 1 && s[1] == '#') n.acc = 1;
-  if (s.size() > 1 && s[1] == 'b') n.acc = -1;
-  int octave = s.back() - '0';
-  n.number = base[static_cast<std::size_t>(s[0] - 'A')] + n.acc + 12 * (octave - 1);
-  return n;
-}
-
-std::vector<Spelled> ParseChord(const std::string& spelled) {
-  std::vector<Spelled> notes;
-  std::size_t start = 0;
-  while (start <= spelled.size()) {
-    std::size_t comma = spelled.find(',', start);
-    if (comma == std::string::npos) comma = spelled.size();
-    if (comma > start) notes.push_back(ParseNote(spelled.substr(start, comma - start)));
-    start = comma + 1;
-  }
-  return notes;
-}
 
 // The quality symbol drawn after the root; returns its advance.
 double QualityWidth(const std::string& q, double s) {
@@ -443,55 +414,19 @@ std::string PitchTile(int pitch, PitchLook look, int size) {
   return out + Close();
 }
 
-ChordSymbol AnalyseChord(const std::string& spelled) {
-  ChordSymbol sym;
-  std::vector<Spelled> notes = ParseChord(spelled);
-  if (notes.empty()) return sym;
-  sym.notes = static_cast<int>(notes.size());
-  const Spelled* bass = &notes[0];
-  for (const Spelled& n : notes)
-    if (n.number < bass->number) bass = &n;
-  struct Shape {
-    std::vector<int> steps;  // semitones above the root, in stacked thirds
-    const char* quality;
-  };
-  static const std::vector<Shape> shapes = {
-      {{0, 4, 7}, ""},       {{0, 3, 7}, "m"},       {{0, 3, 6}, "dim"},     {{0, 4, 7, 10}, "7"},
-      {{0, 3, 7, 10}, "m7"}, {{0, 3, 6, 10}, "hd7"}, {{0, 4, 7, 11}, "maj7"}};
-  for (const Spelled& root : notes) {
-    for (const Shape& shape : shapes) {
-      if (shape.steps.size() != notes.size()) continue;
-      std::vector<int> got;
-      for (const Spelled& n : notes) got.push_back(((n.number - root.number) % 12 + 12) % 12);
-      std::sort(got.begin(), got.end());
-      if (got != shape.steps) continue;
-      sym.letter = root.letter;
-      sym.accidental = root.acc;
-      sym.quality = shape.quality;
-      int b = ((bass->number - root.number) % 12 + 12) % 12;
-      auto it = std::find(shape.steps.begin(), shape.steps.end(), b);
-      sym.inversion = static_cast<int>(it - shape.steps.begin());
-      return sym;
-    }
-  }
-  sym.letter = bass->letter;
-  sym.accidental = bass->acc;
-  return sym;
-}
-
 std::string ChordTile(int chord, const std::string& spelled) {
   int family = std::clamp(FamilyOf(chord), 1, 7);
   std::string colour = kFamilyColours[static_cast<std::size_t>(family - 1)];
-  ChordSymbol sym = AnalyseChord(spelled);
+  ChordSymbols::ChordSymbol sym = ChordSymbols::Analyse(spelled);
   std::string out = Open(46, 46);
   out += Rect(1, 1, 44, 44, 8, colour, Outlined());
   out += Rect(5, 5, 36, 36, 5, Mix(colour, "#FFFFFF", 0.55), "");
   out += Highlight(46, 46, 0.5);
   // the voicing, pale, from the bass up
-  std::vector<Spelled> notes = ParseChord(spelled);
+  std::vector<ChordSymbols::SpelledNote> notes = ChordSymbols::Parse(spelled);
   int low = 1000;
-  for (const Spelled& n : notes) low = std::min(low, n.number);
-  for (const Spelled& n : notes) {
+  for (const ChordSymbols::SpelledNote& n : notes) low = std::min(low, n.number);
+  for (const ChordSymbols::SpelledNote& n : notes) {
     double y = 35 - (n.number - low) * 1.05;
     out += "<ellipse cx=\"23\" cy=\"" + N(y) + "\" rx=\"3.4\" ry=\"2.4\" fill=\"" +
            Mix(colour, "#1E3C4B", 0.3) + "\" opacity=\"0.32\"/>\n";

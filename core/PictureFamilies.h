@@ -33,16 +33,6 @@ int ChordIndexOfTile(const std::string& name);
 // The chord tile name of chord index 0..74 ("imgChord101" for 0).
 std::string ChordTileName(int chord);
 
-// The chord's symbol as the tile shows it: root, accidental, quality, figures.
-struct ChordSymbol {
-  char letter = 'C';
-  int accidental = 0;   // -1 flat, +1 sharp
-  std::string quality;  // "", "m", "dim", "7", "m7", "hd7", "maj7"
-  int inversion = 0;    // 0 root position .. 3
-  int notes = 3;
-};
-ChordSymbol AnalyseChord(const std::string& spelled);
-
 // Registers every family above with the picture layer.
 void Register();
 
