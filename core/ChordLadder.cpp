@@ -1,12 +1,13 @@
 // The stream game's ladder: chords join one at a time, each staying newest for a while.
 
+#include "core/Counts.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 
 namespace modLookups {
 
 namespace {
-constexpr int kLastChord = 74;
+using Counts::kLastChord;
 }
 
 int PlimChordPerms(int k) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Counts.h"
 #include "core/modLists.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
@@ -40,7 +41,7 @@ int GlowOf(int row) {
 }  // namespace
 
 void MakeChords() {
-  for (int i = 0; i <= 74; ++i) {
+  for (int i = 0; i <= Counts::kLastChord; ++i) {
     std::string rest = modLists::sChordTexts[i];
     modVars::KordTones[i] = {0, 0, 0, 0};  // a three-note chord leaves place 3 at 0
     for (int j = 0; j <= 3; ++j) {

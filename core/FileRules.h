@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Counts.h"
 #include "platform/base/BinaryStream.h"
 
 namespace FileRules {
@@ -33,9 +34,9 @@ int Clamp(int v, int lo, int hi);
 double Finite(double v);            // NaN and infinities become 0
 int WholeInt(double v);             // truncated into the Integer range; NaN becomes 0
 constexpr int kMaxLevel = 1000000;  // levels with no upper bound in play
-constexpr int kMaxChord = 74;
+constexpr int kMaxChord = Counts::kLastChord;
 constexpr int kMaxChordLevel = 70;  // keeps iChordLevel + 4 a chord index
 constexpr int kMaxFlies = 24;
-constexpr int kMaxInstrument = 76;
+constexpr int kMaxInstrument = Counts::kInstruments;
 
 }  // namespace FileRules

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/ChordSymbol.h"
+#include "core/Counts.h"
 #include "core/modLists.h"
 #include "platform/ui/Picture.h"
 
@@ -605,7 +606,7 @@ void Register() {
   platform::RegisterPictureFamily({"pitch tiles", pitch, make});
 
   std::vector<std::string> chords;
-  for (int j = 0; j < 75; ++j) chords.push_back(ChordTileName(j));
+  for (int j = 0; j < Counts::kChords; ++j) chords.push_back(ChordTileName(j));
   platform::RegisterPictureFamily({"chord tiles", chords, make});
 
   std::vector<std::string> glows;

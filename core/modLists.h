@@ -1,14 +1,16 @@
 #pragma once
 // Built-in lists: chord texts, instrument names and the default key maps.
 
+#include "core/Counts.h"
+
 #include <array>
 
 namespace modLists {
 
 // The 75 chords in unlocking order, as written note names joined by ",".
-extern const std::array<const char*, 75> sChordTexts;
+extern const std::array<const char*, Counts::kChords> sChordTexts;
 // The 76 instrument names by list index (instrument number = index + 1).
-extern const std::array<const char*, 76> sInstrumentNames;
+extern const std::array<const char*, Counts::kInstruments> sInstrumentNames;
 
 // Overwrites modVars::sPitchKeys and modVars::sChordKeys with the default keys.
 void MakeChordKeys();

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "core/Counts.h"
 #include "core/modLists.h"
 #include "core/modVars.h"
 #include "platform/base/Random.h"
@@ -86,7 +87,8 @@ std::string DegreeLabel(int n, bool bSolfege, bool bShort) {
 }
 
 void PopulateInstrumentList() {
-  for (int i = 0; i <= 75; ++i) modVars::sInstrumentList[i] = modLists::sInstrumentNames[i];
+  for (int i = 0; i < Counts::kInstruments; ++i)
+    modVars::sInstrumentList[i] = modLists::sInstrumentNames[i];
 }
 
 void RefreshRandInst() {

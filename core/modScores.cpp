@@ -11,11 +11,11 @@ std::vector<ChordStatsRecord> dChordStats(1, ChordStatsRecord{});
 int iChordStatsPlayer = -1;
 std::array<std::array<double, 3>, 10> iChordTop{};
 
-std::array<int, 12> iStzLevels{};
-std::array<int, 12> iStzChix{};
-std::array<std::array<std::array<double, 3>, 10>, 13> dStzTop{};
-std::array<std::vector<StzStatsSlot>, 12> dStzStats = [] {
-  std::array<std::vector<StzStatsSlot>, 12> a;
+std::array<int, Counts::kPitches> iStzLevels{};
+std::array<int, Counts::kPitches> iStzChix{};
+std::array<std::array<std::array<double, 3>, 10>, Counts::kPitches + 1> dStzTop{};
+std::array<std::vector<StzStatsSlot>, Counts::kPitches> dStzStats = [] {
+  std::array<std::vector<StzStatsSlot>, Counts::kPitches> a;
   for (auto& p : a) p.assign(1, StzStatsSlot{});
   return a;
 }();

@@ -1,6 +1,8 @@
 #pragma once
 // Score tables and statistics records. Arrays keep inclusive upper bounds.
 
+#include "core/Counts.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -23,15 +25,16 @@ extern int iChordStatsPlayer;
 extern std::array<std::array<double, 3>, 10> iChordTop;  // (9, 2)
 
 // Street game
-extern std::array<int, 12> iStzLevels;  // (11)
-extern std::array<int, 12> iStzChix;    // (11)
+extern std::array<int, Counts::kPitches> iStzLevels;  // (11)
+extern std::array<int, Counts::kPitches> iStzChix;    // (11)
 // StzTopEntry (t, i): date, score, level; t pitch class 0..11 or 12 for random pitch.
-extern std::array<std::array<std::array<double, 3>, 10>, 13> dStzTop;  // (12, 9, 2)
+extern std::array<std::array<std::array<double, 3>, 10>, Counts::kPitches + 1>
+    dStzTop;  // (12, 9, 2)
 // StzStatsRecord slots per pitch class: dStzStats[p][j] = date, count 0, count 1, count 2.
 // Every pitch class has the same number of slots; starts with one slot each.
 using StzStatsSlot = std::array<double, 4>;
-extern std::array<std::vector<StzStatsSlot>, 12> dStzStats;  // (11, j, 3)
-extern std::array<int, 3> iStzStatShot;                      // (2)
+extern std::array<std::vector<StzStatsSlot>, Counts::kPitches> dStzStats;  // (11, j, 3)
+extern std::array<int, 3> iStzStatShot;                                    // (2)
 
 void ResetToStart();
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Counts.h"
 #include "platform/base/Color.h"
 #include "platform/base/Random.h"
 
@@ -16,9 +17,9 @@ extern platform::Color BC;                      // RGB(87, 151, 184) after start
 extern std::array<int, 12> IntervalLevelNotes;  // (0..11)
 extern platform::Random XX;                     // the shared generator; made afresh at start-up
 extern int iCurrentPlayer;
-extern std::vector<std::string> sPlayerNames;   // starts with no entry
-extern std::array<std::string, 12> sPitchKeys;  // (0..11)
-extern std::array<std::string, 75> sChordKeys;  // (0..74)
+extern std::vector<std::string> sPlayerNames;                 // starts with no entry
+extern std::array<std::string, Counts::kPitches> sPitchKeys;  // (0..11)
+extern std::array<std::string, Counts::kChords> sChordKeys;   // (0..74)
 extern int iKeyboardShorties;
 extern std::string sGenericOKCancel;
 extern int iGenericOKCancelBug;
@@ -26,12 +27,13 @@ extern bool bGenericOKCancel;
 extern bool bStarter;
 
 // Instruments and the chord table
-extern std::array<std::string, 76> sInstrumentList;  // (0..75); index + 1 = instrument number
-extern std::vector<bool> bInstrumentRandom;          // starts empty; sized to 76 at start-up
-extern std::vector<int> iRandomInstruments;          // starts with one entry 0
+extern std::array<std::string, Counts::kInstruments>
+    sInstrumentList;                         // (0..75); index + 1 = instrument number
+extern std::vector<bool> bInstrumentRandom;  // starts empty; sized to 76 at start-up
+extern std::vector<int> iRandomInstruments;  // starts with one entry 0
 extern int iInstrumentChoice;
-extern std::array<std::array<int, 4>, 75> KordTones;       // (74, 3)
-extern std::array<std::array<int, 4>, 75> KordProperties;  // (74, 3)
+extern std::array<std::array<int, 4>, Counts::kChords> KordTones;       // (74, 3)
+extern std::array<std::array<int, 4>, Counts::kChords> KordProperties;  // (74, 3)
 
 // Interval game and interval benchmark
 extern int HarmonyGameLevel;
@@ -63,7 +65,7 @@ extern int iStzInstrument;
 extern bool bStzAnimOff;
 extern bool bStzInstRand;
 extern int iStzSpeed;
-extern std::array<std::string, 12> sStzTriggers;  // (0..11)
+extern std::array<std::string, Counts::kPitches> sStzTriggers;  // (0..11)
 extern int iStzCurrentPitch;
 extern int iStzCurrentLevel;
 extern bool bStzPitchRand;

@@ -14,8 +14,8 @@ std::string TwoDigits(int n) {
 }
 
 // Left and top of every chord tile, block by block.
-std::array<std::pair<int, int>, 75> TilePlaces() {
-  std::array<std::pair<int, int>, 75> at{};
+std::array<std::pair<int, int>, Counts::kChords> TilePlaces() {
+  std::array<std::pair<int, int>, Counts::kChords> at{};
   auto block = [&](std::initializer_list<int> lefts, std::initializer_list<int> tops,
                    std::initializer_list<int> tiles) {
     auto tile = tiles.begin();
@@ -81,7 +81,7 @@ dlgKeyboardShorties::dlgKeyboardShorties()
   }
 
   const auto places = TilePlaces();
-  for (int j = 0; j < 75; ++j) {
+  for (int j = 0; j < Counts::kChords; ++j) {
     std::size_t i = static_cast<std::size_t>(j);
     welKord[i] = platform::PictureStore(PictureFamilies::ChordTileName(j));
     auto* c = new platform::Canvas(this, places[i].first, places[i].second, 46, 46);
@@ -99,10 +99,10 @@ dlgKeyboardShorties::dlgKeyboardShorties()
   cnvKordGlow = new platform::Canvas(this, 0, 443, 46, 46);
   cnvKordGlow->SetVisible(false);
   cnvKordGlow->SetMouseTransparent(true);
-  for (int j = 0; j < 75; ++j) {
+  for (int j = 0; j < Counts::kChords; ++j) {
     std::size_t i = static_cast<std::size_t>(j);
     auto* l = new platform::StaticText(this, places[i].first + 1, places[i].second + 10, 44, 25);
-    l->SetFont("Arial Black", j == 74 ? 14 : 24);
+    l->SetFont("Arial Black", j == Counts::kLastChord ? 14 : 24);
     l->SetAlignment(platform::Align::Center);
     l->SetMouseTransparent(true);
     l->SetVisible(false);
@@ -142,7 +142,7 @@ int dlgKeyboardShorties::LastChordIndex() {
     n = modLookups::PlimChordCount(modVars::iPlimLevel);
   }
   // no tile lies beyond the last chord
-  return std::min(n, 74);
+  return std::min(n, Counts::kLastChord);
 }
 
 void dlgKeyboardShorties::Event_Open() {
@@ -278,7 +278,7 @@ void dlgKeyboardShorties::SetNewText() {
     } else {
       long code = FirstCode(s);
       modVars::sChordKeys[index] = s;
-      for (std::size_t j = 0; j < 75; ++j)
+      for (std::size_t j = 0; j < std::size_t{Counts::kChords}; ++j)
         if (j != index && FirstCode(modVars::sChordKeys[j]) == code) {
           modVars::sChordKeys[j] = "";
           lblChord[j]->SetText("");

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Counts.h"
 #include "platform/ui/Ui.h"
 
 class dlgKeyboardShorties : public platform::Window {
@@ -36,12 +37,12 @@ class dlgKeyboardShorties : public platform::Window {
   int iChordChange = 0;
 
   platform::Canvas* cnvPitchFrame1;
-  std::array<platform::Canvas*, 12> cnvPitch{};
-  std::array<platform::StaticText*, 12> lblPitch{};
-  std::array<platform::PictureStore, 12> welPitchOff, welPitchLit, welPitchUnlit;
-  std::array<platform::Canvas*, 75> cnvKord{};
-  std::array<platform::StaticText*, 75> lblChord{};
-  std::array<platform::PictureStore, 75> welKord;
+  std::array<platform::Canvas*, Counts::kPitches> cnvPitch{};
+  std::array<platform::StaticText*, Counts::kPitches> lblPitch{};
+  std::array<platform::PictureStore, Counts::kPitches> welPitchOff, welPitchLit, welPitchUnlit;
+  std::array<platform::Canvas*, Counts::kChords> cnvKord{};
+  std::array<platform::StaticText*, Counts::kChords> lblChord{};
+  std::array<platform::PictureStore, Counts::kChords> welKord;
   std::array<platform::PictureStore, 11> welKordGlow;
   platform::Canvas* cnvKordGlow;
   platform::StaticText* StaticText1;
