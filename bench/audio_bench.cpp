@@ -1,8 +1,7 @@
-// Sound benchmark: SoundFont load time, configured output latency, note-on to first audible
-// sample in the synth, and program start to the first painted window. It only measures.
+// Sound engine benchmark, inside the process: SoundFont load, configured and granted output
+// latency, note-on to the first audible sample the synth renders, and instrument changes
+// (loading an instrument's samples). It only measures; scripts/bench measures from outside.
 #include <QApplication>
-#include <QPainter>
-#include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -20,26 +19,6 @@ using platform::audio::Engine;
 using SteadyClock = std::chrono::steady_clock;
 
 namespace {
-
-const SteadyClock::time_point kStart = SteadyClock::now();  // before main runs
-
-double SinceStartMs() {
-  return std::chrono::duration<double, std::milli>(SteadyClock::now() - kStart).count();
-}
-
-class FirstPaint : public QWidget {
- public:
-  double paintedMs = -1;
-  bool loadingAtPaint = false;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), QColor(87, 151, 184));
-    if (paintedMs >= 0) return;
-    paintedMs = SinceStartMs();
-    loadingAtPaint = !Engine::Get().Report().ready;
-  }
-};
 
 template <class Pred>
 bool WaitFor(Pred done, int timeoutMs) {
@@ -59,13 +38,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::StartAudio();
 
-  FirstPaint window;
-  window.setWindowTitle("Tonquill sound benchmark");
-  window.resize(480, 320);
-  window.show();
-  while (window.paintedMs < 0 && SinceStartMs() < 20000)
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
-
   Engine& engine = Engine::Get();
   engine.WaitReady(60000);
   const platform::audio::EngineReport r = engine.Report();
@@ -83,9 +55,11 @@ int main(int argc, char** argv) {
     }
   });
 
-  std::vector<double> latencies;
+  std::vector<double> latencies, changes;
+  platform::audio::EngineReport sounding = r;
   if (r.soundFont) {
     platform::NotePlayer player;
+    engine.WaitPreloaded(10000);
     std::mt19937 random(7);
     for (int i = 0; i < 12; ++i) {
       WaitFor([&] { return engine.LastPeak() < 5e-4f; }, 5000);
@@ -95,7 +69,14 @@ int main(int argc, char** argv) {
       player.PlayNote(note, 100);
       if (WaitFor([&] { return engine.ProbeResult().has_value(); }, 1000))
         latencies.push_back(*engine.ProbeResult());
+      if (i == 5) sounding = engine.Report();  // what the server granted while sounding
       player.PlayNote(note, 0);
+    }
+    // Instrument changes: strings, organ, flute, guitar, brass, choir.
+    for (int instrument : {49, 20, 74, 25, 62, 53}) {
+      player.SetInstrument(instrument);
+      engine.WaitPreloaded(10000);
+      changes.push_back(engine.Report().lastInstrumentLoadMs);
     }
   }
   pacing = false;
@@ -115,7 +96,13 @@ int main(int argc, char** argv) {
   } else {
     std::printf("Note-on to first sample: not measured\n");
   }
-  std::printf("Start to first paint:   %.1f ms (SoundFont %s at that time)\n", window.paintedMs,
-              window.loadingAtPaint ? "still loading" : "already loaded");
+  if (r.driver == "pulseaudio")
+    std::printf("Granted while sounding:  %.2f ms queued, %.2f ms in the device\n",
+                sounding.grantedBufferMs, sounding.grantedSinkMs);
+  if (!changes.empty()) {
+    std::sort(changes.begin(), changes.end());
+    std::printf("Instrument change:      median %.2f ms, max %.2f (%zu instruments loaded)\n",
+                changes[changes.size() / 2], changes.back(), changes.size());
+  }
   return 0;
 }

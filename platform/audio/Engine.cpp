@@ -16,17 +16,24 @@
 #include <thread>
 
 #include "platform/audio/MediaFile.h"
+#include "platform/audio/PulseOutput.h"
 
 namespace platform::audio {
 namespace {
 
-constexpr int kPeriodSize = 128;  // frames
-constexpr int kPeriods = 3;       // 384 frames at 48 kHz: 8 ms
-constexpr int kSynthChannels = 32;
+constexpr int kPeriodSize = 128;   // frames
+constexpr int kPeriods = 3;        // 384 frames at 48 kHz: 8 ms
 constexpr int kFileChannels = 16;  // a MIDI file's channel c plays on 16 + c
+// Every instrument that is preloaded stays selected on a silent channel of its own, so that
+// its samples stay in memory while players switch between instruments.
+constexpr int kPreloadChannels = 144;  // 128 instruments and 16 drum kits
+constexpr int kPreloadBase = 32;
+constexpr int kSynthChannels = kPreloadBase + kPreloadChannels;
 constexpr int kDrumChannel = 9;
 constexpr float kClipGain = 0.5f;
 constexpr float kAudible = 1e-3f;  // -60 dBFS
+constexpr float kQuiet = 1e-4f;    // -80 dBFS: what counts as silence for pausing the output
+constexpr int kIdleFrames = Engine::kSampleRate / 2;  // silence for this long pauses the output
 
 std::atomic<bool> gOffline{false};
 
@@ -74,6 +81,8 @@ std::string FindSoundFont(const std::string& folder) {
 // What the rendering thread plays: one media from its start (none: silence).
 struct Playback {
   std::shared_ptr<Media> media;
+  // A MIDI file waits for the instruments it names to be preloaded (none: nothing to wait for).
+  std::shared_ptr<std::atomic<bool>> programsReady;
   std::size_t clipPos = 0;
   std::uint32_t seqPos = 0;  // frames since the sequence started
   std::size_t next = 0;      // the sequence's next event
@@ -92,13 +101,35 @@ struct Engine::Impl {
   EngineReport report;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
-  fluid_audio_driver_t* driver = nullptr;
+  fluid_audio_driver_t* driver = nullptr;  // ALSA, when no sound server answers
+  std::unique_ptr<PulseOutput> pulse;
+  std::atomic<PulseOutput*> output{nullptr};  // pulse, once it is open
   std::array<int, kNoteChannels> users{};
   std::array<int, 16> programs{};
   // How many players on a channel hold a note, and its velocity while the load runs.
   std::array<std::array<std::uint16_t, 128>, 16> holders{};
   std::array<std::array<std::uint8_t, 128>, 16> heldVelocity{};
-  std::thread loader;
+  std::thread loader;  // loads the SoundFont, then preloads instruments
+
+  // Preloading: requests from any thread, served by the loader thread.
+  struct PreloadRequest {
+    int key = -1;  // a program 0..127, or 128 + a drum kit's program
+    std::shared_ptr<Media> media;
+    std::shared_ptr<std::atomic<bool>> ready;
+  };
+  std::mutex preloadMutex;
+  std::condition_variable preloadCv;
+  std::vector<PreloadRequest> preloadQueue;
+  bool preloadBusy = false;
+  bool preloadStop = false;
+  std::array<bool, 256> preloaded{};  // the loader thread's
+  int preloadChannels = 0;            // the loader thread's
+  double lastPreloadMs = 0, longestPreloadMs = 0;
+
+  // Pausing the output while nothing sounds.
+  std::atomic<int> heldNotes{0};
+  std::atomic<std::uint32_t> epoch{0};  // counts notes and media asked for
+  int silentFrames = 0;                 // the rendering thread's
 
   // Media is handed to the rendering thread through `incoming`; what it stops playing goes
   // back through `retired` to the reaper thread, which frees it.
@@ -121,6 +152,12 @@ struct Engine::Impl {
   std::atomic<float> lastPeak{0};
 
   void Load();
+  void PreloadLoop();
+  void PreloadNow(int key);
+  void PreloadMedia(const PreloadRequest& r);
+  bool MediaActive() const;
+  void Wake();
+  static void PulseRender(void* data, int frames, float* left, float* right);
   void Process(int frames, float* left, float* right);
   void TakeMedia();
   void Dispatch(const Sequence::Event& e);
@@ -140,6 +177,8 @@ void Engine::Impl::Load() {
   fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
   fluid_settings_setint(settings, "synth.midi-channels", kSynthChannels);
   fluid_settings_setint(settings, "synth.lock-memory", 0);
+  // Samples load with the instruments that use them, not the whole SoundFont at once.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_settings_setint(settings, "audio.period-size", kPeriodSize);
   fluid_settings_setint(settings, "audio.periods", kPeriods);
   fluid_settings_setint(settings, "audio.pulseaudio.adjust-latency", 0);
@@ -176,24 +215,83 @@ void Engine::Impl::Load() {
 
   // Audio files need no SoundFont, so the output opens either way.
   fluid_audio_driver_t* opened = nullptr;
+  std::unique_ptr<PulseOutput> server;
   std::string name;
   if (!options.offline) {
-    for (const char* d : {"pulseaudio", "alsa"}) {
-      fluid_settings_setstr(settings, "audio.driver", d);
+    server = PulseOutput::Open(kSampleRate, kPeriodSize, kPeriods, &Impl::PulseRender, this);
+    if (server) {
+      name = "pulseaudio";
+    } else {
+      fluid_settings_setstr(settings, "audio.driver", "alsa");
       opened = new_fluid_audio_driver2(settings, &Impl::DriverCallback, this);
-      if (opened) {
-        name = d;
-        break;
-      }
+      if (opened) name = "alsa";
     }
-    if (!opened) std::fputs("Tonquill: no audio device could be opened; sound is off.\n", stderr);
+    if (!opened && !server)
+      std::fputs("Tonquill: no audio device could be opened; sound is off.\n", stderr);
   }
   std::lock_guard lock(m);
   driver = opened;
+  pulse = std::move(server);
+  output = pulse.get();
+  if (pulse && (heldNotes > 0 || incoming.load())) pulse->Resume();  // asked for during the load
   report.driver = name;
   report.ready = true;
   settled = true;
   settledCv.notify_all();
+}
+
+void Engine::Impl::PreloadLoop() {
+  for (;;) {
+    PreloadRequest r;
+    {
+      std::unique_lock lock(preloadMutex);
+      preloadBusy = false;
+      preloadCv.notify_all();
+      preloadCv.wait(lock, [this] { return preloadStop || !preloadQueue.empty(); });
+      if (preloadStop) return;
+      r = std::move(preloadQueue.front());
+      preloadQueue.erase(preloadQueue.begin());
+      preloadBusy = true;
+    }
+    if (r.media)
+      PreloadMedia(r);
+    else
+      PreloadNow(r.key);
+  }
+}
+
+// Selecting an instrument on a channel of its own loads its samples (under the synth's lock,
+// so the rendering thread waits that long: the measure of an instrument change).
+void Engine::Impl::PreloadNow(int key) {
+  if (silent || key < 0 || key >= static_cast<int>(preloaded.size()) || preloaded[key]) return;
+  if (preloadChannels >= kPreloadChannels) return;
+  preloaded[key] = true;
+  const int ch = kPreloadBase + preloadChannels++;
+  const auto start = SteadyClock::now();
+  if (key >= 128) fluid_synth_set_channel_type(synth, ch, CHANNEL_TYPE_DRUM);
+  fluid_synth_program_change(synth, ch, key % 128);
+  const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+  std::lock_guard lock(m);
+  lastPreloadMs = ms;
+  longestPreloadMs = std::max(longestPreloadMs, ms);
+}
+
+// A MIDI file's instruments, from what its recorder has reached within a short wait (most
+// files name them at their start); the file starts once they are in memory.
+void Engine::Impl::PreloadMedia(const PreloadRequest& r) {
+  Sequence* seq = r.media->sequence.get();
+  const auto until = SteadyClock::now() + std::chrono::milliseconds(300);
+  while (seq && !seq->Done() && !seq->Cancelled() && SteadyClock::now() < until &&
+         (seq->Ready() == 0 ||
+          seq->At(seq->Ready() - 1).frame < static_cast<std::uint32_t>(kSampleRate)))
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  const std::size_t n = seq ? seq->Ready() : 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Sequence::Event& e = seq->At(i);
+    if ((e.status & 0xF0) != 0xC0) continue;
+    PreloadNow(((e.status & 15) == kDrumChannel ? 128 : 0) + e.a);
+  }
+  r.ready->store(true, std::memory_order_release);
 }
 
 void Engine::Impl::Dispatch(const Sequence::Event& e) {
@@ -267,16 +365,51 @@ void Engine::Impl::ReaperLoop() {
   }
 }
 
+bool Engine::Impl::MediaActive() const {
+  if (incoming.load(std::memory_order_relaxed)) return true;
+  const Playback* p = current;
+  if (!p || !p->media) return false;
+  if (p->media->sequence && !p->seqEnded) return true;
+  return p->media->clip && !p->media->clip->Ended(p->clipPos);
+}
+
+// Something new is asked for: the output plays again if it was paused.
+void Engine::Impl::Wake() {
+  epoch.fetch_add(1, std::memory_order_acq_rel);
+  if (PulseOutput* o = output.load(std::memory_order_acquire)) o->Resume();
+}
+
+void Engine::Impl::PulseRender(void* data, int frames, float* left, float* right) {
+  auto* d = static_cast<Impl*>(data);
+  const std::uint32_t before = d->epoch.load(std::memory_order_acquire);
+  std::fill(left, left + frames, 0.0f);
+  std::fill(right, right + frames, 0.0f);
+  d->Process(frames, left, right);
+  if (d->lastPeak >= kQuiet || d->heldNotes.load(std::memory_order_acquire) > 0 || d->MediaActive())
+    d->silentFrames = 0;
+  else
+    d->silentFrames += frames;
+  // Nothing asked for meanwhile, so pausing cannot drop the start of anything.
+  if (d->silentFrames >= kIdleFrames && d->epoch.load(std::memory_order_acquire) == before) {
+    d->silentFrames = 0;
+    d->pulse->PauseFromRender();
+  }
+}
+
 void Engine::Impl::Process(int frames, float* left, float* right) {
   const std::int64_t startNs = NowNs();
   TakeMedia();
   Playback* p = current;
   Sequence* seq = p && p->media && !p->seqEnded ? p->media->sequence.get() : nullptr;
+  const bool programsReady =
+      !p || !p->programsReady || p->programsReady->load(std::memory_order_acquire);
   int done = 0;
   while (done < frames) {
     int n = frames - done;
-    bool waiting = false;  // for the recorder's first messages
-    if (seq && !p->seqEnded) {
+    bool waiting = false;  // for the recorder's first messages or the file's instruments
+    if (seq && !programsReady) {
+      waiting = true;
+    } else if (seq && !p->seqEnded) {
       const std::size_t ready = seq->Ready();
       while (p->next < ready && seq->At(p->next).frame <= p->seqPos) Dispatch(seq->At(p->next++));
       if (p->next < ready) {
@@ -318,7 +451,7 @@ void Engine::SetOffline() {
 Engine& Engine::Get() {
   static Engine* engine = [] {
     auto* e = new Engine(Options{.offline = gOffline});  // lives as long as the program
-    e->impl_->loader.detach();
+    e->impl_->loader.detach();                           // preloads for as long as the program runs
     e->impl_->reaper.detach();
     return e;
   }();
@@ -334,12 +467,22 @@ Engine::Engine(const Options& options) : impl_(std::make_unique<Impl>(options)) 
     fluid_set_log_function(level, &DiscardLog, nullptr);
   SilenceAlsa();
   impl_->reaper = std::thread([impl = impl_.get()] { impl->ReaperLoop(); });
-  impl_->loader = std::thread([impl = impl_.get()] { impl->Load(); });
+  impl_->loader = std::thread([impl = impl_.get()] {
+    impl->Load();
+    impl->PreloadLoop();
+  });
 }
 
 Engine::~Engine() {
   Impl& d = *impl_;
+  {
+    std::lock_guard lock(d.preloadMutex);
+    d.preloadStop = true;
+  }
+  d.preloadCv.notify_all();
   d.loader.join();
+  d.output = nullptr;
+  d.pulse.reset();
   if (d.driver) delete_fluid_audio_driver(d.driver);
   {
     std::lock_guard lock(d.reaperMutex);
@@ -362,7 +505,31 @@ bool Engine::WaitReady(int timeoutMs) {
 
 EngineReport Engine::Report() {
   std::lock_guard lock(impl_->m);
-  return impl_->report;
+  EngineReport r = impl_->report;
+  r.lastInstrumentLoadMs = impl_->lastPreloadMs;
+  r.longestInstrumentLoadMs = impl_->longestPreloadMs;
+  if (impl_->pulse) {
+    const PulseOutput::Granted g = impl_->pulse->GrantedLatency();
+    r.grantedBufferMs = g.bufferMs;
+    r.grantedSinkMs = g.sinkMs;
+    r.paused = impl_->pulse->Paused();
+  }
+  return r;
+}
+
+void Engine::Preload(int program) {
+  Impl& d = *impl_;
+  std::lock_guard lock(d.preloadMutex);
+  d.preloadQueue.push_back({std::clamp(program, 0, 127), nullptr, nullptr});
+  d.preloadCv.notify_all();
+}
+
+bool Engine::WaitPreloaded(int timeoutMs) {
+  if (!WaitReady(timeoutMs)) return false;
+  Impl& d = *impl_;
+  std::unique_lock lock(d.preloadMutex);
+  return d.preloadCv.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&d] { return d.preloadQueue.empty() && !d.preloadBusy; });
 }
 
 int Engine::AcquireChannel() {
@@ -386,7 +553,10 @@ void Engine::NoteOn(int channel, int program, int note, int velocity, bool restr
   Impl& d = *impl_;
   std::lock_guard lock(d.m);
   std::uint16_t& n = d.holders[channel][note];
-  if (!restrike || n == 0) ++n;
+  if (!restrike || n == 0) {
+    ++n;
+    ++d.heldNotes;
+  }
   if (!d.ready) {
     d.programs[channel] = program;
     d.heldVelocity[channel][note] = static_cast<std::uint8_t>(velocity);
@@ -398,6 +568,7 @@ void Engine::NoteOn(int channel, int program, int note, int velocity, bool restr
     d.programs[channel] = program;
   }
   fluid_synth_noteon(d.synth, channel, note, velocity);
+  d.Wake();
 }
 
 void Engine::NoteOff(int channel, int note) {
@@ -405,17 +576,25 @@ void Engine::NoteOff(int channel, int note) {
   Impl& d = *impl_;
   std::lock_guard lock(d.m);
   std::uint16_t& n = d.holders[channel][note];
+  if (n > 0) --d.heldNotes;
   if (n > 0 && --n > 0) return;  // another player on the channel still holds it
   if (d.ready && !d.silent) fluid_synth_noteoff(d.synth, channel, note);
 }
 
 void Engine::PlayMedia(std::shared_ptr<Media> media, int owner) {
-  auto* next = new Playback{std::move(media)};
+  auto* next = new Playback{media, nullptr};
+  if (media && media->sequence) {
+    next->programsReady = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard lock(impl_->preloadMutex);
+    impl_->preloadQueue.push_back({-1, media, next->programsReady});
+    impl_->preloadCv.notify_all();
+  }
   {
     std::lock_guard lock(impl_->mediaMutex);
     impl_->mediaOwner = owner;
   }
   delete impl_->incoming.exchange(next, std::memory_order_acq_rel);  // never reached the renderer
+  impl_->Wake();
 }
 
 void Engine::StopMedia(int owner) {
@@ -432,7 +611,7 @@ void Engine::Render(int frames, float* left, float* right) {
   std::fill(right, right + frames, 0.0f);
   {
     std::lock_guard lock(impl_->m);
-    if (!impl_->settled || impl_->driver) return;
+    if (!impl_->settled || impl_->driver || impl_->pulse) return;
   }
   for (int done = 0; done < frames; done += kPeriodSize) {
     const int n = std::min(kPeriodSize, frames - done);
@@ -442,7 +621,7 @@ void Engine::Render(int frames, float* left, float* right) {
 
 bool Engine::HasDevice() {
   std::lock_guard lock(impl_->m);
-  return impl_->driver != nullptr;
+  return impl_->driver != nullptr || impl_->pulse != nullptr;
 }
 
 void Engine::ArmProbe() {

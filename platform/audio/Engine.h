@@ -23,6 +23,13 @@ struct EngineReport {
   int periodSize = 0;
   int periods = 0;
   double latencyMs = 0;  // configured output latency
+  // What the sound server granted (pulseaudio only): our queue and the device's latency.
+  double grantedBufferMs = 0;
+  double grantedSinkMs = 0;
+  bool paused = false;  // the output rests while nothing sounds
+  // Instrument changes: loading an instrument's samples, the last and the longest.
+  double lastInstrumentLoadMs = 0;
+  double longestInstrumentLoadMs = 0;
 };
 
 class Engine {
@@ -46,6 +53,12 @@ class Engine {
   // Waits until the SoundFont load has ended; false on timeout.
   bool WaitReady(int timeoutMs);
   EngineReport Report();
+
+  // Loads an instrument's samples (program 0..127) on the loader thread, ahead of its notes,
+  // and keeps them for the life of the engine.
+  void Preload(int program);
+  // Waits until every preload asked for so far is done; false on timeout.
+  bool WaitPreloaded(int timeoutMs);
 
   int AcquireChannel();
   void ReleaseChannel(int channel);

@@ -13,6 +13,7 @@ int gNextPlayerId = 1;
 
 NotePlayer::NotePlayer() : id_(gNextPlayerId++) {
   StartAudio();
+  preload();
 }
 
 NotePlayer::~NotePlayer() {
@@ -22,6 +23,12 @@ NotePlayer::~NotePlayer() {
 
 void NotePlayer::SetInstrument(int instrument) {
   instrument_ = std::clamp(instrument, 1, 128);
+  preload();
+}
+
+// The instrument's samples load in the background before its first note asks for them.
+void NotePlayer::preload() {
+  if (!CurrentAudioSink()) audio::Engine::Get().Preload(instrument_ - 1);
 }
 
 void NotePlayer::PlayNote(int note, int velocity) {

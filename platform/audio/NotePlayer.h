@@ -28,6 +28,7 @@ class NotePlayer {
 
  private:
   void send(int note, int velocity, bool held);
+  void preload();
 
   int id_;
   int instrument_ = 1;

@@ -1,0 +1,204 @@
+#include "platform/audio/PulseOutput.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace platform::audio {
+
+struct PulseOutput::Impl {
+  pa_threaded_mainloop* loop = nullptr;
+  pa_context* context = nullptr;
+  pa_stream* stream = nullptr;
+  RenderFn render = nullptr;
+  void* data = nullptr;
+  int periodFrames = 0;
+  pa_buffer_attr attr{};     // what is asked for while sounding
+  pa_buffer_attr resting{};  // while paused: a corked stream's latency still sets the device's
+  std::atomic<bool> paused{true};
+  std::vector<float> left, right;  // the rendering thread's
+  // Requests left unfilled while paused are not asked again: resuming fills them from the
+  // connection's thread.
+  pa_defer_event* refill = nullptr;
+
+  static void OnContext(pa_context*, void* self) {
+    pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+  }
+  static void OnStream(pa_stream*, void* self) {
+    pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+  }
+  static void OnWrite(pa_stream* s, size_t bytes, void* self) {
+    static_cast<Impl*>(self)->Write(s, bytes);
+  }
+
+  static void OnRefill(pa_mainloop_api* api, pa_defer_event* e, void* self) {
+    api->defer_enable(e, 0);
+    auto* d = static_cast<Impl*>(self);
+    const size_t bytes = pa_stream_writable_size(d->stream);
+    if (bytes != static_cast<size_t>(-1)) d->Write(d->stream, bytes);
+  }
+
+  // While paused, what the server asks for is silence, queued and dropped at the resume: a
+  // request left unanswered would be answered then, with as much as the resting latency.
+  void Write(pa_stream* s, size_t bytes) {
+    constexpr size_t kFrame = 2 * sizeof(float);
+    while (bytes >= kFrame) {
+      void* buffer = nullptr;
+      size_t n = bytes;
+      if (pa_stream_begin_write(s, &buffer, &n) < 0 || !buffer || n < kFrame) return;
+      const bool rest = paused.load(std::memory_order_relaxed);
+      const int frames = rest ? static_cast<int>(n / kFrame)
+                              : std::min<int>(static_cast<int>(n / kFrame), periodFrames);
+      auto* out = static_cast<float*>(buffer);
+      if (rest) {
+        std::fill(out, out + 2 * frames, 0.0f);
+      } else {
+        render(data, frames, left.data(), right.data());
+        for (int i = 0; i < frames; ++i) {
+          out[2 * i] = left[static_cast<std::size_t>(i)];
+          out[2 * i + 1] = right[static_cast<std::size_t>(i)];
+        }
+      }
+      const size_t written = static_cast<size_t>(frames) * kFrame;
+      pa_stream_write(s, buffer, written, nullptr, 0, PA_SEEK_RELATIVE);
+      bytes -= std::min(bytes, written);
+    }
+  }
+
+  void Unref(pa_operation* op) {
+    if (op) pa_operation_unref(op);
+  }
+};
+
+PulseOutput::PulseOutput() : impl_(std::make_unique<Impl>()) {}
+
+std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames, int periods,
+                                               RenderFn render, void* data) {
+  std::unique_ptr<PulseOutput> out(new PulseOutput);
+  Impl& d = *out->impl_;
+  d.render = render;
+  d.data = data;
+  d.periodFrames = periodFrames;
+  d.left.resize(static_cast<std::size_t>(periodFrames));
+  d.right.resize(static_cast<std::size_t>(periodFrames));
+  d.loop = pa_threaded_mainloop_new();
+  if (!d.loop) return nullptr;
+  pa_threaded_mainloop_set_name(d.loop, "tonquill-sound");
+  d.context = pa_context_new(pa_threaded_mainloop_get_api(d.loop), "Tonquill");
+  if (!d.context) return nullptr;
+  pa_context_set_state_callback(d.context, &Impl::OnContext, &d);
+  // No autospawn: a program that finds no server stays silent rather than starting one.
+  if (pa_context_connect(d.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return nullptr;
+  if (pa_threaded_mainloop_start(d.loop) < 0) return nullptr;
+
+  pa_threaded_mainloop_lock(d.loop);
+  bool ok = false;
+  for (;;) {
+    const pa_context_state_t st = pa_context_get_state(d.context);
+    if (st == PA_CONTEXT_READY) {
+      ok = true;
+      break;
+    }
+    if (!PA_CONTEXT_IS_GOOD(st)) break;
+    pa_threaded_mainloop_wait(d.loop);
+  }
+  if (ok) {
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
+    d.stream = pa_stream_new_with_proplist(d.context, "Notes", &spec, nullptr, props);
+    pa_proplist_free(props);
+    ok = d.stream != nullptr;
+  }
+  if (ok) {
+    const auto frameBytes = static_cast<std::uint32_t>(2 * sizeof(float));
+    pa_buffer_attr& attr = d.attr;
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(periodFrames * periods) * frameBytes;
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(periodFrames) * frameBytes;
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    d.resting = attr;
+    d.resting.tlength = static_cast<std::uint32_t>(sampleRate) * frameBytes;  // a second
+    d.resting.minreq = d.resting.tlength / 4;
+    pa_stream_set_state_callback(d.stream, &Impl::OnStream, &d);
+    pa_stream_set_write_callback(d.stream, &Impl::OnWrite, &d);
+    // The latency asked for is the whole way to the speaker; corked until the first note.
+    const auto flags =
+        static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED |
+                                       PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+    ok = pa_stream_connect_playback(d.stream, nullptr, &d.resting, flags, nullptr, nullptr) >= 0;
+    for (; ok;) {
+      const pa_stream_state_t st = pa_stream_get_state(d.stream);
+      if (st == PA_STREAM_READY) break;
+      if (!PA_STREAM_IS_GOOD(st))
+        ok = false;
+      else
+        pa_threaded_mainloop_wait(d.loop);
+    }
+  }
+  if (ok) {
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(d.loop);
+    d.refill = api->defer_new(api, &Impl::OnRefill, &d);
+    api->defer_enable(d.refill, 0);
+  }
+  pa_threaded_mainloop_unlock(d.loop);
+  if (!ok) return nullptr;
+  return out;
+}
+
+PulseOutput::~PulseOutput() {
+  Impl& d = *impl_;
+  if (d.loop) pa_threaded_mainloop_stop(d.loop);
+  if (d.refill) pa_threaded_mainloop_get_api(d.loop)->defer_free(d.refill);
+  if (d.stream) {
+    pa_stream_disconnect(d.stream);
+    pa_stream_unref(d.stream);
+  }
+  if (d.context) {
+    pa_context_disconnect(d.context);
+    pa_context_unref(d.context);
+  }
+  if (d.loop) pa_threaded_mainloop_free(d.loop);
+}
+
+void PulseOutput::PauseFromRender() {
+  Impl& d = *impl_;
+  if (d.paused.exchange(true)) return;
+  d.Unref(pa_stream_cork(d.stream, 1, nullptr, nullptr));
+  d.Unref(pa_stream_set_buffer_attr(d.stream, &d.resting, nullptr, nullptr));
+}
+
+void PulseOutput::Resume() {
+  Impl& d = *impl_;
+  if (!d.paused.load()) return;
+  pa_threaded_mainloop_lock(d.loop);
+  if (d.paused.exchange(false)) {
+    d.Unref(pa_stream_set_buffer_attr(d.stream, &d.attr, nullptr, nullptr));
+    d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
+    d.Unref(pa_stream_cork(d.stream, 0, nullptr, nullptr));
+    pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
+  }
+  pa_threaded_mainloop_unlock(d.loop);
+}
+
+bool PulseOutput::Paused() const {
+  return impl_->paused.load();
+}
+
+PulseOutput::Granted PulseOutput::GrantedLatency() {
+  Impl& d = *impl_;
+  Granted g;
+  pa_threaded_mainloop_lock(d.loop);
+  const pa_sample_spec* spec = pa_stream_get_sample_spec(d.stream);
+  if (const pa_buffer_attr* a = pa_stream_get_buffer_attr(d.stream); a && spec)
+    g.bufferMs = pa_bytes_to_usec(a->tlength, spec) / 1000.0;
+  if (const pa_timing_info* t = pa_stream_get_timing_info(d.stream))
+    g.sinkMs = t->sink_usec / 1000.0;
+  pa_threaded_mainloop_unlock(d.loop);
+  return g;
+}
+
+}  // namespace platform::audio
