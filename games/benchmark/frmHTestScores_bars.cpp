@@ -10,11 +10,29 @@ namespace {
 
 constexpr int kFullBar = 212;
 
+// The layout's quarter lines, used while a graph has no maximum.
+constexpr std::array<int, 4> kTopScaleLines = {14, 67, 120, 173};
+constexpr std::array<int, 4> kBottomScaleLines = {288, 341, 394, 447};
+
 int BarHeight(int count, int max) {
   // No first record anywhere leaves the graph empty rather than undefined.
   if (max <= 0) return 0;
   const double h = kFullBar * (static_cast<double>(count) / max);
   return std::clamp(static_cast<int>(h), 0, kFullBar);
+}
+
+// Labels max - i (max \ 4). Each line and its label stand at the height of the value the label
+// names, so that a bar of that count meets its line (quarter heights would put "4" at 3.75).
+void PlaceScale(const std::array<platform::Line*, 4>& lines,
+                const std::array<platform::StaticText*, 4>& labels, int base, int max,
+                const std::array<int, 4>& empty) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    const int value = max - static_cast<int>(i) * (max / 4);
+    const int y = max > 0 ? base - BarHeight(value, max) : empty[i];
+    labels[i]->SetText(std::to_string(value));
+    labels[i]->SetTop(y);
+    lines[i]->SetPoints(lines[i]->X1(), y, lines[i]->X2(), y);
+  }
 }
 
 }  // namespace
@@ -64,11 +82,9 @@ void frmHTestScores::ResizeBars() {
   }
 
   txtGamesPlayed->SetText(games < 1 ? "0" : std::to_string(games));
-  for (int i = 0; i < 4; ++i) {
-    txtScaleTop[static_cast<std::size_t>(i)]->SetText(std::to_string(preMax - i * (preMax / 4)));
-    txtScaleBot[static_cast<std::size_t>(i)]->SetText(std::to_string(postMax - i * (postMax / 4)));
-  }
   const int b0 = linBot[0]->Y1(), b1 = linBot[1]->Y1();
+  PlaceScale(linLine, txtScaleTop, b0, preMax, kTopScaleLines);
+  PlaceScale(linPost, txtScaleBot, b1, postMax, kBottomScaleLines);
   for (std::size_t i = 0; i < 12; ++i) {
     int h = BarHeight(pre[i], preMax);
     recPreBar[i]->SetBounds(recPreBar[i]->Left(), b0 - h, recPreBar[i]->Width(), h);

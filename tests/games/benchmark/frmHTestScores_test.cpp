@@ -137,6 +137,32 @@ TEST_F(ResultsTest, BarsScalesAndGamesForStoredRuns) {
   }
 }
 
+TEST_F(ResultsTest, EachScaleLineStandsAtTheValueOfItsLabel) {
+  Store(0, {{"01/01/26", {5, 4, 3, 2}},
+            {"01/02/26", {5, 5, 5, 5}},
+            {"01/03/26", {5, 5, 5, 0}},
+            {"01/04/26", {5, 5, 0, 0}},
+            {"01/05/26", {5, 0, 0, 0}}});
+  frmHTestScores& w = Results();
+  tqtest::ChooseMenu(*w.mnuCume);
+  auto ys = [](const auto& lines) {
+    std::vector<int> y;
+    for (auto* l : lines) y.push_back(l->Y1());
+    return y;
+  };
+  // Maximum 5: "5", "4", "3", "2" where bars of 5, 4, 3 and 2 end.
+  EXPECT_EQ(Scale(w.txtScaleTop), (std::vector<std::string>{"5", "4", "3", "2"}));
+  EXPECT_EQ(ys(w.linLine), (std::vector<int>{14, 57, 99, 142}));
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(w.txtScaleTop[i]->Top(), w.linLine[i]->Y1());
+    EXPECT_EQ(w.recPreBar[i]->Top(), w.linLine[i]->Y1());
+  }
+  // Maximum 20 (four later runs added up): the quarters, where the bars of 20, 15 ... end.
+  EXPECT_EQ(Scale(w.txtScaleBot), (std::vector<std::string>{"20", "15", "10", "5"}));
+  EXPECT_EQ(ys(w.linPost), (std::vector<int>{287, 340, 393, 446}));
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.recBotBar[i]->Top(), w.linPost[i]->Y1());
+}
+
 TEST_F(ResultsTest, EverythingAddsUpEveryKindAndIsAlwaysCumulative) {
   const std::vector<int> a = {5, 5, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0};
   const std::vector<int> b = {10, 0, 5, 10, 0, 5, 10, 0, 5, 10, 0, 5};
@@ -270,6 +296,7 @@ TEST_F(ResultsTest, WithNoFirstRecordAnywhereTheGraphsAreEmpty) {
   EXPECT_EQ(messages.last().text, "You have not completed any benchmarks for that game.");
   EXPECT_EQ(Heights(w.recPreBar), std::vector<int>(12, 0));
   EXPECT_EQ(Scale(w.txtScaleTop), (std::vector<std::string>{"0", "0", "0", "0"}));
+  EXPECT_EQ(w.linLine[1]->Y1(), 67);  // the layout's lines
   EXPECT_FALSE(LowerGraphShows(w));
   EXPECT_EQ(w.txtGamesPlayed->Text(), "0");
   tqtest::ChooseMenu(*w.mnuEverything);
