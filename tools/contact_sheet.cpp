@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/PictureFamilies.h"
+#include "games/chordstats/StatsLook.h"
 #include "games/frog/FrundlePictures.h"
 #include "games/interval/HarmonicPictures.h"
 #include "platform/ui/Application.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   PictureFamilies::Register();
   FrundlePictures::Register();
   HarmonicPictures::Register();
+  StatsLook::RegisterPictures();
   std::vector<std::string> names = platform::AssetPictureNames();
   for (const auto& f : platform::PictureFamilies())
     for (const auto& n : f.names)

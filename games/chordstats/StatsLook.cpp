@@ -17,11 +17,6 @@ std::string ArrowSvg(const std::string& name) {
   return PictureFamilies::Picture(base + rest.substr(2)).value_or(std::string());
 }
 
-// An empty place where a chord tile may stand: the dashed blank of the note tiles.
-std::string BlankTileSvg() {
-  return PictureFamilies::PitchTile(12, PictureFamilies::PitchLook::Plain, 46);
-}
-
 }  // namespace
 
 void RegisterPictures() {
@@ -34,10 +29,6 @@ void RegisterPictures() {
     for (const char* state : {"Off", "Up", "Dn"})
       arrows.push_back(std::string("imgCArrow") + side + state);
   platform::RegisterPictureFamily({"statistics arrows", arrows, ArrowSvg});
-  const auto assets = platform::AssetPictureNames();
-  if (std::find(assets.begin(), assets.end(), "imgTileBlank") == assets.end())
-    platform::RegisterPictureFamily(
-        {"blank chord tile", {"imgTileBlank"}, [](const std::string&) { return BlankTileSvg(); }});
 }
 
 std::string ChordTile(int chord) {

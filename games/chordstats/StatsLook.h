@@ -16,8 +16,7 @@ inline constexpr std::array<platform::Color, 6> kCategoryColour = {
 inline constexpr std::array<const char*, 6> kCategoryCaption = {
     "Exact match", "Chroma only", "Height only", "Structure only", "Height+structure", "No match"};
 
-// Registers the statistics arrows (imgCArrow{Lt,Rt}{Off,Up,Dn}) and, where no asset draws it,
-// the blank chord tile imgTileBlank. Runs once.
+// Registers the statistics arrows imgCArrow{Lt,Rt}{Off,Up,Dn}. Runs once.
 void RegisterPictures();
 
 // The picture of chord tile i (0..74) as the frog game shows it.

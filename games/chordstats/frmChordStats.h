@@ -87,4 +87,6 @@ class frmChordStats : public platform::Window {
   void MakeColumnSet(int column);
   void WireBar(platform::RectangleShape* bar, int column);
   void SetArrowPictures();
+  void PlaceCaption(int column);
+  int captionColumn_ = 0;  // the column lblChord names
 };

@@ -71,6 +71,14 @@ void frmChordStats::SizeTangles() {
     }
   for (int k = 0; k <= iRecQty; ++k)
     for (auto* r : ColumnSet(k)) r->SetVisible(k <= u + 1);
+  // The caption stays under the column it names when the columns move.
+  if (captionColumn_ <= u + 1) PlaceCaption(captionColumn_);
+}
+
+void frmChordStats::PlaceCaption(int column) {
+  captionColumn_ = column;
+  const auto* bar = recCorrect[static_cast<std::size_t>(column)];
+  lblChord->SetLeft(bar->Left() + bar->Width() / 2 - lblChord->Width() / 2);
 }
 
 void frmChordStats::ShowPercents(int column) {
@@ -123,8 +131,7 @@ void frmChordStats::ShowChordID(int column) {
   }
   cnvSample->SetBackdrop(picture);
   lblChord->SetText(caption);
-  const auto* bar = recCorrect[static_cast<std::size_t>(column)];
-  lblChord->SetLeft(bar->Left() + bar->Width() / 2 - lblChord->Width() / 2);
+  PlaceCaption(column);
 }
 
 bool frmChordStats::AccidentalCheck(int chord) {

@@ -34,9 +34,12 @@ TEST_F(ChartTest, ColumnsInBothWidthModes) {
 
   frmChordStats& v = OpenLevels(1, 8);  // 10 columns
   EXPECT_EQ(LeftAndWidth(v, 1), std::pair(93, 58));
+  tqtest::Enter(*v.recCorrect[2]);
+  EXPECT_EQ(v.lblChord->Left(), 166 + 29 - 30);
   tqtest::Click(*v.optBarWidth[1]);
   EXPECT_EQ(LeftAndWidth(v, 1), std::pair(93, 71));
   EXPECT_EQ(LeftAndWidth(v, 9), std::pair(677, 71));
+  EXPECT_EQ(v.lblChord->Left(), 166 + 35 - 30);  // still under its column
 }
 
 TEST_F(ChartTest, FixedWidthKeepsItsStepForShorterPeriods) {

@@ -11,7 +11,7 @@ using platform::Implicit;
 
 class ChordStatsShots : public ChordStatsTest {};
 
-// Two years of play, the level rising, most answers right and the rest near the chord played.
+// Two years of play, the level rising, most answers right, most wrong ones near the chord played.
 void StoreYears(int games) {
   std::mt19937 rng(7);
   std::vector<modScores::ChordStatsRecord> recs;
@@ -21,7 +21,10 @@ void StoreYears(int games) {
     for (int q = 0; q < 50; ++q) {
       int played = std::uniform_int_distribution<int>(0, level)(rng);
       int answered = played;
-      if (std::uniform_real_distribution<double>(0, 1)(rng) < 0.25) {
+      const double roll = std::uniform_real_distribution<double>(0, 1)(rng);
+      if (roll < 0.05) {
+        answered = std::uniform_int_distribution<int>(0, level)(rng);
+      } else if (roll < 0.25) {
         answered = std::clamp(played + std::uniform_int_distribution<int>(-4, 4)(rng), 0, level);
       }
       hops.push_back({played, answered, level});
@@ -39,25 +42,33 @@ TEST_F(ChordStatsShots, GrabsWhenAsked) {
   const std::string d = dir;
   StoreYears(2000);
   frmChordStats& w = Open();
+  auto grab = [&](platform::Window& win, const std::string& name) {
+    EXPECT_TRUE(tqtest::GrabWindowToPng(win, d + "/" + name + ".png"));
+  };
+  // The last six play dates, the highest levels.
   tqtest::Enter(*w.recWrong[20]);
-  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_proportional.png"));
-  // A wide period: every chord up to the last.
+  grab(w, "chordstats_proportional");
+  // Every game, then the first six dates, at the lowest levels, in both modes.
   w.drpDateBound[0]->SetListIndex(0);
   tqtest::Click(*w.optBarWidth[1]);
   tqtest::Enter(*w.recHeight[0]);
-  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_fixed_all.png"));
+  grab(w, "chordstats_fixed_all");
+  w.drpDateBound[1]->SetListIndex(5);
+  tqtest::Enter(*w.recWrong[3]);
+  grab(w, "chordstats_fixed_first");
   tqtest::Click(*w.optBarWidth[0]);
-  tqtest::Enter(*w.recWrong[31]);
-  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_proportional_all.png"));
-  w.drpDateBound[0]->SetListIndex(w.drpDateBound[0]->ListCount() - 3);
-  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_fixed_short.png"));
-  tqtest::Click(*w.optBarWidth[1]);
-  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/chordstats_fixed_short.png"));
-  w.drpDateBound[0]->SetListIndex(0);
+  grab(w, "chordstats_proportional_first");
+  // A chord of the whole history with many confusions, and one of a few.
+  w.drpDateBound[1]->SetListIndex(w.drpDateBound[1]->ListCount() - 1);
   tqtest::Enter(*w.recWrong[31]);
   tqtest::Click(*w.cnvSample);
-  EXPECT_TRUE(
-      tqtest::GrabWindowToPng(Implicit<dlgChordConfusions>::Get(), d + "/chordconfusions.png"));
+  grab(platform::Implicit<dlgChordConfusions>::Get(), "chordconfusions");
+  Type(platform::Implicit<dlgChordConfusions>::Get(), platform::key::Return);
+  w.drpDateBound[0]->SetListIndex(w.drpDateBound[1]->ListCount() - 40);
+  tqtest::Enter(*w.recWrong[70]);
+  tqtest::Click(*w.cnvSample);
+  if (platform::Implicit<dlgChordConfusions>::Exists())
+    grab(platform::Implicit<dlgChordConfusions>::Get(), "chordconfusions_short");
 }
 
 }  // namespace
