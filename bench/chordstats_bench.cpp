@@ -164,8 +164,9 @@ int main(int argc, char** argv) {
       kGames, records - 1, bytes / 1.0e6, dates,
       std::getenv("QT_QPA_PLATFORM") ? "offscreen" : "display");
   std::printf(
-      "  command to drawn chart:   %6.1f ms (load %.1f, open with the first computation %.1f)\n",
-      drawnMs, loadMs, openMs);
+      "  command to drawn chart:   %6.1f ms (records loaded %.1f, window opened with the first "
+      "computation %.1f, shown and painted %.1f)\n",
+      drawnMs, loadMs, openMs, drawnMs - loadMs - openMs);
   std::printf("  period change, 6 dates:   %6.1f ms median, %.1f ms max\n", arrows.Median(),
               arrows.Max());
   std::printf("  period of every game:     %6.1f ms median, %.1f ms max\n", whole.Median(),

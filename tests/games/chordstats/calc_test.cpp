@@ -222,3 +222,23 @@ TEST_F(CalcTest, LoadingBarFillsOverEveryStoredGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged record: a chord played above its recorded level, a score and a distance far beyond
+// any game. The played chord gets its row and column; the figures stay whole numbers.
+TEST_F(CalcTest, DamagedRecordReadsNothingPastTheTables) {
+  auto r = Record(Day(3, 10), 0, 0, {{30, 31, 8}}, {0, 0, 8});
+  r[0][1] = 1e12;
+  r[0][2] = -1e300;
+  Store({r, Record(Day(3, 10), 10, 20, {})});
+  frmChordStats& w = Open();
+  ASSERT_EQ(w.HighestRow(), 30);
+  EXPECT_EQ(w.ChordErrors[30][5], 1);
+  EXPECT_EQ(w.ChordConfusions[30][31], 1);
+  EXPECT_EQ(w.iRecQty, 31);
+  EXPECT_EQ(w.lblHighestScore->Text(), "2,147,483,647");
+  EXPECT_EQ(w.lblNumGames->Text(), "2");
+}
+
+}  // namespace
