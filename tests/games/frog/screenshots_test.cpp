@@ -24,4 +24,16 @@ TEST_F(FrogTest, GrabsWhenAsked) {
   ClickRight(w);
   clock.Advance(300);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/frog_answered.png"));
+  ASSERT_TRUE(Settle(w));
+  // The next crossing brings the pitch circle: one tone entered, mid-round.
+  w.iCurrentDistance = 2 * modVars::iChordLevel + 3;
+  w.iFrogPosition = 4;
+  w.cnvFrog->SetLeft(572);
+  if (!w.Aktive()) Type(w, platform::key::Return);
+  ClickRight(w);
+  clock.Advance(1200 + 400);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/frog_circle_dropping.png"));
+  clock.Advance(600);
+  tqtest::Click(*w.cnvTilePitchBig[static_cast<std::size_t>(w.KordPlaying[0] % 12)]);
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/frog_circle.png"));
 }
