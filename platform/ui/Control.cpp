@@ -121,7 +121,10 @@ void Control::BringToFront() {
   widget_->raise();
 }
 void Control::Refresh() {
-  widget_->repaint();
+  if (InTimerTick())
+    widget_->update();  // painted once after the tick
+  else
+    widget_->repaint();
 }
 
 void Control::SetParentControl(Control* parent) {

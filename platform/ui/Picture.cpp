@@ -107,11 +107,37 @@ std::vector<std::string> AssetPictureNames() {
   return names;
 }
 
+namespace {
+
+// The picture at one size, rasterised on first use and kept: painting is then a copy.
+const QPixmap& Raster(const PictureData& d, QSize size, qreal dpr) {
+  const auto key = std::make_tuple(size.width(), size.height(), qRound(dpr * 100));
+  auto it = d.raster.find(key);
+  if (it != d.raster.end()) return it->second;
+  QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    d.renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  return d.raster.emplace(key, QPixmap::fromImage(std::move(img))).first->second;
+}
+
+}  // namespace
+
 void PaintPicture(QPainter& p, const Picture& pic, const QRect& r) {
   const PictureData* d = pic.Data();
   if (!d) return;
   if (d->renderer) {
-    d->renderer->render(&p, QRectF(r));
+    if (r.isEmpty()) return;
+    if (p.transform().type() > QTransform::TxTranslate) {  // scaled: drawn from the vectors
+      d->renderer->render(&p, QRectF(r));
+      return;
+    }
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    p.drawPixmap(r.topLeft(), Raster(*d, r.size(), dpr));
     return;
   }
   p.save();

@@ -104,6 +104,14 @@ void Timer::Rehome() {
   if (mode_ != Off) Arm();
 }
 
+namespace {
+int g_ticking = 0;
+}
+
+bool InTimerTick() {
+  return g_ticking > 0;
+}
+
 void Timer::Fire() {
   if (mode_ == Off) return;
   if (mode_ == Single) {
@@ -118,7 +126,12 @@ void Timer::Fire() {
     auto* t = static_cast<QTimer*>(real_);
     if (!t->isActive()) t->start(period_);
   }
-  if (Action) Call(owner_, Action);
+  if (!Action) return;
+  ++g_ticking;
+  struct Done {
+    ~Done() { --g_ticking; }
+  } done;
+  Call(owner_, Action);
 }
 
 }  // namespace platform

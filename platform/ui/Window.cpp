@@ -212,9 +212,11 @@ bool Window::Visible() const {
   return impl_->top->isVisible();
 }
 
+// Inside a timer tick the repaint waits for the event loop, which paints what changed once,
+// after the tick; elsewhere (a long computation) the window is painted now.
 void Window::Refresh() {
   impl_->top->update();
-  impl_->top->repaint();
+  if (!InTimerTick()) impl_->top->repaint();
 }
 
 void Window::SetSize(int width, int height) {

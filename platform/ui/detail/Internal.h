@@ -2,12 +2,15 @@
 // Private pieces shared by the platform's UI sources.
 
 #include <QFont>
+#include <QPixmap>
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Picture.h"
@@ -18,11 +21,16 @@ namespace platform {
 
 class Window;
 
+// Whether a timer's action is running: a window's Refresh then only asks for a repaint.
+bool InTimerTick();
+
 struct PictureData {
   std::string name;
   bool missing = false;
   int width = 0, height = 0;
   std::unique_ptr<QSvgRenderer> renderer;
+  // Rasterised once per size and device pixel ratio (in 1/100), kept with the picture.
+  mutable std::map<std::tuple<int, int, int>, QPixmap> raster;
 };
 
 // Draws a picture into a rectangle (a placeholder for a missing one).
