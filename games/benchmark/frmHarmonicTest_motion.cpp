@@ -81,14 +81,18 @@ void frmHarmonicTest::MoveLabel(int n) {
   tmrMoveLabel->SetMode(platform::Timer::Off);
   const bool twoSlots = DoubleKind(modHTestVars::iWhichTest);
   if (n < 0) {
-    // A tile placed in both slots (the same interval twice) stays out of its row until both
-    // copies are back.
-    if (iNoteGuess[1 - k] != iNoteGuess[k] || !cnvMover[1 - k]->Visible())
+    // A tile placed in both slots stays out of its row until both copies are back, except that
+    // in the double kinds the tile of slot 0 is in its row anyway (see the landing below).
+    const bool otherCopyOut = cnvMover[1 - k]->Visible() && iNoteGuess[1 - k] == iNoteGuess[k];
+    if (!otherCopyOut || (twoSlots && k == 1))
       cnvLabel[static_cast<std::size_t>(iNoteGuess[k])]->SetVisible(true);
     mover->SetVisible(false);
     iNoteGuess[k] = -1;
     txtMessage->SetText(ChangeMessage(twoSlots ? 5 : 4));
   } else if (!bResettingNow) {
+    // The second note of a double item may be the same interval (the last item of a run can
+    // draw it twice), so the tile of slot 0 is back in its row to be chosen again.
+    if (twoSlots && k == 0) cnvLabel[static_cast<std::size_t>(n)]->SetVisible(true);
     if (!LabelWanted()) {
       if (mnuAutoDrop->Checked()) {
         SubmitNotes();

@@ -34,8 +34,9 @@ RunLog PlayRun(frmHarmonicTest& w, tqtest::VirtualClock& clock, bool byClicks,
       log.draws.push_back(drawn);
       int answer = right(item) ? drawn : (drawn + 1) % 12;
       if (!right(item) && answer == w.iNoteGuess[0]) answer = (answer + 1) % 12;
-      // A tile already in slot 0 is not in its row to be clicked; its key still places it.
-      if (byClicks && w.cnvLabel[static_cast<std::size_t>(answer)]->Visible()) {
+      if (byClicks) {
+        // Also the tile of slot 0 when the last item draws the same interval twice.
+        EXPECT_TRUE(w.cnvLabel[static_cast<std::size_t>(answer)]->Visible()) << "item " << item;
         tqtest::Click(*w.cnvLabel[static_cast<std::size_t>(answer)]);
       } else {
         tqtest::TypeChar(w, BenchTest::KeyOf(answer));

@@ -227,7 +227,7 @@ TEST_F(BenchTest, AutoDropAsksFirstAndThenScoresAsTheLastTileLands) {
 
 namespace {
 
-TEST_F(BenchTest, TheLastIntervalLeftCanFillBothSlotsByKey) {
+TEST_F(BenchTest, TheLastIntervalLeftCanFillBothSlotsByClickOrKey) {
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuDouble);
   modHTestVars::iPitchesAvailable.fill(0);
@@ -236,23 +236,31 @@ TEST_F(BenchTest, TheLastIntervalLeftCanFillBothSlotsByKey) {
   tqtest::TypeChar(w, "\r");
   Settle();
   ASSERT_EQ(w.iTestNotes, (std::array<int, 2>{5, 5}));
-  tqtest::TypeChar(w, "O");
+  tqtest::Click(*w.cnvLabel[5]);
+  EXPECT_FALSE(w.cnvLabel[5]->Visible());  // on its way
   Settle();
-  tqtest::TypeChar(w, "W");
+  EXPECT_TRUE(w.cnvLabel[5]->Visible());  // in slot 0, and in its row to be chosen again
+  tqtest::Click(*w.cnvLabel[5]);
   Settle();
   EXPECT_EQ(w.iNoteGuess, (std::array<int, 2>{5, 5}));
-  tqtest::TypeChar(w, "\b");
-  Settle();
-  EXPECT_FALSE(w.cnvLabel[5]->Visible());  // its other copy still stands in slot 0
+  EXPECT_FALSE(w.cnvLabel[5]->Visible());
   tqtest::TypeChar(w, "\b");
   Settle();
   EXPECT_TRUE(w.cnvLabel[5]->Visible());
+  tqtest::TypeChar(w, "\b");
+  Settle();
+  EXPECT_TRUE(w.cnvLabel[5]->Visible());
+  EXPECT_EQ(w.iNoteGuess, (std::array<int, 2>{-1, -1}));
   tqtest::TypeChar(w, "O");
   Settle();
   tqtest::TypeChar(w, "O");
   Settle();
   tqtest::TypeChar(w, "\r");
   EXPECT_EQ(modVars::iNumBenchH[4], 1);  // the run's last item: saved
+  // Both slots right: the stored tritone count (after name, count, date and games) is 2.
+  const auto bytes = prefs.read("TQLHarmonyBench4");
+  ASSERT_EQ(bytes.size(), 13u + 9u + 4u + 48u);
+  EXPECT_EQ(bytes[13 + 9 + 4 + 4 * 5 + 3], 2);
   Settle();
   for (auto* t : w.cnvLabel) EXPECT_TRUE(t->Visible());
   EXPECT_EQ(w.cnvLabel[5]->Left(), 67);
