@@ -39,12 +39,13 @@ std::string DataPath(const std::string& name) {
   return platform::PrefsFile(name);
 }
 
-void Finish(platform::BinaryStream& s, const std::string& name) {
+bool Finish(platform::BinaryStream& s, const std::string& name) {
   if (!s.Close()) {
     ReportWriteFailure(name);
-  } else if (s.Writable() && observer()) {
-    observer()(name);
+    return false;
   }
+  if (s.Writable() && observer()) observer()(name);
+  return true;
 }
 
 void ReportWriteFailure(const std::string& name) {

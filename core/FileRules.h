@@ -16,7 +16,8 @@ std::string PlayerSuffix();
 std::string DataPath(const std::string& name);
 
 // Closes a stream that may hold changes; a failed write is told to the player once per run.
-void Finish(platform::BinaryStream& s, const std::string& name);
+// Returns whether what was written is stored.
+bool Finish(platform::BinaryStream& s, const std::string& name);
 // Also for a file that exists but cannot be read for a save: the same notice, once per run.
 void ReportWriteFailure(const std::string& name);
 // A file that exists but cannot be read: told once per file and run, naming it. Nothing is

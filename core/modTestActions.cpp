@@ -16,9 +16,9 @@ namespace Layouts = modInputOutput::Layouts;
 
 namespace modTestActions {
 
-void FinishHScoring() {
+bool FinishHScoring() {
   const int kind = modHTestVars::iWhichTest;
-  if (kind < 0 || kind > 5) return;
+  if (kind < 0 || kind > 5) return false;
   const auto k = static_cast<std::size_t>(kind);
   std::string date = modLookups::DateBreak(platform::Date::Now());
   std::string name = "TQLHarmonyBench" + std::to_string(kind);
@@ -29,7 +29,7 @@ void FinishHScoring() {
   if (!s) {
     // The file stays as it is; the run cannot be added, so the player is told.
     FileRules::ReportWriteFailure(name);
-    return;
+    return false;
   }
   // The count comes from the file, and only whole records count: a record cut short by the
   // end of the file is no record, and the new run takes its place.
@@ -58,8 +58,9 @@ void FinishHScoring() {
   Layouts::BenchRecord run{date, kind <= 1 ? modVars::HarmonyGamesPlayed[k] : 0,
                            modVars::iTestCorrectH[k]};
   Layouts::Bench(write, run);
+  if (!FileRules::Finish(*s, name)) return false;
   modVars::iNumBenchH[k] = count;
-  FileRules::Finish(*s, name);
+  return true;
 }
 
 }  // namespace modTestActions

@@ -57,9 +57,15 @@ void frmHarmonicTest::ResetHTest(bool bSave) {
     }
   }
   if (bSave) {
-    modVars::iNumBenchH[KindIndex()] += 1;
-    modTestActions::FinishHScoring();
-    txtMessage->SetText("Your scores have been saved.\n\nPress Enter to restart.");
+    const int stored = modVars::iNumBenchH[KindIndex()];
+    modVars::iNumBenchH[KindIndex()] = stored + 1;
+    if (modTestActions::FinishHScoring()) {
+      txtMessage->SetText("Your scores have been saved.\n\nPress Enter to restart.");
+    } else {
+      // The file is as it was: the title keeps the number of this run.
+      modVars::iNumBenchH[KindIndex()] = stored;
+      txtMessage->SetText("Your scores could not be saved.\n\nPress Enter to restart.");
+    }
   } else {
     txtMessage->SetText(ChangeMessage(1));
   }

@@ -81,8 +81,11 @@ TEST_F(BenchTest, AWholeRunOfEveryKindDrawsEachIntervalEvenlyAndIsSaved) {
       left.fill(two ? 10 : 5);
       for (std::size_t i = 0; i < log.draws.size(); ++i) {
         if (i > 0 && log.draws[i] == log.draws[i - 1]) {
-          for (int j = 0; j < 12; ++j)
-            if (j != log.draws[i]) EXPECT_EQ(left[static_cast<std::size_t>(j)], 0) << "draw " << i;
+          for (int j = 0; j < 12; ++j) {
+            if (j != log.draws[i]) {
+              EXPECT_EQ(left[static_cast<std::size_t>(j)], 0) << "draw " << i;
+            }
+          }
         }
         --left[static_cast<std::size_t>(log.draws[i])];
       }
@@ -140,6 +143,29 @@ TEST_F(BenchTest, TheEndOfARunSwitchesAutoPlayAndAutoDropOffAndKeepsItsMessageUn
   EXPECT_EQ(bytes, ExpectedFile(0, std::vector<int>(12, 5)));
   tqtest::TypeChar(w, "\r");
   EXPECT_EQ(w.txtMessage->Text(), frmHarmonicTest::ChangeMessage(4));
+  EXPECT_EQ(w.txtItems->Text(), "60");
+}
+
+TEST_F(BenchTest, ARunThatCannotBeStoredSaysSoAndKeepsItsNumber) {
+  frmHarmonicTest& w = Bench();
+  const auto before = prefs.read("TQLHarmonyBench0");
+  w.Hide();
+  for (int item = 0; item < 60; ++item) {
+    tqtest::TypeChar(w, "\r");
+    Settle();
+    tqtest::TypeChar(w, KeyOf(w.iTestNotes[0]));
+    Settle();
+    if (item == 59) prefs.setReadOnly(true);
+    tqtest::TypeChar(w, "\r");
+    Settle();
+  }
+  prefs.setReadOnly(false);
+  ASSERT_EQ(messages.count(), 1u);  // the notice naming the file
+  EXPECT_NE(messages.last().text.find("TQLHarmonyBench0"), std::string::npos);
+  EXPECT_EQ(w.txtMessage->Text(), "Your scores could not be saved.\n\nPress Enter to restart.");
+  EXPECT_EQ(prefs.read("TQLHarmonyBench0"), before);
+  EXPECT_EQ(modVars::iNumBenchH[0], 0);
+  EXPECT_EQ(w.Title(), "Quarrow Benchmark #1 - Two Notes");
   EXPECT_EQ(w.txtItems->Text(), "60");
 }
 
