@@ -7,9 +7,13 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QUrl>
 
+#include <dlfcn.h>
+
 #include <memory>
+#include <thread>
 
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Keyboard.h"
@@ -110,7 +114,17 @@ void SetupPlatform() {
   QApplication::setStyle(new NoAltMenuStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
+// The font configuration (fontconfig, which the toolkit loads) takes milliseconds to read;
+// read on a thread of its own while the application connects to the display, the first
+// window's texts find it ready. Looked up at run time: the toolkit brings the library.
+void WarmFontConfiguration() {
+  using Init = int (*)();
+  if (auto* init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+    std::thread([init] { init(); }).detach();
+}
+
 void InitApplication(int& argc, char** argv) {
+  if (!QCoreApplication::instance()) WarmFontConfiguration();
   // The application keeps a reference to argc: give it one that outlives main.
   static int s_argc = 0;
   s_argc = argc;
@@ -127,6 +141,7 @@ void QuitApplication(int code) {
 }
 
 void ShutdownApplication() {
+  QThreadPool::globalInstance()->waitForDone();  // pictures being rasterised ahead
   DestroyAllWindows();
   g_app.reset();
 }

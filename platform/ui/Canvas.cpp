@@ -26,11 +26,14 @@ class CanvasWidget : public QWidget {
 
 Canvas::Canvas(Parent parent, int left, int top, int width, int height, Picture backdrop)
     : Control(parent, new CanvasWidget(&backdrop_), left, top, width, height),
-      backdrop_(std::move(backdrop)) {}
+      backdrop_(std::move(backdrop)) {
+  PrepareRaster(backdrop_, widget_->size());
+}
 
 void Canvas::SetBackdrop(const Picture& p) {
   if (p == backdrop_) return;
   backdrop_ = p;
+  PrepareRaster(backdrop_, widget_->size());
   widget_->update();
 }
 

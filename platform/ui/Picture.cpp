@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <map>
@@ -19,6 +21,7 @@ struct PictureCache {
     return m;
   }
   static Picture Make(std::shared_ptr<const PictureData> d) { return Picture(std::move(d)); }
+  static std::shared_ptr<const PictureData> Share(const Picture& p) { return p.data_; }
 };
 
 namespace {
@@ -109,23 +112,53 @@ std::vector<std::string> AssetPictureNames() {
 
 namespace {
 
-// The picture at one size, rasterised on first use and kept: painting is then a copy.
-const QPixmap& Raster(const PictureData& d, QSize size, qreal dpr) {
-  const auto key = std::make_tuple(size.width(), size.height(), qRound(dpr * 100));
-  auto it = d.raster.find(key);
-  if (it != d.raster.end()) return it->second;
+PictureData::Key KeyOf(QSize size, qreal dpr) {
+  return std::make_tuple(size.width(), size.height(), qRound(dpr * 100));
+}
+
+QImage Rasterise(const PictureData& d, QSize size, qreal dpr) {  // d.mutex held
   QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
   img.setDevicePixelRatio(dpr);
   img.fill(Qt::transparent);
-  {
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    d.renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-  }
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  d.renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  return img;
+}
+
+// The picture at one size, rasterised once and kept: painting is then a copy. Pixmaps are
+// made on the interface thread only.
+const QPixmap& Raster(const PictureData& d, QSize size, qreal dpr) {
+  const auto key = KeyOf(size, dpr);
+  std::lock_guard lock(d.mutex);
+  auto it = d.raster.find(key);
+  if (it != d.raster.end()) return it->second;
+  auto ready = d.images.find(key);
+  QImage img = ready != d.images.end() ? std::move(ready->second) : Rasterise(d, size, dpr);
+  if (ready != d.images.end()) d.images.erase(ready);
   return d.raster.emplace(key, QPixmap::fromImage(std::move(img))).first->second;
 }
 
 }  // namespace
+
+void PrepareRaster(const Picture& pic, QSize size) {
+  const PictureData* d = pic.Data();
+  if (!d || !d->renderer || size.isEmpty() || !qGuiApp) return;
+  const qreal dpr = qGuiApp->devicePixelRatio();
+  {
+    std::lock_guard lock(d->mutex);
+    const auto key = KeyOf(size, dpr);
+    if (d->raster.count(key) || d->images.count(key)) return;
+  }
+  // The job keeps the picture's data alive; the first to take the lock does the work.
+  std::shared_ptr<const PictureData> keep = PictureCache::Share(pic);
+  QThreadPool::globalInstance()->start([keep, size, dpr] {
+    std::lock_guard lock(keep->mutex);
+    const auto key = KeyOf(size, dpr);
+    if (keep->raster.count(key) || keep->images.count(key)) return;
+    keep->images.emplace(key, Rasterise(*keep, size, dpr));
+  });
+}
 
 void PaintPicture(QPainter& p, const Picture& pic, const QRect& r) {
   const PictureData* d = pic.Data();
@@ -133,6 +166,7 @@ void PaintPicture(QPainter& p, const Picture& pic, const QRect& r) {
   if (d->renderer) {
     if (r.isEmpty()) return;
     if (p.transform().type() > QTransform::TxTranslate) {  // scaled: drawn from the vectors
+      std::lock_guard lock(d->mutex);
       d->renderer->render(&p, QRectF(r));
       return;
     }

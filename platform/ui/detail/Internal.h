@@ -2,6 +2,7 @@
 // Private pieces shared by the platform's UI sources.
 
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QSvgRenderer>
@@ -9,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 
@@ -29,9 +31,17 @@ struct PictureData {
   bool missing = false;
   int width = 0, height = 0;
   std::unique_ptr<QSvgRenderer> renderer;
-  // Rasterised once per size and device pixel ratio (in 1/100), kept with the picture.
-  mutable std::map<std::tuple<int, int, int>, QPixmap> raster;
+  // Rasterised once per size and device pixel ratio (in 1/100), kept with the picture: by a
+  // worker thread ahead of the first paint (images), or by the paint itself (pixmaps).
+  using Key = std::tuple<int, int, int>;
+  mutable std::mutex mutex;  // the renderer and both maps
+  mutable std::map<Key, QImage> images;
+  mutable std::map<Key, QPixmap> raster;
 };
+
+// Starts rasterising a picture at a size on a worker thread, so that its first paint finds
+// it done.
+void PrepareRaster(const Picture& pic, QSize size);
 
 // Draws a picture into a rectangle (a placeholder for a missing one).
 void PaintPicture(QPainter& p, const Picture& pic, const QRect& r);
