@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kFullBar = 212;
+constexpr int kGamesTextSize = 24;
 
 // The layout's quarter lines, used while a graph has no maximum.
 constexpr std::array<int, 4> kTopScaleLines = {14, 67, 120, 173};
@@ -81,7 +82,11 @@ void frmHTestScores::ResizeBars() {
     games += file.records[static_cast<std::size_t>(last - 1)].gamesPlayed;
   }
 
-  txtGamesPlayed->SetText(games < 1 ? "0" : std::to_string(games));
+  const std::string gamesText = games < 1 ? "0" : std::to_string(games);
+  txtGamesPlayed->SetText(gamesText);
+  // Three digits fill the box; a longer figure gets smaller type rather than losing digits.
+  const int digits = static_cast<int>(gamesText.size());
+  txtGamesPlayed->SetTextSize(digits <= 3 ? kGamesTextSize : std::max(10, 72 / digits));
   const int b0 = linBot[0]->Y1(), b1 = linBot[1]->Y1();
   PlaceScale(linLine, txtScaleTop, b0, preMax, kTopScaleLines);
   PlaceScale(linPost, txtScaleBot, b1, postMax, kBottomScaleLines);

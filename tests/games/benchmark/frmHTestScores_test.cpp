@@ -131,8 +131,23 @@ TEST_F(ResultsTest, BarsScalesAndGamesForStoredRuns) {
     EXPECT_EQ(w.txtGamesPlayed->Text(), c.games);
     // Every bar stands on its graph's base line.
     for (auto* b : w.recPreBar) EXPECT_EQ(b->Top() + b->Height(), 226);
-    if (!c.lower.empty())
+    if (!c.lower.empty()) {
       for (auto* b : w.recBotBar) EXPECT_EQ(b->Top() + b->Height(), 499);
+    }
+    tqtest::ResetUi();
+  }
+}
+
+TEST_F(ResultsTest, AGamesFigureOfMoreThanThreeDigitsGetsSmallerTypeToFitItsBox) {
+  struct Case {
+    int games, size;
+  };
+  for (const Case& c : {Case{7, 24}, Case{888, 24}, Case{1234, 18}, Case{12345, 14}}) {
+    SCOPED_TRACE(c.games);
+    Store(0, {{"01/02/26", {1}}}, c.games);
+    frmHTestScores& w = Results();
+    EXPECT_EQ(w.txtGamesPlayed->Text(), std::to_string(c.games));
+    EXPECT_EQ(w.txtGamesPlayed->Style().size, c.size);
     tqtest::ResetUi();
   }
 }
@@ -380,7 +395,9 @@ TEST_F(ResultsTest, TheMenuBar) {
     SCOPED_TRACE(i.text);
     EXPECT_EQ(i.item->Text(), i.text);
     EXPECT_EQ(i.item->Shortcut(), i.key);
-    if (*i.key) EXPECT_EQ(w.GetMenuBar()->FindShortcut(i.key), i.item);
+    if (*i.key) {
+      EXPECT_EQ(w.GetMenuBar()->FindShortcut(i.key), i.item);
+    }
   }
   EXPECT_EQ(w.Width(), 750);
   EXPECT_EQ(w.Height(), 520);
