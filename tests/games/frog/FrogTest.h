@@ -34,7 +34,7 @@ class FrogTest : public tqtest::GameTest {
   // with the frog home; false when none comes within the limit.
   // A pitch-circle round on the way is answered right, tone by tone, by clicks.
   bool Settle(frmFrundle& w, int limitMs = 30000) {
-    for (int t = 0; t <= limitMs; t += 10) {
+    for (std::int64_t t = 0; t <= limitMs;) {
       if (w.Aktive()) return true;
       if (w.PitchOn() && w.bPitchGuessTime && w.tmrPitchRaise->Mode() == 0) {
         AnswerPitchItem(w);
@@ -44,7 +44,11 @@ class FrogTest : public tqtest::GameTest {
                          w.tmrPitchRaise->Mode() == 0 && w.tmrPitchDelay->Mode() == 0;
       if (still && w.bGameOn && !w.PitchOn() && w.VerifyNextButton()) return true;
       if (still && !w.bGameOn && w.iFrogPosition == -1) return true;
-      clock.Advance(10);
+      // Nothing changes between timer ticks: go straight to the next one.
+      const std::int64_t due = clock.NextDue();
+      const std::int64_t step = due > clock.Now() ? due - clock.Now() : 10;
+      clock.Advance(step);
+      t += step;
     }
     ADD_FAILURE() << "still: frog " << w.iFrogPosition << " game " << w.bGameOn << " pitchOn "
                   << w.PitchOn() << " frameTop " << w.ovlPitchFrame->Top() << " guessTime "
