@@ -37,3 +37,18 @@ function(tq_test name dir)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TONQUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# tq_soname(VAR PKG): the shared-object name of a pkg-config module's library, for dlopen.
+function(tq_soname var pkg)
+  string(TOLOWER ${pkg} stem)
+  foreach(lib ${${pkg}_LINK_LIBRARIES})
+    get_filename_component(name ${lib} NAME)
+    if(name MATCHES "^lib${stem}\\.so")
+      execute_process(COMMAND objdump -p ${lib} OUTPUT_VARIABLE dump ERROR_QUIET)
+      string(REGEX MATCH "SONAME +([^ \n]+)" found "${dump}")
+      set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no shared library found for ${pkg}")
+endfunction()

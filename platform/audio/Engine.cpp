@@ -17,6 +17,7 @@
 
 #include "platform/audio/MediaFile.h"
 #include "platform/audio/PulseOutput.h"
+#include "platform/audio/SoundLibraries.h"
 
 namespace platform::audio {
 namespace {
@@ -173,6 +174,13 @@ struct Engine::Impl {
 };
 
 void Engine::Impl::Load() {
+  if (!SoundLibrariesLoaded()) {
+    std::fputs("Tonquill: the sound libraries could not be loaded; sound is off.\n", stderr);
+    std::lock_guard lock(m);
+    ready = silent = settled = report.ready = true;
+    settledCv.notify_all();
+    return;
+  }
   settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
   fluid_settings_setint(settings, "synth.midi-channels", kSynthChannels);

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/audio/SoundLibraries.h"
+
 namespace platform::audio {
 namespace {
 
@@ -263,6 +265,7 @@ bool IsMidiFile(const std::vector<std::uint8_t>& b) {
 }
 
 std::shared_ptr<Media> OpenMedia(const std::string& path, int sampleRate) {
+  if (!SoundLibrariesLoaded()) return nullptr;
   if (path.empty() || path[0] != '/' || path.find('\0') != std::string::npos) return nullptr;
   // Only a regular file is opened at all: a pipe or a device could block or act on open.
   struct stat st {};
