@@ -4,7 +4,7 @@
 
 #include "core/GameId.h"
 
-// #include "games/street/frmStrazzo.h"
+#include "games/street/frmStrazzo.h"
 
 #include "games/interval/frmHarmonicGame.h"
 
@@ -13,7 +13,7 @@
 // #include "games/stream/frmPlimmer.h"
 
 void RegisterAllGames() {
-  // GameIds::Register<frmStrazzo>(GameIds::Street);
+  GameIds::Register<frmStrazzo>(GameIds::Street);
 
   GameIds::Register<frmHarmonicGame>(GameIds::Interval);
 

@@ -10,6 +10,8 @@ inline constexpr const char* MakerWebSite = "https://www.orvanta.example/";
 inline constexpr const char* BenchmarkHelpPage = "https://www.orvanta.example/help/benchmarki.htm";
 // The interval game's help page and the community forum (its Help menu).
 inline constexpr const char* QuarrowHelp = "https://www.orvanta.example/help/quarrow.htm";
+// The street game's help page.
+inline constexpr const char* StrazzoHelp = "https://www.orvanta.example/help/strazzo.htm";
 inline constexpr const char* CommunityForum = "https://www.orvanta.example/forum/";
 
 }  // namespace Links

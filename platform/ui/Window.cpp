@@ -126,6 +126,7 @@ Window::~Window() {
   // Controls and timers still registered were made with new: the window owns them.
   while (!controls_.empty()) delete controls_.back();
   while (!timers_.empty()) delete timers_.back();
+  ReturnSharedMenuBar();
   menuBar_.reset();
   std::erase(AllWindowList(), this);
   std::erase(FrontWindowList(), this);
@@ -266,19 +267,41 @@ void Window::SetMinimizeButton(bool on) {
 }
 
 void Window::SetMenuBar(MenuBar* bar) {
+  ReturnSharedMenuBar();
   if (menuBar_) impl_->layout->setMenuBar(nullptr);
   menuBar_.reset(bar);
-  if (bar) {
-    bar->Attach(this);
-    auto* qbar = static_cast<QMenuBar*>(bar->Native());
-    qbar->setNativeMenuBar(false);
-    impl_->layout->setMenuBar(qbar);
-    qbar->show();
-  }
+  if (bar) InstallMenuBar(bar);
+}
+
+void Window::ShareMenuBar(MenuBar* bar) {
+  ReturnSharedMenuBar();
+  if (menuBar_) impl_->layout->setMenuBar(nullptr);
+  menuBar_.reset();
+  sharedBar_ = bar;
+  if (bar) InstallMenuBar(bar);
+}
+
+void Window::InstallMenuBar(MenuBar* bar) {
+  bar->Attach(this);
+  auto* qbar = static_cast<QMenuBar*>(bar->Native());
+  qbar->setNativeMenuBar(false);
+  impl_->layout->setMenuBar(qbar);
+  qbar->show();
+}
+
+void Window::ReturnSharedMenuBar() {
+  if (!sharedBar_) return;
+  // Out of the layout and the widget tree, so that deleting the window leaves it whole.
+  auto* qbar = static_cast<QMenuBar*>(sharedBar_->Native());
+  impl_->layout->setMenuBar(nullptr);
+  qbar->hide();
+  qbar->setParent(nullptr);
+  if (sharedBar_->AttachedWindow() == this) sharedBar_->Attach(nullptr);
+  sharedBar_ = nullptr;
 }
 
 void Window::SetMenuBarVisible(bool on) {
-  if (menuBar_) static_cast<QMenuBar*>(menuBar_->Native())->setVisible(on);
+  if (MenuBar* bar = GetMenuBar()) static_cast<QMenuBar*>(bar->Native())->setVisible(on);
 }
 
 Control* Window::ControlAt(int x, int y) const {

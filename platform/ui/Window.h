@@ -86,7 +86,10 @@ class Window {
   void SetMinimizeButton(bool on);
   // The window owns its menu bar; nullptr removes it.
   void SetMenuBar(MenuBar* bar);
-  MenuBar* GetMenuBar() const { return menuBar_.get(); }
+  // Installs a menu bar the program keeps for the whole run: the window never deletes it, and
+  // gives it back (detached, hidden) when it closes or gets another bar.
+  void ShareMenuBar(MenuBar* bar);
+  MenuBar* GetMenuBar() const { return menuBar_ ? menuBar_.get() : sharedBar_; }
   void SetMenuBarVisible(bool on);
   // Buttons reached by Return / keypad Enter and by Escape (set by PushButton).
   PushButton* DefaultButton() const { return defaultButton_; }
@@ -130,6 +133,9 @@ class Window {
   bool opened_ = false;
   bool closed_ = false;
   std::unique_ptr<MenuBar> menuBar_;
+  MenuBar* sharedBar_ = nullptr;  // not owned
+  void InstallMenuBar(MenuBar* bar);
+  void ReturnSharedMenuBar();
   std::vector<Control*> controls_;  // owned
   std::vector<Timer*> timers_;      // not owned
   PushButton* defaultButton_ = nullptr;

@@ -57,6 +57,8 @@ TEST_F(FrmMainTest, KeysLaunchIgnoringCase) {
 }
 
 TEST_F(FrmMainTest, AGameWithoutItsWindowLaunchesNothingAndSaysNothing) {
+  GameIds::Unregister(GameIds::Street);
+  GameIds::Unregister(GameIds::Stream);
   FakeGame<2>::Register();
   frmMain& m = Launcher();
   m.LaunchGame(0);
