@@ -53,8 +53,11 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 void SilenceAlsa() {
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
   using SetHandler = int (*)(Handler);
-  if (void* f = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
-    reinterpret_cast<SetHandler>(f)(&QuietAlsa);
+  // FluidSynth brought it in, out of the global scope.
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+  void* f = dlsym(alsa ? alsa : RTLD_DEFAULT, "snd_lib_error_set_handler");
+  if (f) reinterpret_cast<SetHandler>(f)(&QuietAlsa);
+  if (alsa) dlclose(alsa);
 }
 
 bool IsReadableFile(const std::string& path) {
@@ -181,6 +184,9 @@ void Engine::Impl::Load() {
     settledCv.notify_all();
     return;
   }
+  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+    fluid_set_log_function(level, &DiscardLog, nullptr);
+  SilenceAlsa();
   settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
   fluid_settings_setint(settings, "synth.midi-channels", kSynthChannels);
@@ -471,9 +477,6 @@ std::unique_ptr<Engine> Engine::Create(const Options& options) {
 }
 
 Engine::Engine(const Options& options) : impl_(std::make_unique<Impl>(options)) {
-  for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
-    fluid_set_log_function(level, &DiscardLog, nullptr);
-  SilenceAlsa();
   impl_->reaper = std::thread([impl = impl_.get()] { impl->ReaperLoop(); });
   impl_->loader = std::thread([impl = impl_.get()] {
     impl->Load();
