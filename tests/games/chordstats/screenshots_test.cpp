@@ -3,6 +3,7 @@
 #include <random>
 
 #include "games/chordstats/dlgChordConfusions.h"
+#include "games/chordstats/dlgChordStatsLoading.h"
 #include "tests/games/chordstats/ChordStatsFixture.h"
 
 namespace {
@@ -69,6 +70,11 @@ TEST_F(ChordStatsShots, GrabsWhenAsked) {
   tqtest::Click(*w.cnvSample);
   if (platform::Implicit<dlgChordConfusions>::Exists())
     grab(platform::Implicit<dlgChordConfusions>::Get(), "chordconfusions_short");
+  // The progress window as a recomputation shows it, half way.
+  auto& loading = platform::Implicit<dlgChordStatsLoading>::Get();
+  loading.recProgress->SetWidth(dlgChordStatsLoading::kFullBar / 2);
+  loading.Show();
+  grab(loading, "chordstats_loading");
 }
 
 }  // namespace
