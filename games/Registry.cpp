@@ -10,7 +10,7 @@
 
 #include "games/frog/frmFrundle.h"
 
-// #include "games/stream/frmPlimmer.h"
+#include "games/stream/frmPlimmer.h"
 
 void RegisterAllGames() {
   GameIds::Register<frmStrazzo>(GameIds::Street);
@@ -19,5 +19,5 @@ void RegisterAllGames() {
 
   GameIds::Register<frmFrundle>(GameIds::Frog);
 
-  // GameIds::Register<frmPlimmer>(GameIds::Stream);
+  GameIds::Register<frmPlimmer>(GameIds::Stream);
 }

@@ -14,6 +14,7 @@
 #include "games/chordstats/StatsLook.h"
 #include "games/frog/FrundlePictures.h"
 #include "games/interval/HarmonicPictures.h"
+#include "games/stream/PlimmerPictures.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/detail/Internal.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   FrundlePictures::Register();
   HarmonicPictures::Register();
   StatsLook::RegisterPictures();
+  PlimmerPictures::Register();
   std::vector<std::string> names = platform::AssetPictureNames();
   for (const auto& f : platform::PictureFamilies())
     for (const auto& n : f.names)

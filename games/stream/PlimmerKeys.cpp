@@ -1,0 +1,175 @@
+// Keyboard entry: Return plays and stops, Shift+Return launches, Tab and the arrows move the
+// box or the level, Delete empties a box, and every other key is an answer: a chord by its
+// single key, or a chord's notes by the pitch keys, placed in the octave the stream plays.
+#include "core/modLookups.h"
+#include "core/modVars.h"
+#include "games/stream/frmPlimmer.h"
+#include "launcher/dlgKeyboardShorties.h"
+
+using modLookups::PlimChordCount;
+
+namespace {
+
+// The highest index whose key equals the typed one, or -1.
+template <class Keys>
+int Lookup(const Keys& keys, const std::string& key, int last) {
+  int found = -1;
+  for (int i = 0; i <= last && i < static_cast<int>(keys.size()); ++i)
+    if (modLookups::TextEquals(keys[static_cast<std::size_t>(i)], key)) found = i;
+  return found;
+}
+
+}  // namespace
+
+void frmPlimmer::PressKey(const std::string& key) {
+  if (bLaunch || key.empty()) return;
+  const int a = static_cast<unsigned char>(key[0]);
+  if (!bGameActive) {
+    namespace kc = platform::keycode;
+    if (platform::KeyIsDown(kc::Left) || platform::KeyIsDown(kc::Down)) {
+      LevelShift(-1);
+      return;
+    }
+    if (platform::KeyIsDown(kc::Right) || platform::KeyIsDown(kc::Up)) {
+      LevelShift(1);
+      return;
+    }
+  }
+  if (a == platform::key::Return) {
+    if (platform::ShiftKeyDown())
+      LaunchPlims();
+    else
+      StreamActivate();
+    return;
+  }
+  if (!bGameActive) return;
+  if (a == platform::key::Tab || a == platform::key::Left || a == platform::key::Right) {
+    int step = a == platform::key::Left ? -1 : 1;
+    if (a == platform::key::Tab && platform::ShiftKeyDown()) step = -1;
+    int b = iCurrentBox + step;
+    if (b < 0) b = iTotalBoxes;
+    if (b > iTotalBoxes) b = 0;
+    SwitchBox(b);
+    return;
+  }
+  if (a == platform::key::Delete) {
+    if (BoxLive(iCurrentBox)) ZapBox(iCurrentBox);
+    return;
+  }
+  TypeDot(key);
+}
+
+void frmPlimmer::TypeDot(const std::string& key) {
+  const int b = iCurrentBox;
+  if (b < 0 || b > iTotalBoxes) return;
+  Row& row = iBoxChords[static_cast<std::size_t>(b)];
+  const Row& slot = iStreamChords[static_cast<std::size_t>(b)];
+  const int t = slot[5], s = slot[4];
+  const bool chordKeys = t == 1 && modVars::bNoteShorties;
+  const int n = chordKeys ? 1 : (ToneOf(s, 3) < 20 ? 3 : 4);
+  int tc = iTypeCycle;
+
+  if (static_cast<unsigned char>(key[0]) == platform::key::Backspace && !chordKeys && tc > 0) {
+    --tc;
+    if (t == 1) {
+      cnvBufDot[static_cast<std::size_t>(tc)]->SetVisible(false);
+      iBoxBuffer[static_cast<std::size_t>(tc)] = 0;
+    } else {
+      cnvDot[static_cast<std::size_t>(4 * b + tc)]->SetVisible(false);
+      row[static_cast<std::size_t>(tc)] = 0;
+    }
+    iTypeCycle = tc;
+    if (tc == 0) {
+      BoxRestore();
+      return;
+    }
+  }
+
+  int found;
+  if (chordKeys) {
+    found = Lookup(modVars::sChordKeys, key, PlimChordCount(iPlimCurrentLevel));
+    if (found >= 0 && !bChordActive[static_cast<std::size_t>(found)]) found = -1;
+  } else {
+    found = Lookup(modVars::sPitchKeys, key, Counts::kPitches - 1);
+  }
+  if (found < 0) return;
+
+  if (tc == 0) {
+    if (row[5] != 0) {
+      iBoxRestore = row;
+      bRestoreZap = false;
+    } else {
+      bRestoreZap = true;
+    }
+  }
+  row[5] = chordKeys ? 1 : -3;
+
+  if (chordKeys) {
+    iChordPick = found;
+    PopBox();
+  } else {
+    const int target = ToneOf(s, slot[static_cast<std::size_t>(tc)]);
+    int note = found + 12;
+    while (target - note >= 12) note += 12;
+    auto* box = recChord[static_cast<std::size_t>(b)];
+    if (t == 1) {
+      iBoxBuffer[static_cast<std::size_t>(tc)] = note;
+      auto* d = cnvBufDot[static_cast<std::size_t>(tc)];
+      d->SetBackdrop(DotPicture(note));
+      d->SetParentControl(nullptr);
+      if (tc == 0)
+        d->Move(box->Left() + (box->Width() - 38 * n) / 2, box->Top() + (box->Height() - 38) / 2);
+      else
+        d->Move(cnvBufDot[static_cast<std::size_t>(tc - 1)]->Left() + 38,
+                box->Top() + (box->Height() - 38) / 2);
+      d->SetParentControl(box);
+      cnvChordPiq[static_cast<std::size_t>(b)]->SetVisible(false);
+      d->SetVisible(true);
+    } else {
+      row[static_cast<std::size_t>(tc)] = note;
+      for (int j = tc + 1; j <= 3; ++j) row[static_cast<std::size_t>(j)] = 0;
+      PopDots(b);
+    }
+  }
+
+  iTypeCycle = tc + 1;
+  if (tc + 1 < n) return;
+  if (!chordKeys) {
+    row[4] = -1;
+    if (t == 1) {
+      if (TypeCheckChord() < 0 && iBoxRestore[5] == 1) BoxRestore();
+    } else {
+      row[5] = -2;
+    }
+  }
+  SwitchBox(b + 1);
+}
+
+int frmPlimmer::TypeCheckChord() {
+  int found = -1;
+  for (int k = 0; k < Counts::kChords && found < 0; ++k) {
+    bool match = true;
+    for (int j = 0; j < 4; ++j)
+      if (iBoxBuffer[static_cast<std::size_t>(j)] % 12 != ToneOf(k, j) % 12) match = false;
+    if (match) found = k;
+  }
+  if (found > PlimChordCount(iPlimCurrentLevel) ||
+      (found >= 0 && !bChordActive[static_cast<std::size_t>(found)]))
+    found = -1;
+  if (found >= 0) {
+    iChordPick = found;
+    PopBox();
+  }
+  ClearDotBuffer();
+  return found;
+}
+
+void frmPlimmer::ClearDotBuffer() {
+  for (auto* d : cnvBufDot) d->SetVisible(false);
+  iBoxBuffer = {};
+}
+
+void frmPlimmer::KeyboardShortiesN() {
+  modVars::iKeyboardShorties = 3;
+  platform::Implicit<dlgKeyboardShorties>::Get().Show();
+}

@@ -1,0 +1,140 @@
+// The launch: five vessels sail along their rows of boxes while the stream plays again; the
+// win, the loss with its replay of what differed, and giving up.
+#include <numeric>
+
+#include "core/modVars.h"
+#include "games/stream/frmPlimmer.h"
+#include "platform/base/Random.h"
+
+void frmPlimmer::InitPlimCnvs() {
+  const bool deal = cnvPlim[0]->Left() != 20;
+  for (std::size_t r = 0; r < cnvPlim.size(); ++r)
+    cnvPlim[r]->Move(20, recChord[5 * r]->Top() - cnvPlim[r]->Height());
+  if (!deal) return;
+  std::iota(iPlimAnimal.begin(), iPlimAnimal.end(), 0);
+  platform::Shuffle(iPlimAnimal.begin(), iPlimAnimal.end(), modVars::XX);
+  for (std::size_t r = 0; r < cnvPlim.size(); ++r)
+    cnvPlim[r]->SetBackdrop(welPlimA[static_cast<std::size_t>(iPlimAnimal[r])].Image());
+}
+
+void frmPlimmer::LaunchPlims() {
+  if (bStreamOn) StreamActivate();
+  bLaunch = true;
+  cnvNext->SetBackdrop("imgNoteButOff");
+  cnvRepeat->SetBackdrop("imgCheckOff");
+  BoxLighter(-1, false);
+  cnvSpk->SetVisible(false);
+  cnvZap->SetVisible(false);
+  StreamActivate();
+}
+
+void frmPlimmer::PlimMove() {
+  const int s = iStreamCycle, t = iOneCycle;
+  if (s < 0 || s > iTotalBoxes) return;
+  const auto r = static_cast<std::size_t>(s / 5);
+  const int w = cnvDot[0]->Width();
+  const auto* box = recChord[static_cast<std::size_t>(s)];
+  const int B = box->Width();
+  const Row& slot = iStreamChords[static_cast<std::size_t>(s)];
+  int x;
+  if (slot[5] == 1 || slot[3] > -1)
+    x = box->Left() + (B - 4 * w) / 2 + w / 2 + t * w;
+  else if (t <= 2)
+    x = cnvDot[static_cast<std::size_t>(4 * s + t)]->Left() + w / 2;
+  else
+    x = box->Left() + B;
+  const auto f = static_cast<std::size_t>(iPlimAnimal[r]);
+  cnvPlim[r]->SetBackdrop(iPlimCycle == 0 ? welPlimB[f].Image() : welPlimA[f].Image());
+  iPlimCycle = 1 - iPlimCycle;
+  cnvPlim[r]->SetLeft(x - cnvPlim[0]->Width() / 2);
+  for (std::size_t k = 0; k < r; ++k) {
+    cnvPlim[k]->SetLeft(Width() - cnvPlim[0]->Width() - 10);
+    cnvPlim[k]->SetBackdrop(welPlimA[static_cast<std::size_t>(iPlimAnimal[k])].Image());
+  }
+}
+
+void frmPlimmer::GameWin() {
+  lblMessages->SetText("Hooray!\rYou made it!");
+  if (!bGaveUp && !IsCustomGame()) LevelChange(1);
+  GameCleanup();
+  lblStream->SetText("Restart");
+}
+
+void frmPlimmer::GameLose() {
+  const int s = iStreamCycle, t = iOneCycle;
+  for (auto* b : lblBlort) b->SetVisible(true);
+  const Row& stream = iStreamChords[static_cast<std::size_t>(s)];
+  const Row& box = iBoxChords[static_cast<std::size_t>(s)];
+  Row& mine = iLoseChord[0];
+  Row& theirs = iLoseChord[1];
+  mine = {-1, -1, -1, -1, stream[4], stream[5]};
+  theirs = {-1, -1, -1, -1, box[4], box[5]};
+  // An empty box has nothing to replay: its side stays silent and shows the blank picture.
+  const bool empty = box[5] == 0;
+  if (empty) theirs[4] = -1;
+  auto tone = [](int chord, int t) { return t >= 0 && t <= 3 ? ToneOf(chord, t) : -1; };
+  if (stream[5] == 1) {
+    for (std::size_t j = 0; j < 4; ++j) {
+      mine[j] = stream[j] < 0 ? -1 : tone(stream[4], stream[j]);
+      if (!empty) theirs[j] = box[j] < 0 ? -1 : tone(box[4], box[j]);
+    }
+  } else {
+    mine[0] = tone(stream[4], stream[static_cast<std::size_t>(t)]);
+    if (!empty)
+      theirs[0] = box[5] < -1 ? box[static_cast<std::size_t>(t)] : tone(box[4], box[static_cast<std::size_t>(t)]);
+  }
+  cnvPlim[static_cast<std::size_t>(s / 5)]->SetBackdrop("imgPlimCap");
+  PlayLose();
+  GameCleanup();
+}
+
+void frmPlimmer::PlayLose() {
+  const auto side = static_cast<std::size_t>(iLoseCycle % 2);
+  const Row& other = iLoseChord[1 - side];
+  for (std::size_t j = 0; j < 4; ++j)
+    if (other[j] > 20) notNotes.PlayNote(other[j], 0);
+  if (iLoseCycle < 6) {
+    const Row& row = iLoseChord[side];
+    PlayRow(row, 127);
+    auto* frame = recLoser[0];
+    if (row[5] == 1) {
+      const int inset = (frame->Height() - cnvChordCx[0]->Height()) / 2;
+      cnvLose->SetParentControl(nullptr);
+      cnvLose->SetBounds(frame->Left() + inset, frame->Top() + inset, 46, 46);
+      cnvLose->SetBackdrop(TilePicture(row[4]));
+    } else {
+      const int inset = (frame->Height() - cnvDot[0]->Height()) / 2;
+      cnvLose->SetParentControl(nullptr);
+      cnvLose->SetBounds(frame->Left() + inset, frame->Top() + inset, 38, 38);
+      cnvLose->SetBackdrop(DotPicture(row[0]));
+    }
+    cnvLose->SetParentControl(frame);
+  }
+  ++iLoseCycle;
+  if (iLoseCycle < 6) {
+    tmrLose->SetMode(platform::Timer::Multiple);
+    for (auto* r : recLoser) r->SetVisible(true);
+    cnvLose->SetVisible(true);
+    lblMessages->SetVisible(false);
+  } else {
+    tmrLose->SetMode(platform::Timer::Off);
+    for (auto* b : lblBlort) b->SetVisible(false);
+    lblMessages->SetText("click Cancel Game to restart");
+    lblMessages->SetVisible(true);
+    for (auto* r : recLoser) r->SetVisible(false);
+    cnvLose->SetVisible(false);
+  }
+}
+
+void frmPlimmer::CheatFill() {
+  if (!bGameActive || bLaunch) return;
+  bGaveUp = true;
+  for (int b = 0; b <= iTotalBoxes; ++b) {
+    iCurrentBox = b;
+    iChordPick = iStreamChords[static_cast<std::size_t>(b)][4];
+    PopBox();
+    for (std::size_t j = 0; j < 4; ++j)
+      iBoxChords[static_cast<std::size_t>(b)][j] = iStreamChords[static_cast<std::size_t>(b)][j];
+    PopDots(b);
+  }
+}

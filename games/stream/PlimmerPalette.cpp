@@ -1,0 +1,116 @@
+// The chord palette (switching chords in play off and on outside a game, placing a chord in
+// the current box during one) and the help chord that shows the level's newest material.
+#include "core/modLookups.h"
+#include "core/modVars.h"
+#include "games/stream/frmPlimmer.h"
+#include "platform/base/MessageBox.h"
+
+using modLookups::PlimChordCount;
+using modLookups::PlimChordFinalLevel;
+
+namespace {
+
+int FirstLevelOf(int k) {
+  return k > 0 ? PlimChordFinalLevel(k - 1) + 1 : 0;
+}
+
+}  // namespace
+
+void frmPlimmer::InitChordCx() {
+  const int tile = cnvChordCx[0]->Width();
+  const int columns = recChordBox->Width() / tile, rows = recChordBox->Height() / tile;
+  const int marginX = (recChordBox->Width() - columns * tile + 1) / 2;
+  const int marginY = (recChordBox->Height() - rows * tile + 1) / 2;
+  auto place = [&](platform::Canvas* c, int k) {
+    c->Move(recChordBox->Left() + marginX + tile * (k % columns),
+            recChordBox->Top() + marginY + tile * (k / columns));
+  };
+  for (int k = 0; k < Counts::kChords; ++k) {
+    auto* t = cnvChordCx[static_cast<std::size_t>(k)];
+    t->SetBackdrop(welChord[static_cast<std::size_t>(k)].Image());
+    t->SetParentControl(recChordBox);
+    place(t, k);
+  }
+  for (int k = 0; k < Counts::kChords; ++k) {
+    auto* s = cnvChordStrike[static_cast<std::size_t>(k)];
+    s->SetParentControl(recChordBox);
+    place(s, k);
+  }
+  ShowCxTiles();
+}
+
+void frmPlimmer::ShowCxTiles() {
+  const int n = PlimChordCount(iPlimCurrentLevel);
+  const int m = PlimChordCount(modVars::iPlimLevel);
+  for (int k = 0; k <= m && k < Counts::kChords; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    cnvChordCx[i]->SetVisible(k <= n);
+    bChordActive[i] = k <= n;
+    cnvChordStrike[i]->SetVisible(false);
+  }
+  ShowHelpChord(iPlimCurrentLevel);
+}
+
+void frmPlimmer::ChordCxClick(int k) {
+  const auto i = static_cast<std::size_t>(k);
+  if (!bGameActive) {
+    const int n = PlimChordCount(iPlimCurrentLevel);
+    bool otherOn = false;
+    for (int c = 0; c <= n; ++c)
+      if (c != k && bChordActive[static_cast<std::size_t>(c)]) otherOn = true;
+    if (bChordActive[i] && !otherOn) {
+      platform::MsgBox("You must have at least one chord in play.",
+                       platform::mb::OKOnly + platform::mb::Stop, "Plimmer");
+    } else {
+      bChordActive[i] = !bChordActive[i];
+    }
+    cnvChordStrike[i]->SetVisible(!bChordActive[i]);
+    return;
+  }
+  const int b = iCurrentBox;
+  if (b < 0 || b > iTotalBoxes) return;
+  iBoxChords[static_cast<std::size_t>(b)][5] = iStreamChords[static_cast<std::size_t>(b)][5];
+  iChordPick = k;
+  PopBox();
+  SwitchBox(b + 1);
+}
+
+void frmPlimmer::ShowHelpChord(int level) {
+  const int k = PlimChordCount(level);
+  PermIntoNotBox(level);
+  cnvHelpChord->SetBackdrop(welChord[static_cast<std::size_t>(k)].Image());
+  for (std::size_t j = 0; j < 4; ++j) {
+    const int t = iNotABox[j];
+    if (t < 0) {
+      cnvHelpDot[j]->SetVisible(false);
+    } else {
+      cnvHelpDot[j]->SetBackdrop(DotPicture(ToneOf(k, t)));
+      cnvHelpDot[j]->SetVisible(true);
+    }
+  }
+  const int d = (cnvHelpChord->Left() - cnvHelpDot[0]->Left()) / (iNotABox[3] < 0 ? 7 : 9);
+  for (std::size_t i = 1; i < 4; ++i)
+    cnvHelpDot[i]->SetLeft(cnvHelpDot[i - 1]->Left() + 2 * d);
+  lblEquals->SetLeft(cnvHelpChord->Left() - d);
+}
+
+bool frmPlimmer::cnvChordCx_MouseDown(int k, int, int) {
+  if (bLaunch) return false;
+  if (bGameActive && !bChordActive[static_cast<std::size_t>(k)]) return false;
+  return true;
+}
+
+void frmPlimmer::cnvChordCx_MouseUp(int k, int x, int y) {
+  const auto* t = cnvChordCx[static_cast<std::size_t>(k)];
+  if (modLookups::CheckMouseUp(t->Height(), t->Width(), x, y)) ChordCxClick(k);
+}
+
+void frmPlimmer::cnvChordCx_MouseEnter(int k) {
+  if (bGameActive && !bLaunch && bChordActive[static_cast<std::size_t>(k)])
+    ShowHelpChord(FirstLevelOf(k));
+}
+
+void frmPlimmer::cnvChordCx_MouseExit(int k) {
+  if (bGameActive && !bLaunch && bChordActive[static_cast<std::size_t>(k)])
+    ShowHelpChord(iPlimCurrentLevel);
+}

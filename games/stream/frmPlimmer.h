@@ -1,0 +1,210 @@
+#pragma once
+// The chord stream game "Plimmer": a stream of 25 chords is played, the player answers each in
+// a box on the rows of five vessels, and the vessels are launched against the stream played
+// again. The window's code lies beside this header, one file per concern (layout, game cycle,
+// ladder and composition, playback and speed, launch with win and loss, boxes and dots,
+// palette and help chord, keys, menus).
+
+#include <array>
+#include <string>
+
+#include "core/Counts.h"
+#include "platform/audio/NotePlayer.h"
+#include "platform/ui/Ui.h"
+
+class frmPlimmer : public platform::Window {
+ public:
+  using Row = std::array<int, 6>;  // tones 0..3, chord, kind: a stream slot or an answer box
+  static constexpr int kSlots = 25;
+
+  frmPlimmer();
+  ~frmPlimmer() override;
+
+  // ---- window and game cycle
+  void Event_Open() override;
+  bool Event_KeyDown(const std::string& key) override;
+  void InitPlimForm();
+  void InitPix();
+  void GameCancel();
+  void GameCleanup();
+  void ButtonImageReset();
+  void BoxesAreDun();
+  bool cnvNext_MouseDown(int x, int y);
+  void cnvNext_MouseUp(int x, int y);
+  bool cnvRepeat_MouseDown(int x, int y);
+  void cnvRepeat_MouseUp(int x, int y);
+  bool cnvSpk_MouseDown(int x, int y);
+  void cnvSpk_MouseUp(int x, int y);
+  bool cnvReset_MouseDown(int x, int y);
+  void cnvReset_MouseUp(int x, int y);
+  bool cnvDefeat_MouseDown(int x, int y);
+  void cnvDefeat_MouseUp(int x, int y);
+
+  // ---- level ladder and composition
+  int PermIntoNotBox(int level);
+  void FillNotBox(int k);
+  void SpinNotBox();
+  void MakeStream();
+  bool IsCustomGame();
+  void LevelChange(int step);
+  void LevelShift(int direction);
+
+  // ---- playback and speed
+  void StreamActivate();
+  bool StreamNext();
+  void PlayOne();
+  void StopOne();
+  void PlayCur();
+  void PlimSpeed(int speed);
+
+  // ---- launch, vessels, win and loss
+  void LaunchPlims();
+  void InitPlimCnvs();
+  void PlimMove();
+  void GameWin();
+  void GameLose();
+  void PlayLose();
+  void CheatFill();
+
+  // ---- answer boxes and note dots
+  void InitBoxes();
+  void SwitchBox(int b);
+  void ZapBox(int b);
+  void PopBox();
+  void PopDots(int b);
+  void BoxRestore();
+  bool BoxLive(int b);
+  void BoxDrop(int b, bool sunk);
+  void BoxLighter(int b, bool lit);
+  static int DotWelFromMIDI(int n);
+  bool recChord_MouseDown(int index, int x, int y);
+  void recChord_MouseUp(int index, int x, int y);
+  bool cnvZap_MouseDown(int x, int y);
+  void cnvZap_MouseUp(int x, int y);
+
+  // ---- chord palette and help chord
+  void InitChordCx();
+  void ShowCxTiles();
+  void ChordCxClick(int k);
+  void ShowHelpChord(int level);
+  bool cnvChordCx_MouseDown(int k, int x, int y);
+  void cnvChordCx_MouseUp(int k, int x, int y);
+  void cnvChordCx_MouseEnter(int k);
+  void cnvChordCx_MouseExit(int k);
+
+  // ---- keys
+  void PressKey(const std::string& key);
+  void TypeDot(const std::string& key);
+  int TypeCheckChord();
+  void ClearDotBuffer();
+  void KeyboardShortiesN();
+
+  // ---- menus and level arrows
+  void SetArrowImg();
+  bool cnvArrowNav_MouseDown(int index, int x, int y);
+  void cnvArrowNav_MouseUp(int index, int x, int y);
+  void _mnuNGameSwitch_Action(int index);
+  void _mnuNoteQuit_Action();
+  void _mnuPlimSpeed_Action(int index);
+  void _mnuPlimKeys_Action();
+  void _mnuNoteSingles_Action();
+  void _mnuNInstrux_Action();
+  void _mnuNForum_Action();
+  void _mnuNAbout_Action();
+
+  // ---- state
+  int iCurrentBox = -1;
+  int iTotalBoxes = kSlots - 1;
+  int iChordPick = 0;
+  std::array<Row, kSlots> iBoxChords{};     // (24, 5)
+  std::array<Row, kSlots> iStreamChords{};  // (24, 5)
+  int iStreamCycle = 0;
+  int iOneCycle = 0;
+  Row iOnePlaying{};
+  int iVolume = 127;
+  bool bStreamOn = false;
+  int iPlimCurrentLevel = 0;
+  std::array<int, 4> iNotABox{};
+  std::array<bool, Counts::kChords> bChordActive{};
+  bool bGameActive = false;
+  bool bGaveUp = false;
+  bool bLaunch = false;
+  int iPlimCycle = 0;
+  int iLoseCycle = 0;
+  std::array<Row, 2> iLoseChord{};  // (1, 5): the stream's side, the box's side
+  int iTypeCycle = 0;
+  std::array<int, 4> iBoxBuffer{};
+  Row iBoxRestore{};
+  bool bRestoreZap = false;
+  std::array<int, 5> iPlimAnimal{};
+
+  // ---- controls of the control panel and the game display
+  platform::StaticText* lblMessages = nullptr;
+  platform::Canvas* cnvNext = nullptr;
+  platform::StaticText* lblStream = nullptr;
+  platform::Canvas* cnvDefeat = nullptr;
+  platform::StaticText* lblLevelCaption111 = nullptr;
+  platform::Canvas* cnvReset = nullptr;
+  platform::StaticText* lblLevelCaption11 = nullptr;
+  platform::Canvas* cnvRepeat = nullptr;
+  platform::StaticText* lblPlims = nullptr;
+  std::array<platform::RectangleShape*, 2> recDiv{};
+  platform::StaticText* lblLevel = nullptr;
+  std::array<platform::Canvas*, 2> cnvArrowNav{};
+  std::array<platform::StaticText*, 2> lblBlort{};
+  std::array<platform::RoundRectangle*, 2> recLoser{};
+  platform::Canvas* cnvLose = nullptr;
+  std::array<platform::Canvas*, 5> cnvPlim{};
+  platform::Canvas* cnvSpk = nullptr;
+  platform::Timer* tmrNote = nullptr;
+  platform::Timer* tmrLose = nullptr;
+  platform::NotePlayer notNotes;
+
+  // ---- the answer side
+  std::array<platform::RectangleShape*, kSlots> recChord{};
+  std::array<platform::Canvas*, kSlots> cnvChordPiq{};
+  std::array<platform::Canvas*, 4 * kSlots> cnvDot{};
+  platform::Canvas* cnvZap = nullptr;
+  platform::RectangleShape* recChordBox = nullptr;
+  std::array<platform::Canvas*, Counts::kChords> cnvChordCx{};
+  std::array<platform::Canvas*, Counts::kChords> cnvChordStrike{};
+  platform::Canvas* cnvHelpChord = nullptr;
+  std::array<platform::Canvas*, 4> cnvHelpDot{};
+  platform::StaticText* lblEquals = nullptr;
+  std::array<platform::Canvas*, 4> cnvBufDot{};
+
+  // ---- picture stores
+  std::array<platform::PictureStore, Counts::kChords> welChord;
+  std::array<platform::PictureStore, 37> welPitch;  // note - 48
+  std::array<platform::PictureStore, 5> welPlimA, welPlimB;
+  std::array<platform::PictureStore, 6> welArrowNav;
+
+  // ---- menu bar mnuNotes (one for the whole run, see PlimmerMenus.cpp)
+  platform::MenuItem* mnuNoteGame = nullptr;
+  std::array<platform::MenuItem*, 3> mnuNGameSwitch{};
+  platform::MenuItem* mnuNoteQuit = nullptr;
+  platform::MenuItem* mnuPlimOptions = nullptr;
+  std::array<platform::MenuItem*, 3> mnuPlimSpeed{};
+  platform::MenuItem* mnuPlimKeys = nullptr;
+  platform::MenuItem* mnuNoteSingles = nullptr;
+  platform::MenuItem* mnuNHelp = nullptr;
+  platform::MenuItem* mnuNInstrux = nullptr;
+  platform::MenuItem* mnuNForum = nullptr;
+  platform::MenuItem* mnuNAbout = nullptr;
+
+  // The picture of a note's dot; notes without a picture of their own (typed below note 48,
+  // or none) get the dark dot of their pitch class or the blank note.
+  const platform::Picture& DotPicture(int note) const;
+  // The tile of a chord; the blank tile for no chord.
+  platform::Picture TilePicture(int chord) const;
+
+ private:
+  void BuildPanel();
+  void BuildAnswerSide();
+  void BuildMenus();
+  // Notes of the stream's tone index t of chord k, 0 where there is none.
+  static int ToneOf(int k, int t);
+  // What a launched tick compares: whether the box differs from the stream at this tick.
+  bool LaunchDiffers(int s, int t) const;
+  void PlayRow(const Row& notes, int velocity);
+};
