@@ -14,6 +14,7 @@
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "platform/base/Date.h"
+#include "tests/core/files_seeds.h"
 #include "tests/support/base/MessageRecorder.h"
 #include "tests/support/base/TempPrefsFolder.h"
 
@@ -64,6 +65,7 @@ class FilesTest : public ::testing::Test {
     platform::SetNowSource([] { return platform::Date(2009, 3, 5, 14, 30, 0).TotalSeconds(); });
   }
   void TearDown() override {
+    SaveFuzzSeeds(prefs);
     platform::SetNowSource({});
     FileRules::ResetWriteFailureNotice();
     ResetGlobals();

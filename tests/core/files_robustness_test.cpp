@@ -6,6 +6,7 @@
 #include "core/modTestActions.h"
 #include "platform/base/Files.h"
 #include "tests/core/files_fixture.h"
+#include "tests/core/files_ranges.h"
 
 using namespace tqfiles;
 
@@ -15,36 +16,7 @@ class FileRobustness : public FilesTest {};
 
 // Every value read from a file that indexes, picks or sizes something is in range.
 void ExpectInRange() {
-  using namespace modVars;
-  EXPECT_GE(iCurrentPlayer, 0);
-  EXPECT_LT(iCurrentPlayer, static_cast<int>(sPlayerNames.size()));
-  EXPECT_LE(sPlayerNames.size(), 4096u);
-  EXPECT_TRUE(HarmonyGameType == 0 || HarmonyGameType == 1);
-  EXPECT_GE(HarmonyGameLevel, 0);
-  EXPECT_TRUE(HarmonyAnimSpeed >= -10 && HarmonyAnimSpeed <= 10);
-  EXPECT_TRUE(HarmonyAnimRuf >= 0 && HarmonyAnimRuf <= 2);
-  EXPECT_TRUE(HarmonyInst >= 0 && HarmonyInst <= 76);
-  EXPECT_TRUE(iStzInstrument >= 0 && iStzInstrument <= 76);
-  EXPECT_TRUE(iChordWheelTop >= 0 && iChordWheelTop <= 11);
-  EXPECT_TRUE(iChordLevelChoice >= 0 && iChordLevelChoice <= 70);
-  EXPECT_TRUE(iStzSpeed >= 0 && iStzSpeed <= 2);
-  EXPECT_TRUE(iPlimSpeed >= 0 && iPlimSpeed <= 2);
-  EXPECT_TRUE(iStzCurrentPitch >= 0 && iStzCurrentPitch <= 11);
-  EXPECT_TRUE(iStzCurrentLevel >= 0 && iStzCurrentLevel <= FileRules::kMaxLevel);
-  EXPECT_TRUE(iChordLevel >= 0 && iChordLevel + 4 <= 74);
-  EXPECT_TRUE(iChordFlyCount >= 0 && iChordFlyCount <= 24);
-  EXPECT_GE(iPlimLevel, 0);
-  for (int n : iNumBenchH) EXPECT_GE(n, 0);
-  EXPECT_EQ(bInstrumentRandom.size(), 76u);
-  for (const auto& r : modScores::dChordStats)
-    for (std::size_t row = 1; row <= 3; ++row)
-      for (double v : r[row]) ASSERT_TRUE(v >= 0 && v <= 74 && v == static_cast<int>(v));
-  for (int l : modScores::iStzLevels) EXPECT_TRUE(l >= 0 && l <= FileRules::kMaxLevel);
-  for (int c : modScores::iStzChix) EXPECT_GE(c, 0);
-  for (int t = 0; t < 2; ++t)
-    for (int l : modScores::iHarmonicLevels[static_cast<std::size_t>(t)]) EXPECT_GE(l, 0);
-  std::size_t slots = modScores::dStzStats[0].size();
-  for (const auto& p : modScores::dStzStats) EXPECT_EQ(p.size(), slots);
+  EXPECT_EQ(OutOfRange(), "");
 }
 
 void LoadEverything() {
