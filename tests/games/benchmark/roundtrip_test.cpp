@@ -19,12 +19,13 @@ TEST_F(BenchTest, FromTheIntervalGameToTheBenchmarkAndItsResultsAndBack) {
   Settle();
   Type(w, KeyOf(w.iTestNotes[0]));
   const auto before = prefs.read("TQLHarmonyBench0");
+  const int player = w.notIntervals.Id();  // the window is gone after Quit
   tqtest::ChooseMenu(*w.mnuQuit);
   platform::ProcessEvents();
   EXPECT_FALSE(BenchOpen());
   ASSERT_TRUE(Implicit<frmHarmonicGame>::Exists());
   EXPECT_EQ(prefs.read("TQLHarmonyBench0"), before);
-  EXPECT_TRUE(sink.Sounding(w.notIntervals.Id()).empty());
+  EXPECT_TRUE(sink.Sounding(player).empty());
 
   // A stored run: its results, then "Quit to Quarrow".
   prefs.write("TQLHarmonyBench0",
