@@ -208,6 +208,29 @@ TEST_F(RecordsTest, AChallengeFailedWithThreeErrorsChangesNothingButItsRecords) 
   EXPECT_FALSE(w.bGameOn);
 }
 
+// The big bug takes clicks during a game too: the challenge replaces the game mid-hop, which
+// leaves no record, and the frog starts afresh from the shore.
+TEST_F(RecordsTest, AChallengeStartedDuringAGameReplacesItMidHop) {
+  modVars::iChordFlyCount = 24;
+  frmFrundle& w = Open();
+  tqtest::Click(*w.cnvNext);
+  ASSERT_TRUE(NextQuestion(w));
+  ClickRight(w);
+  clock.Advance(300);  // the frog in the air
+  messages.Answer(platform::mb::OK);
+  tqtest::Click(*w.cnvBigBug);
+  ASSERT_TRUE(w.bChallengeOn);
+  EXPECT_EQ(w.iHopsToGo, 100);
+  clock.Advance(600);
+  EXPECT_EQ(w.iFrogPosition, 0);
+  EXPECT_EQ(w.cnvFrog->Left(), 32);
+  EXPECT_EQ(w.cnvFrog->Top(), 146);
+  EXPECT_TRUE(w.Aktive());
+  EXPECT_EQ(modScores::dChordStats.size(), 1u);
+  EXPECT_EQ(modScores::dChordStats[0][0][0], 0);
+  EXPECT_EQ(prefs.read(kStats), EmptyRecord());
+}
+
 // Fault mended: the unlocked level stops where the chord table can serve its games.
 TEST_F(RecordsTest, APassAtTheTopLevelRaisesItNoFurther) {
   modVars::iChordLevel = 70;
