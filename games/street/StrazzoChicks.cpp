@@ -70,8 +70,8 @@ void frmStrazzo::ChickWalk() {
     iChickWalkCycle = 0;
     const bool last = iChickWalkSpc == 1 || !animated;
     if (last) cnvChikWalk->SetVisible(false);
-    const int lane = animated ? iChickPosition + iChickWalkDir
-                              : iChickPosition + iChickWalkSpc * iChickWalkDir;
+    const int lane =
+        animated ? iChickPosition + iChickWalkDir : iChickPosition + iChickWalkSpc * iChickWalkDir;
     chick->SetLeft(LaneX(lane));
     cnvChikWalk->SetLeft(LaneX(lane) - 10);
     if (last) chick->SetVisible(true);

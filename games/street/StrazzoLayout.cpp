@@ -111,7 +111,8 @@ void frmStrazzo::BuildScene() {
   recEggBox->SetBevel(0xFFE99D, 0x9B7800);
   cnvSign = new Canvas(this, 20, -58, 266, 138, Picture::Named("imgStreetSign"));
   for (int k = 0; k < 6; ++k) {
-    auto* c = new Canvas(this, -58, 135 + 67 * k, 58, 67, welChik[static_cast<std::size_t>(k)].Image());
+    auto* c =
+        new Canvas(this, -58, 135 + 67 * k, 58, 67, welChik[static_cast<std::size_t>(k)].Image());
     c->SetMouseTransparent(true);
     cnvChik[static_cast<std::size_t>(k)] = c;
   }

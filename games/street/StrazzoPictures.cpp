@@ -51,7 +51,9 @@ std::string Label(double cx, double baseline, double size, const std::string& fi
 
 // #RRGGBB mixed toward black by a share.
 std::string Darker(const std::string& hex, double share) {
-  auto c = [&](int i) { return std::stoi(hex.substr(static_cast<std::size_t>(1 + 2 * i), 2), nullptr, 16); };
+  auto c = [&](int i) {
+    return std::stoi(hex.substr(static_cast<std::size_t>(1 + 2 * i), 2), nullptr, 16);
+  };
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%02X%02X%02X", static_cast<int>(c(0) * (1 - share)),
                 static_cast<int>(c(1) * (1 - share)), static_cast<int>(c(2) * (1 - share)));
@@ -67,13 +69,16 @@ std::string Egg(const std::string& fill, bool down) {
   const std::string f = down ? Darker(fill, 0.15) : fill;
   std::string out = Open(40, 60);
   out += "<g transform=\"translate(0 " + N(dy) + ")\">\n";
-  out += "<path d=\"M20 3 C31 3 37 23 37 36 C37 48 29.5 56 20 56 C10.5 56 3 48 3 36 C3 23 9 3 20 3 "
-         "Z\" fill=\"" +
-         f + "\" " + kOutlined + "/>\n";
-  out += "<path d=\"M20 52 C28 52 33 46 34 38 C31 46 26 50 20 50 Z\" fill=\"#000000\" "
-         "opacity=\"0.12\"/>\n";
-  out += "<ellipse cx=\"13.5\" cy=\"20\" rx=\"4.5\" ry=\"8\" fill=\"#FFFFFF\" opacity=\"0.5\" "
-         "transform=\"rotate(18 13.5 20)\"/>\n";
+  out +=
+      "<path d=\"M20 3 C31 3 37 23 37 36 C37 48 29.5 56 20 56 C10.5 56 3 48 3 36 C3 23 9 3 20 3 "
+      "Z\" fill=\"" +
+      f + "\" " + kOutlined + "/>\n";
+  out +=
+      "<path d=\"M20 52 C28 52 33 46 34 38 C31 46 26 50 20 50 Z\" fill=\"#000000\" "
+      "opacity=\"0.12\"/>\n";
+  out +=
+      "<ellipse cx=\"13.5\" cy=\"20\" rx=\"4.5\" ry=\"8\" fill=\"#FFFFFF\" opacity=\"0.5\" "
+      "transform=\"rotate(18 13.5 20)\"/>\n";
   out += "</g>\n</svg>\n";
   return out;
 }
@@ -98,8 +103,9 @@ std::string Tag(const std::string& digit, bool purple, bool lit) {
   std::string out = Open(22, 24);
   out += "<rect x=\"1\" y=\"1\" width=\"20\" height=\"22\" rx=\"5\" fill=\"" + std::string(fill) +
          "\" " + kOutlined + "/>\n";
-  out += "<rect x=\"3\" y=\"3\" width=\"10\" height=\"5\" rx=\"2.5\" fill=\"#FFFFFF\" "
-         "opacity=\"0.35\"/>\n";
+  out +=
+      "<rect x=\"3\" y=\"3\" width=\"10\" height=\"5\" rx=\"2.5\" fill=\"#FFFFFF\" "
+      "opacity=\"0.35\"/>\n";
   out += Label(11, 18, 16, ink, digit);
   out += "</svg>\n";
   return out;
@@ -127,11 +133,13 @@ std::string ChickBody(const std::string& body, const std::string& bow, double le
          "/>\n";
   out += "<path d=\"M13 40 Q20 50 33 46 Q26 40 13 40 Z\" fill=\"" + Darker(body, 0.08) +
          "\" stroke=\"#1E3C4B\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n";
-  out += "<path d=\"M31 7 Q34 2 38 5 Q36 7 37 10\" fill=\"none\" stroke=\"#1E3C4B\" "
-         "stroke-width=\"2\" stroke-linecap=\"round\"/>\n";
+  out +=
+      "<path d=\"M31 7 Q34 2 38 5 Q36 7 37 10\" fill=\"none\" stroke=\"#1E3C4B\" "
+      "stroke-width=\"2\" stroke-linecap=\"round\"/>\n";
   out += "<circle cx=\"36\" cy=\"22\" r=\"13\" fill=\"" + body + "\" " + kOutlined + "/>\n";
-  out += "<path d=\"M48 18 L56 22.5 L48 27 Z\" fill=\"#F28C28\" stroke=\"#1E3C4B\" "
-         "stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n";
+  out +=
+      "<path d=\"M48 18 L56 22.5 L48 27 Z\" fill=\"#F28C28\" stroke=\"#1E3C4B\" "
+      "stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n";
   out += "<circle cx=\"41\" cy=\"19\" r=\"2.8\" fill=\"#1E3C4B\"/>\n";
   out += "<circle cx=\"41.9\" cy=\"18\" r=\"0.9\" fill=\"#FFFFFF\"/>\n";
   out += "<circle cx=\"41\" cy=\"27\" r=\"3\" fill=\"#F79A8C\" opacity=\"0.7\"/>\n";
@@ -140,10 +148,12 @@ std::string ChickBody(const std::string& body, const std::string& bow, double le
            "\" stroke=\"#1E3C4B\" stroke-width=\"1.5\" stroke-linejoin=\"round\"/>\n"
            "<circle cx=\"24\" cy=\"31.5\" r=\"2.2\" fill=\"" +
            bow + "\" stroke=\"#1E3C4B\" stroke-width=\"1.2\"/>\n";
-  out += "<ellipse cx=\"30\" cy=\"15\" rx=\"6\" ry=\"3.5\" fill=\"#FFFFFF\" opacity=\"0.45\" "
-         "transform=\"rotate(-30 30 15)\"/>\n";
-  out += "<ellipse cx=\"18\" cy=\"36\" rx=\"7\" ry=\"3.5\" fill=\"#FFFFFF\" opacity=\"0.4\" "
-         "transform=\"rotate(-25 18 36)\"/>\n";
+  out +=
+      "<ellipse cx=\"30\" cy=\"15\" rx=\"6\" ry=\"3.5\" fill=\"#FFFFFF\" opacity=\"0.45\" "
+      "transform=\"rotate(-30 30 15)\"/>\n";
+  out +=
+      "<ellipse cx=\"18\" cy=\"36\" rx=\"7\" ry=\"3.5\" fill=\"#FFFFFF\" opacity=\"0.4\" "
+      "transform=\"rotate(-25 18 36)\"/>\n";
   out += "</g>\n";
   return out;
 }
@@ -166,8 +176,8 @@ std::string Chick(int k) {
 
 // A walk frame: the chick stepping (frame 0 the rest pose), facing right or, back, left.
 std::string ChickWalk(int frame, bool back) {
-  static const std::array<std::array<double, 3>, 4> poses = {{
-      {0, 0, 0}, {-4, 4, -2}, {0, 0, -3}, {4, -4, -2}}};
+  static const std::array<std::array<double, 3>, 4> poses = {
+      {{0, 0, 0}, {-4, 4, -2}, {0, 0, -3}, {4, -4, -2}}};
   const auto& p = poses[static_cast<std::size_t>(frame)];
   std::string inner = ChickBody("#FFD84A", "", p[0], p[1], p[2]);
   std::string out = Open(81, 70);
@@ -178,8 +188,9 @@ std::string ChickWalk(int frame, bool back) {
   // motion lines behind the chick
   const double x = back ? 70 : 11;
   const double d = back ? 7 : -7;
-  out += "<path d=\"M" + N(x) + " 30 h" + N(d) + " M" + N(x) + " 40 h" + N(d * 1.5) + " M" +
-         N(x) + " 50 h" + N(d) + "\" stroke=\"#FFFFFF\" stroke-width=\"2.5\" "
+  out += "<path d=\"M" + N(x) + " 30 h" + N(d) + " M" + N(x) + " 40 h" + N(d * 1.5) + " M" + N(x) +
+         " 50 h" + N(d) +
+         "\" stroke=\"#FFFFFF\" stroke-width=\"2.5\" "
          "stroke-linecap=\"round\" opacity=\"" +
          std::string(frame == 0 ? "0" : "0.8") + "\"/>\n";
   out += "</svg>\n";
@@ -192,13 +203,15 @@ std::string GoButton(bool down) {
   std::string out = Open(62, 60);
   const double dy = down ? 2 : 0;
   out += "<g transform=\"translate(0 " + N(dy) + ")\">\n";
-  out += "<circle cx=\"31\" cy=\"29\" r=\"26\" fill=\"" + std::string(down ? "#2E8B3A" : "#3DBB4C") +
-         "\" " + kOutlined + "/>\n";
-  out += "<circle cx=\"31\" cy=\"29\" r=\"21\" fill=\"none\" stroke=\"#FFFFFF\" "
-         "stroke-width=\"2\" opacity=\"0.5\"/>\n";
+  out += "<circle cx=\"31\" cy=\"29\" r=\"26\" fill=\"" +
+         std::string(down ? "#2E8B3A" : "#3DBB4C") + "\" " + kOutlined + "/>\n";
+  out +=
+      "<circle cx=\"31\" cy=\"29\" r=\"21\" fill=\"none\" stroke=\"#FFFFFF\" "
+      "stroke-width=\"2\" opacity=\"0.5\"/>\n";
   if (!down)
-    out += "<ellipse cx=\"22\" cy=\"17\" rx=\"9\" ry=\"5\" fill=\"#FFFFFF\" opacity=\"0.45\" "
-           "transform=\"rotate(-25 22 17)\"/>\n";
+    out +=
+        "<ellipse cx=\"22\" cy=\"17\" rx=\"9\" ry=\"5\" fill=\"#FFFFFF\" opacity=\"0.45\" "
+        "transform=\"rotate(-25 22 17)\"/>\n";
   out += Label(31, 37, 22, "#FFFFFF", "GO", true);
   out += "</g>\n</svg>\n";
   return out;
@@ -211,16 +224,18 @@ std::string WalkSign(int k) {
   out += "<rect x=\"6\" y=\"6\" width=\"35\" height=\"58\" rx=\"4\" fill=\"#111518\"/>\n";
   if (k == 0) {
     // the stop hand, orange
-    out += "<path d=\"M17 52 Q13 44 14 36 L14 24 Q14 21 16.5 21 Q19 21 19 24 L19 33 L19 17 Q19 14 "
-           "21.5 14 Q24 14 24 17 L24 32 L24 15 Q24 12 26.5 12 Q29 12 29 15 L29 32 L29 18 Q29 15 "
-           "31.5 15 Q34 15 34 18 L34 42 Q34 50 29 54 Z\" fill=\"#FF8A1F\" stroke=\"#FFB566\" "
-           "stroke-width=\"1\" stroke-linejoin=\"round\"/>\n";
+    out +=
+        "<path d=\"M17 52 Q13 44 14 36 L14 24 Q14 21 16.5 21 Q19 21 19 24 L19 33 L19 17 Q19 14 "
+        "21.5 14 Q24 14 24 17 L24 32 L24 15 Q24 12 26.5 12 Q29 12 29 15 L29 32 L29 18 Q29 15 "
+        "31.5 15 Q34 15 34 18 L34 42 Q34 50 29 54 Z\" fill=\"#FF8A1F\" stroke=\"#FFB566\" "
+        "stroke-width=\"1\" stroke-linejoin=\"round\"/>\n";
   } else {
     // the walking figure, white
-    out += "<g fill=\"none\" stroke=\"#F4F7F8\" stroke-width=\"4\" stroke-linecap=\"round\" "
-           "stroke-linejoin=\"round\">\n<path d=\"M24 24 L22 40 L16 54 M22 40 L29 48 L30 56 M23 "
-           "28 L15 35 M23 28 L31 34\"/>\n</g>\n<circle cx=\"25\" cy=\"16\" r=\"4.5\" "
-           "fill=\"#F4F7F8\"/>\n";
+    out +=
+        "<g fill=\"none\" stroke=\"#F4F7F8\" stroke-width=\"4\" stroke-linecap=\"round\" "
+        "stroke-linejoin=\"round\">\n<path d=\"M24 24 L22 40 L16 54 M22 40 L29 48 L30 56 M23 "
+        "28 L15 35 M23 28 L31 34\"/>\n</g>\n<circle cx=\"25\" cy=\"16\" r=\"4.5\" "
+        "fill=\"#F4F7F8\"/>\n";
   }
   out += "</svg>\n";
   return out;
@@ -232,16 +247,18 @@ std::string Brush(State s) {
   out += "<g transform=\"translate(0 " + N(dy) + ") rotate(-12 22 35)\">\n";
   out += "<rect x=\"17\" y=\"3\" width=\"10\" height=\"34\" rx=\"5\" fill=\"#B5651D\" " +
          kOutlined + "/>\n";
-  out += "<rect x=\"19\" y=\"6\" width=\"3\" height=\"24\" rx=\"1.5\" fill=\"#FFFFFF\" "
-         "opacity=\"0.35\"/>\n";
+  out +=
+      "<rect x=\"19\" y=\"6\" width=\"3\" height=\"24\" rx=\"1.5\" fill=\"#FFFFFF\" "
+      "opacity=\"0.35\"/>\n";
   out += "<rect x=\"14\" y=\"36\" width=\"16\" height=\"9\" rx=\"2\" fill=\"#C9D3D8\" " +
          kOutlined + "/>\n";
   const char* bristle = s == State::Off ? "#9AA5AB" : "#F2E3C6";
   out += "<path d=\"M14 45 H30 Q32 56 22 66 Q12 56 14 45 Z\" fill=\"" + std::string(bristle) +
          "\" " + kOutlined + " stroke-linejoin=\"round\"/>\n";
   if (s != State::Off)
-    out += "<path d=\"M15.5 54 H28.5 Q27 60 22 65 Q17 60 15.5 54 Z\" fill=\"#E53935\"/>\n"
-           "<path d=\"M17 58 H27 Q25 62 22 64.5 Q19 62 17 58 Z\" fill=\"#FDD835\"/>\n";
+    out +=
+        "<path d=\"M15.5 54 H28.5 Q27 60 22 65 Q17 60 15.5 54 Z\" fill=\"#E53935\"/>\n"
+        "<path d=\"M17 58 H27 Q25 62 22 64.5 Q19 62 17 58 Z\" fill=\"#FDD835\"/>\n";
   out += "</g>\n</svg>\n";
   return out;
 }
@@ -252,8 +269,9 @@ std::string Arrow(bool left, State s) {
   out += "<rect x=\"1\" y=\"1\" width=\"40\" height=\"24\" rx=\"7\" fill=\"" + std::string(fill) +
          "\" " + kOutlined + "/>\n";
   if (s == State::Up)
-    out += "<rect x=\"5\" y=\"3.5\" width=\"20\" height=\"6\" rx=\"3\" fill=\"#FFFFFF\" "
-           "opacity=\"0.4\"/>\n";
+    out +=
+        "<rect x=\"5\" y=\"3.5\" width=\"20\" height=\"6\" rx=\"3\" fill=\"#FFFFFF\" "
+        "opacity=\"0.4\"/>\n";
   const char* ink = s == State::Off ? "#8F8A78" : kInk;
   out += left ? "<path d=\"M12 13 L25 5 L25 21 Z\" fill=\"" + std::string(ink) + "\"/>\n"
               : "<path d=\"M30 13 L17 5 L17 21 Z\" fill=\"" + std::string(ink) + "\"/>\n";
@@ -261,9 +279,9 @@ std::string Arrow(bool left, State s) {
   return out;
 }
 
-const std::array<const char*, 12> kStreetNames = {"C St", "C# St", "D St", "D# St", "E St",
-                                                  "F St", "F# St", "G St", "G# St", "A St",
-                                                  "A# St", "B St"};
+const std::array<const char*, 12> kStreetNames = {"C St",  "C# St", "D St",  "D# St",
+                                                  "E St",  "F St",  "F# St", "G St",
+                                                  "G# St", "A St",  "A# St", "B St"};
 const std::array<const char*, 4> kSuffixes = {"st", "nd", "rd", "th"};
 
 std::string Two(int n) {
@@ -360,7 +378,8 @@ std::optional<std::string> Picture(const std::string& name) {
     if (name == std::string("imgBrush") + s) return Brush(StateOf(s));
   for (const char* side : {"Left", "Right"})
     for (const char* s : {"Up", "Dn", "Off"})
-      if (name == std::string("imgArrow") + side + "Y" + s) return Arrow(side[0] == 'L', StateOf(s));
+      if (name == std::string("imgArrow") + side + "Y" + s)
+        return Arrow(side[0] == 'L', StateOf(s));
   return std::nullopt;
 }
 

@@ -191,8 +191,8 @@ void frmStrazzo::ScoreShow() {
   MakeStreetNum(modVars::iStzCurrentLevel);
   lblSkor[0]->SetText(std::to_string(iGameScore));
   lblSkor[1]->SetText(std::to_string(iTriesLeft));
-  lblSkor[2]->SetText(std::to_string(
-      modScores::iStzChix[static_cast<std::size_t>(modVars::iStzCurrentPitch)]));
+  lblSkor[2]->SetText(
+      std::to_string(modScores::iStzChix[static_cast<std::size_t>(modVars::iStzCurrentPitch)]));
 }
 
 void frmStrazzo::GameZap(bool bFull) {

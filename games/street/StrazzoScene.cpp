@@ -13,8 +13,7 @@ void frmStrazzo::StzImgReset() {
   // The egg box encloses the five eggs and their tags with a margin.
   const int boxTop = cnvNumBlue[0]->Top() - 17;
   const int boxLeft = cnvEggBut[2]->Left() - 17;
-  recEggBox->SetBounds(boxLeft, boxTop,
-                       cnvEggBut[1]->Left() + cnvEggBut[1]->Width() + 15 - boxLeft,
+  recEggBox->SetBounds(boxLeft, boxTop, cnvEggBut[1]->Left() + cnvEggBut[1]->Width() + 15 - boxLeft,
                        cnvNumBlue[4]->Top() + cnvNumBlue[4]->Height() + 15 - boxTop);
   cnvStand[0]->Move(recEggBox->Left() + recEggBox->Width() / 2 - cnvStand[0]->Width() / 2,
                     Height() - cnvStand[0]->Height());

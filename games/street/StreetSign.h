@@ -25,10 +25,14 @@ inline int SuffixOf(int n) {
   const int teens = n % 100;
   if (teens >= 10 && teens <= 18) return 3;
   switch (n % 10) {
-    case 1: return 0;
-    case 2: return 1;
-    case 3: return 2;
-    default: return 3;
+    case 1:
+      return 0;
+    case 2:
+      return 1;
+    case 3:
+      return 2;
+    default:
+      return 3;
   }
 }
 

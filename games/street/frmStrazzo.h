@@ -89,6 +89,10 @@ class frmStrazzo : public platform::Window {
   void BuildChords();
   void BuildQrySounds();
   void EggSdChoose(bool bTarget, int egg);
+  // The two halves of that choice: the query index for the level, and the egg's tone list of
+  // a query for a pitch class with or without the target.
+  int EggQuery();
+  void EggSdFill(bool bTarget, int egg, int i);
 
   // ---- tone sequencer
   void PlayClearBuffer();
@@ -143,7 +147,7 @@ class frmStrazzo : public platform::Window {
   // ---- sound tables
   int iStzLvlRelease = 0;
   std::vector<std::string> sSdQryNames = std::vector<std::string>(1);  // one empty element
-  std::vector<std::vector<QryRow>> iSdQryStructures;                 // (query, row, field)
+  std::vector<std::vector<QryRow>> iSdQryStructures;                   // (query, row, field)
   std::array<std::array<int, 2>, 5> iSdTriads{};
   std::array<std::array<int, 3>, 7> iSdSevenths{};
   std::array<int, 2> iStzOctLoop{};

@@ -120,11 +120,11 @@ TEST_F(StrazzoTest, GosWalkTheChickToTheLaneOfTheNumberRightAndScoreTheLanesGain
   struct {
     int right, lane, score, tries;
   } steps[] = {
-      {3, 3, 9, 9},    // first GO: 3 lanes x multiplier 3
-      {3, 3, 9, 8},    // no move: the hand flashes
-      {1, 1, 9, 7},    // back two lanes, nothing earned
-      {4, 4, 12, 6},   // second... fourth GO: multiplier 1
-      {5, 0, 23, 5},   // crosses: the new chick waits at lane 0
+      {3, 3, 9, 9},   // first GO: 3 lanes x multiplier 3
+      {3, 3, 9, 8},   // no move: the hand flashes
+      {1, 1, 9, 7},   // back two lanes, nothing earned
+      {4, 4, 12, 6},  // second... fourth GO: multiplier 1
+      {5, 0, 23, 5},  // crosses: the new chick waits at lane 0
   };
   for (const auto& s : steps) {
     Go(w, s.right);
@@ -255,7 +255,9 @@ TEST_F(StrazzoTest, TheTopTenTakesOnlyScoresAboveItsTenthRow) {
     bool found = false;
     for (const auto& row : table) found = found || (row[1] == c.score && row[0] != 1.0);
     EXPECT_EQ(found, c.entered) << c.score;
-    if (!c.entered) EXPECT_EQ(table, before);
+    if (!c.entered) {
+      EXPECT_EQ(table, before);
+    }
     for (std::size_t i = 1; i < 10; ++i) EXPECT_GE(table[i - 1][1], table[i][1]);
   }
   EXPECT_EQ(table[0][1], 200);
@@ -272,7 +274,9 @@ TEST_F(StrazzoTest, RandomPitchesDrawFromPlayedPitchesAndRaiseEveryPitchDue) {
   for (int k = 0; k < 300; ++k) {
     w.GiveRandPitch();
     picks[static_cast<std::size_t>(modVars::iStzCurrentPitch)] += 1;
-    if (modVars::iStzCurrentPitch == 7) EXPECT_EQ(modVars::iStzCurrentLevel, 5);
+    if (modVars::iStzCurrentPitch == 7) {
+      EXPECT_EQ(modVars::iStzCurrentLevel, 5);
+    }
   }
   EXPECT_EQ(picks[0] + picks[7], 300);
   EXPECT_NEAR(picks[0], 200, 40);  // C stands in the list twice

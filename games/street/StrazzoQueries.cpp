@@ -1,0 +1,209 @@
+// The query ladder (every kind of egg sound in the order the levels bring them in) and the
+// readers of a query's words.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "games/street/frmStrazzo.h"
+
+namespace {
+
+const std::vector<std::string>& Block1() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v = {"single tone",
+                                  "harmonic interval, top",
+                                  "ascending interval, top",
+                                  "descending interval, bottom",
+                                  "descending interval, top",
+                                  "ascending interval, bottom",
+                                  "harmonic interval, bottom"};
+    const std::array<const char*, 5> triads = {"major", "minor", "augmented", "diminished",
+                                               "suspended"};
+    const std::array<const char*, 7> sevenths = {
+        "major", "minor", "dominant", "half-diminished", "minor-major", "diminished", "suspended"};
+    auto add = [&v](const std::string& head, const auto& kinds, const std::string& pos) {
+      for (const char* k : kinds) v.push_back(head + ", " + k + ", " + pos);
+    };
+    add("harmonic triad", triads, "3rd");
+    add("harmonic triad", triads, "root");
+    add("harmonic seventh", sevenths, "top");
+    add("harmonic seventh", sevenths, "root");
+    add("harmonic triad", triads, "2nd");
+    add("harmonic seventh", sevenths, "2nd");
+    add("harmonic seventh", sevenths, "3rd");
+    return v;
+  }();
+  return names;
+}
+
+// Indices 100 to 311.
+std::vector<std::string> MiddleNames() {
+  std::vector<std::string> v;
+  const std::array<const char*, 5> triads = {"major", "minor", "augmented", "diminished",
+                                             "suspended"};
+  const std::array<const char*, 7> sevenths = {
+      "major", "minor", "dominant", "half-diminished", "minor-major", "diminished", "suspended"};
+  auto add = [&v](const std::string& head, const auto& kinds, const std::string& pos) {
+    for (const char* k : kinds) v.push_back(head + ", " + k + ", " + pos);
+  };
+  add("ascending triad", triads, "3rd");
+  add("ascending triad", triads, "root");
+  add("descending triad", triads, "3rd");
+  add("descending triad", triads, "root");
+  add("ascending seventh", sevenths, "top");
+  add("ascending seventh", sevenths, "root");
+  add("ascending triad", triads, "2nd");
+  add("ascending seventh", sevenths, "2nd");
+  add("ascending seventh", sevenths, "3rd");
+  add("descending seventh", sevenths, "top");
+  add("descending seventh", sevenths, "root");
+  add("descending triad", triads, "2nd");
+  add("descending seventh", sevenths, "2nd");
+  add("descending seventh", sevenths, "3rd");
+  auto group = [&v](const std::string& head, std::initializer_list<const char*> positions,
+                    int times) {
+    for (int t = 0; t < times; ++t)
+      for (const char* p : positions) v.push_back(head + ", " + p);
+  };
+  group("random four", {"root", "top", "2nd", "3rd"}, 2);
+  group("random five", {"root", "5th", "2nd", "3rd", "top"}, 2);
+  group("random six", {"root", "6th", "2nd", "3rd", "top", "5th"}, 2);
+  const std::array<const char*, 6> sizes = {"thirds", "fourths", "fifths",
+                                            "sixths", "seconds", "sevenths"};
+  for (const char* pos : {"root", "top", "2nd", "3rd", "top"})
+    for (const char* s : sizes) v.push_back(std::string("paired ") + s + ", " + pos);
+  for (const char* pos : {"root", "6th", "2nd", "5th", "3rd", "top"})
+    for (const char* s : sizes) v.push_back(std::string("random ") + s + ", " + pos);
+  group("random four trills", {"top", "root", "2nd", "3rd"}, 2);
+  group("random five trills", {"root", "5th", "2nd", "3rd", "top"}, 2);
+  group("random six trills", {"top", "6th", "2nd", "3rd", "root", "5th"}, 2);
+  return v;
+}
+
+const std::array<const char*, 28> kProgressions = {
+    "progression, 5",           "progression, 5-1-4",   "progression, 5-4-5",
+    "progression, 5-6-4-5",     "progression, 5m-2m-4", "progression, 5-2m-4",
+    "progression, 5-6-1-4",     "progression, 5-6-4",   "progression, 4",
+    "progression, 4-5",         "progression, 6-4-5",   "progression, 6b-4-5",
+    "progression, 6-2m-4",      "progression, 6-4",     "progression, 6b-3b-7b-4",
+    "progression, 3m-6-4",      "progression, 3b-4",    "progression, 3b-5b-4",
+    "progression, 3m-4-5",      "progression, 3b-4-5",  "progression, 3b-7b-4-5",
+    "progression, 2m-3m-6-4-5", "progression, 2-4-5",   "progression, 2m-3m-4",
+    "progression, 2m-4",        "progression, 2-4",     "progression, 7b-4",
+    "progression, 7b-4-5"};
+
+const std::array<const char*, 7> kIntervals = {"single tone",
+                                               "harmonic interval, top",
+                                               "ascending interval, top",
+                                               "descending interval, bottom",
+                                               "descending interval, top",
+                                               "ascending interval, bottom",
+                                               "harmonic interval, bottom"};
+
+bool Has(const std::string& name, const char* word) {
+  return name.find(word) != std::string::npos;
+}
+
+}  // namespace
+
+void frmStrazzo::BuildQryNames() {
+  for (int k = 0; k < 2; ++k) {
+    const auto& block = Block1();
+    if (sSdQryNames[0] == block[0])
+      sSdQryNames.push_back(block[0]);
+    else
+      sSdQryNames[0] = block[0];
+    sSdQryNames.insert(sSdQryNames.end(), block.begin() + 1, block.end());
+    iStzOctLoop[static_cast<std::size_t>(k)] =
+        static_cast<int>(sSdQryNames.size()) - 1 + (k == 0 ? 1 : 0);
+  }
+  iStzLvlRelease = static_cast<int>(sSdQryNames.size()) - 1;
+  const auto middle = MiddleNames();
+  sSdQryNames.insert(sSdQryNames.end(), middle.begin(), middle.end());
+  for (const char* voicing : {"rut, ", " inverted, "})
+    for (const char* prefix :
+         {"intro, harm, ", "outro, harm, ", "intro, arpeg, ", "outro, arpeg, "})
+      for (const char* piece : kProgressions)
+        sSdQryNames.push_back(std::string(prefix) + voicing + piece);
+}
+
+int frmStrazzo::IsInterval(int index) const {
+  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
+  for (std::size_t k = 0; k < kIntervals.size(); ++k)
+    if (name == kIntervals[k]) return static_cast<int>(k);
+  return -1;
+}
+
+bool frmStrazzo::IsProg(int index) const {
+  return Has(sSdQryNames.at(static_cast<std::size_t>(index)), "progression");
+}
+
+int frmStrazzo::ChordLookPlayOrder(int index) const {
+  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
+  int v = 0;
+  const std::array<const char*, 5> words = {"harmonic", "ascending", "descending", "random",
+                                            "paired"};
+  for (std::size_t k = 0; k < words.size(); ++k)
+    if (Has(name, words[k])) v = static_cast<int>(k);
+  return v;
+}
+
+int frmStrazzo::ChordLookNotePos(int index) const {
+  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
+  int v = 0;
+  const std::array<const char*, 5> words = {"2nd", "3rd", "top", "5th", "6th"};
+  for (std::size_t k = 0; k < words.size(); ++k)
+    if (Has(name, words[k])) v = static_cast<int>(k) + 1;
+  return v;
+}
+
+int frmStrazzo::ChordLookType(int index) const {
+  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
+  int v = 0;
+  const std::array<const char*, 10> words = {"seventh", "four",    "five",   "six",    "seconds",
+                                             "thirds",  "fourths", "fifths", "sixths", "sevenths"};
+  for (std::size_t k = 0; k < words.size(); ++k)
+    if (Has(name, words[k])) v = static_cast<int>(k) + 1;
+  return v;
+}
+
+int frmStrazzo::ChordLookStructure(int index, bool bTriad) const {
+  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
+  int v = 0;
+  if (Has(name, "minor,")) v = 1;
+  if (Has(name, "augmented") || Has(name, "dominant")) v = 2;
+  if (Has(name, "half-diminished")) v = 3;
+  if (Has(name, "minor-major")) v = 4;
+  if (Has(name, " diminished")) v = bTriad ? 3 : 5;
+  if (Has(name, "suspended")) v = bTriad ? 4 : 6;
+  if (Has(name, "random")) v = 7;
+  if (Has(name, "paired")) v = 8;
+  return v;
+}
+
+std::vector<std::array<int, 3>> frmStrazzo::ChordParse(const std::string& text, int bIntro) const {
+  std::vector<std::string> symbols;
+  std::size_t from = 0;
+  while (true) {
+    const std::size_t dash = text.find('-', from);
+    symbols.push_back(
+        text.substr(from, dash == std::string::npos ? std::string::npos : dash - from));
+    if (dash == std::string::npos) break;
+    from = dash + 1;
+  }
+  const std::size_t n = symbols.size();
+  std::vector<std::array<int, 3>> rows(n + 1);
+  const auto& major = iSdTriads[0];
+  rows[bIntro == 0 ? 0 : n] = {0, major[0], major[1]};
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::string& s = symbols[k];
+    int root = 0;
+    std::size_t i = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') root = root * 10 + (s[i++] - '0');
+    const std::string rest = s.size() > 1 ? s.substr(1) : "";
+    if (rest.find('b') != std::string::npos) root -= 1;
+    const auto& kind = iSdTriads[rest.find('m') != std::string::npos ? 1 : 0];
+    rows[bIntro == 0 ? k + 1 : k] = {root, root + kind[0], root + kind[1]};
+  }
+  return rows;
+}

@@ -1,0 +1,156 @@
+// The target egg's sound: the built-in melodies on the sequencer, and melody files named in
+// the preferences, present, missing or unusable.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "core/modInputOutput.h"
+#include "tests/games/street/StrazzoTest.h"
+
+namespace {
+
+struct Shape {
+  int notes, length, lowest, highest;
+};
+
+}  // namespace
+
+TEST_F(StrazzoTest, EveryMelodyKeepsItsCountLengthAndRange) {
+  frmStrazzo& w = Open();
+  const std::array<Shape, 12> shapes = {{{20, 32, 48, 67},
+                                         {22, 26, 45, 69},
+                                         {13, 24, 43, 62},
+                                         {36, 36, 34, 80},
+                                         {19, 23, 40, 74},
+                                         {36, 50, 46, 72},
+                                         {21, 17, 54, 78},
+                                         {16, 22, 38, 67},
+                                         {33, 52, 37, 76},
+                                         {36, 32, 38, 69},
+                                         {35, 24, 46, 82},
+                                         {35, 57, 55, 72}}};
+  for (int p = 0; p < 12; ++p) {
+    const auto& m = w.iSdMelody[static_cast<std::size_t>(p)];
+    const auto& s = shapes[static_cast<std::size_t>(p)];
+    int end = 0;
+    while (m[static_cast<std::size_t>(end)][0] != -1000) ++end;
+    EXPECT_EQ(end, s.notes) << p;
+    EXPECT_EQ(m[static_cast<std::size_t>(end)][1], s.length) << p;
+    int lo = 200, hi = -200, most = 0;
+    for (int r = 0; r < end; ++r) {
+      const auto& row = m[static_cast<std::size_t>(r)];
+      lo = std::min(lo, 60 + p + row[0]);
+      hi = std::max(hi, 60 + p + row[0]);
+      EXPECT_LE(row[1] + row[2], s.length) << p << " row " << r;
+      EXPECT_EQ(row[3], 100);
+    }
+    for (int t = 0; t < s.length; ++t) {
+      int n = 0;
+      for (int r = 0; r < end; ++r) {
+        const auto& row = m[static_cast<std::size_t>(r)];
+        n += row[1] <= t && t < row[1] + row[2] ? 1 : 0;
+      }
+      most = std::max(most, n);
+    }
+    EXPECT_EQ(lo, s.lowest) << p;
+    EXPECT_EQ(hi, s.highest) << p;
+    EXPECT_LE(most, 5) << p;
+    const auto& first = m[p == 11 ? 30 : 0];
+    EXPECT_EQ(first[0], p == 11 ? -12 : 0) << p;
+    EXPECT_EQ(first[1], 0) << p;
+  }
+}
+
+TEST_F(StrazzoTest, TheTargetEggPlaysTheBuiltInMelodyOfThePitchToItsLastTick) {
+  struct {
+    int pitch;
+    std::set<int> tickZero;
+    int stopMs;
+  } cases[] = {{7, {67, 43}, 22 * 125}, {0, {60, 48}, 32 * 125}, {11, {59}, 57 * 125}};
+  for (const auto& c : cases) {
+    modScores::iStzLevels[static_cast<std::size_t>(c.pitch)] = 1;
+    modVars::iStzCurrentPitch = c.pitch;
+    frmStrazzo& w = Open();
+    Type(w, platform::key::Return);
+    sink.Clear();
+    const auto start = clock.Now();
+    Type(w, " ");  // Space before the target was heard plays it
+    std::set<int> first;
+    for (const auto& e : NoteOns(w))
+      if (e.timeMs == start) first.insert(e.note);
+    EXPECT_EQ(first, c.tickZero) << c.pitch;
+    for (const auto& e : NoteOns(w)) EXPECT_EQ(e.velocity, 100);
+    clock.Advance(c.stopMs - 1);
+    EXPECT_TRUE(w.AnyTimersOn()) << c.pitch;
+    clock.Advance(1);
+    EXPECT_FALSE(w.AnyTimersOn()) << c.pitch;
+    EXPECT_TRUE(sink.Sounding(w.notStrazzo.Id()).empty()) << c.pitch;
+    // Asked again, the target does not reset the eggs' colouring.
+    w.iEggColor[0] = c.pitch;
+    Type(w, "w");
+    EXPECT_EQ(w.iEggColor[0], c.pitch);
+    Settle(w);
+    w.Close();
+    platform::FlushGraveyard();
+  }
+}
+
+TEST_F(StrazzoTest, MelodyFilesReplaceTheirPitchAndUnusablePathsAreReset) {
+  const std::string dir = prefs.path();
+  const std::string good = dir + "/c-target.mid";
+  // A Standard MIDI file of one note.
+  const unsigned char smf[] = {'M', 'T', 'h', 'd',  0,   0,   0, 6,    0,    0,  0, 1,
+                               0,   96,  'M', 'T',  'r', 'k', 0, 0,    0,    12, 0, 0x90,
+                               60,  100, 96,  0x80, 60,  0,   0, 0xFF, 0x2F, 0};
+  std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(smf), sizeof smf);
+  modVars::sStzTriggers = {};
+  modVars::sStzTriggers[0] = good;
+  modVars::sStzTriggers[1] = dir + "/gone.wav";  // missing
+  modVars::sStzTriggers[2] = "c-target.mid";     // relative: depends on where the program runs
+  modVars::sStzTriggers[3] = dir;                // a folder
+  frmStrazzo& w = Open();
+  EXPECT_EQ(w.fTriggers[0], good);
+  for (std::size_t p = 1; p < 12; ++p) {
+    EXPECT_EQ(modVars::sStzTriggers[p], "XXXXX") << p;
+    EXPECT_TRUE(w.fTriggers[p].empty()) << p;
+  }
+  // The file plays instead of the melody, on the media player, with no timer to wait on.
+  Type(w, platform::key::Return);
+  Type(w, "w");
+  ASSERT_FALSE(sink.MediaEvents().empty());
+  EXPECT_EQ(sink.MediaEvents().back().action, platform::MediaAction::Play);
+  EXPECT_EQ(sink.MediaEvents().back().path, good);
+  EXPECT_TRUE(NoteOns(w).empty());
+  EXPECT_TRUE(w.bTargPlayed);
+  EXPECT_FALSE(w.AnyTimersOn());
+  // Another pitch keeps its built-in melody.
+  w.GameZap(true);
+  modVars::iStzCurrentPitch = 1;
+  modScores::iStzLevels[1] = 1;
+  Type(w, platform::key::Return);
+  Type(w, "w");
+  EXPECT_FALSE(NoteOns(w).empty());
+  // The next save writes the paths as they now stand.
+  modInputOutput::IOPrefs(true);
+  const auto bytes = prefs.read("TQLPrefs6");
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_NE(text.find(good), std::string::npos);
+  EXPECT_EQ(text.find("gone.wav"), std::string::npos);
+}
+
+TEST_F(StrazzoTest, AMelodyFileThatWentAwayLeavesTheTargetSilentButHeard) {
+  const std::string path = prefs.path() + "/later-gone.wav";
+  std::ofstream(path) << "RIFF";
+  modVars::sStzTriggers = {};
+  modVars::sStzTriggers[0] = path;
+  frmStrazzo& w = Open();
+  std::remove(path.c_str());
+  Type(w, platform::key::Return);
+  Type(w, "w");
+  EXPECT_TRUE(w.bTargPlayed);
+  EXPECT_TRUE(NoteOns(w).empty());
+  EXPECT_TRUE(Shows(w.cnvEggBut[0], "imgEgg13Up"));
+}
