@@ -5,9 +5,12 @@
 
 #include "core/modLookups.h"
 #include "core/modVars.h"
+#include "games/interval/HarmonicTiming.h"
 #include "games/interval/frmHarmonicGame.h"
 
 namespace {
+
+namespace T = HarmonicTiming;
 
 bool Running(const platform::Timer* t) {
   return t->Mode() != platform::Timer::Off;
@@ -110,7 +113,8 @@ void frmHarmonicGame::CargoReplace() {
     tmrReplaceCargo->SetMode(platform::Timer::Multiple);
     return;
   }
-  if (tile->Left() < kCargoHome) tile->SetLeft(std::min(kCargoHome, tile->Left() + Mov(4)));
+  if (tile->Left() < kCargoHome)
+    tile->SetLeft(std::min(kCargoHome, tile->Left() + Mov(T::CargoReturn)));
   if (tile->Left() < kCargoHome) return;
   tmrReplaceCargo->SetMode(platform::Timer::Off);
   if (NoteGuess[1] == -1 || (iLevCycle == 7 && iLabelMoved == -1)) bLabelReady = true;
@@ -144,7 +148,7 @@ void frmHarmonicGame::LoadCargo() {
   }
   for (platform::Canvas* m : cnvXMover) {
     if (m->Top() < kLoadedTop) {
-      m->SetTop(m->Top() + Mov(4));
+      m->SetTop(m->Top() + Mov(T::CargoSink));
       return;
     }
   }
@@ -175,7 +179,7 @@ void frmHarmonicGame::SpitLabel() {
     return;
   }
   if (cnvLabelSpit->Top() < kSpitTop) {
-    cnvLabelSpit->SetTop(std::min(kSpitTop, cnvLabelSpit->Top() + Mov(8)));
+    cnvLabelSpit->SetTop(std::min(kSpitTop, cnvLabelSpit->Top() + Mov(T::LabelDrop)));
     return;
   }
   cnvLabelMain->SetBackdrop(cnvLabelSpit->Backdrop());
@@ -199,6 +203,6 @@ void frmHarmonicGame::CargoUndo() {
     NoteGuess[k] = -1;
     bLabelReady = true;
   } else {
-    mover->SetTop(mover->Top() - Mov(4));
+    mover->SetTop(mover->Top() - Mov(T::CargoSink));
   }
 }

@@ -45,4 +45,25 @@ constexpr double SlowestFactor = 3.0;
 // Fast chords play the slide and chord periods at this share of their scaled base.
 constexpr double FastChordShare = 0.5;
 
+// Animation steps, in pixels a tick with smooth animation (rough animation doubles them).
+constexpr int ClawDrop = 6;     // the claw lowering a box
+constexpr int ClawClimb = 4;    // the empty claw going back up
+constexpr int TubeJerk = 5;     // the drop tube pushed down
+constexpr int TubeClimb = 1;    // and pulled back
+constexpr int BeltSlide = 10;   // a box along a belt
+constexpr int TileReturn = 2;   // a used interval tile sliding home
+constexpr int CargoReturn = 4;  // a picked cargo tile's copy sliding home
+constexpr int CargoSink = 4;    // picks sinking into the box, or rising on an undo
+constexpr int LabelDrop = 8;    // the label out of the tube
+constexpr int StackShift = 10;  // the loaded stacks along the load belt
+constexpr int BonusSlide = 10;  // the load bonus notice sliding in
+constexpr int GloveOut = 10;    // the punch glove going out
+constexpr int GloveBack = 5;    // and coming back
+constexpr int GlovePush = 15;   // the punched box pushed right
+constexpr int DumpSlide = 10;   // the reject pile sliding into the trash
+constexpr int DumpFall = 5;     // and falling, faster each tick
+constexpr int PlopFall = 5;     // boxes above a punched one dropping a place
+// A flying tile covers this share of the remaining way each tick (smooth; rough halves it).
+constexpr int FlightDivisor = 5;
+
 }  // namespace HarmonicTiming

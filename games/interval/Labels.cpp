@@ -3,10 +3,13 @@
 
 #include "core/modLookups.h"
 #include "core/modVars.h"
+#include "games/interval/HarmonicTiming.h"
 #include "games/interval/frmHarmonicGame.h"
 #include "platform/base/Format.h"
 
 namespace {
+
+namespace T = HarmonicTiming;
 
 bool Running(const platform::Timer* t) {
   return t->Mode() != platform::Timer::Off;
@@ -59,7 +62,7 @@ bool frmHarmonicGame::FlightStep(platform::Canvas* c, int targetTop, int targetL
   }
   const double s = static_cast<double>(targetTop - t) / (targetLeft - l);
   const int b = static_cast<int>(t - s * l);
-  const int n = 5 / modVars::HarmonyAnimRuf;
+  const int n = T::FlightDivisor / modVars::HarmonyAnimRuf;
   int step = n != 0 ? (targetLeft - l) / n : 0;
   if (step == 0) step = targetLeft - l > 0 ? 1 : -1;
   const int left = l + step;
@@ -163,7 +166,7 @@ void frmHarmonicGame::LabelReplace() {
     return;
   }
   if (tile->Left() < 12) {
-    tile->SetLeft(std::min(12, tile->Left() + Mov(2)));
+    tile->SetLeft(std::min(12, tile->Left() + Mov(T::TileReturn)));
     return;
   }
   iLabelMoved = -1;

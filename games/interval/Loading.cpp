@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "core/modVars.h"
+#include "games/interval/HarmonicTiming.h"
 #include "games/interval/frmHarmonicGame.h"
 
 namespace {
+
+namespace T = HarmonicTiming;
 
 bool Running(const platform::Timer* t) {
   return t->Mode() != platform::Timer::Off;
 }
 
-constexpr int kStackTicks = 6, kLoadTicks = 36;  // counted in steps of 10 pixels
+constexpr int kStackTicks = 6, kLoadTicks = 36;  // counted in stack-shift steps
 constexpr int kBonusHome = 480;
 constexpr int kClawParked = -80;
 
@@ -25,7 +28,7 @@ void frmHarmonicGame::MoveLoaded() {
     if (bHGameOn) {
       txtBonus->SetText(std::to_string((50 + 5 * L) * (C + 1)) + " point bonus for full load!");
       if (txtBonus->Left() > kBonusHome)
-        txtBonus->SetLeft(std::max(kBonusHome, txtBonus->Left() - Mov(10)));
+        txtBonus->SetLeft(std::max(kBonusHome, txtBonus->Left() - Mov(T::BonusSlide)));
     }
   } else {
     txtBonus2->SetText(std::to_string((5 + 5 * L) * (C + 1)) + " point bonus for full stack!");
@@ -46,8 +49,8 @@ void frmHarmonicGame::MoveLoaded() {
     auto u = static_cast<std::size_t>(i);
     platform::Canvas* b = cnvBox[u];
     if (!b->Visible() || b->Left() < LocationLefts[5]) continue;
-    b->SetLeft(b->Left() + 10 * steps);
-    cnvLabelBox[u]->SetLeft(cnvLabelBox[u]->Left() + 10 * steps);
+    b->SetLeft(b->Left() + T::StackShift * steps);
+    cnvLabelBox[u]->SetLeft(cnvLabelBox[u]->Left() + T::StackShift * steps);
     if (b->Left() > 775) {
       b->SetVisible(false);
       cnvLabelBox[u]->SetVisible(false);
@@ -78,8 +81,8 @@ void frmHarmonicGame::MoveLoaded() {
 void frmHarmonicGame::ClawReturn() {
   if (!Running(tmrClawReturn)) tmrClawReturn->SetMode(platform::Timer::Multiple);
   if (cnvClaw[0]->Top() > kClawParked) {
-    cnvClaw[0]->SetTop(cnvClaw[0]->Top() - Mov(4));
-    cnvClaw[1]->SetTop(cnvClaw[1]->Top() - Mov(4));
+    cnvClaw[0]->SetTop(cnvClaw[0]->Top() - Mov(T::ClawClimb));
+    cnvClaw[1]->SetTop(cnvClaw[1]->Top() - Mov(T::ClawClimb));
   } else {
     cnvClaw[0]->SetTop(kClawParked);
     cnvClaw[1]->SetTop(kClawParked);

@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace T = HarmonicTiming;
+
 frmMain& Main() {
   return platform::Implicit<frmMain>::Get();
 }
@@ -45,7 +47,7 @@ void frmHarmonicGame::DropBox() {
     tmrDropBox->SetMode(platform::Timer::Multiple);
     return;
   }
-  int step = claw ? Mov(6) : Mov(iCycleMove);
+  int step = claw ? Mov(T::ClawDrop) : Mov(iCycleMove);
   int top = cnvBoxMain->Top();
   if (top + step > BoxDestinationTop) {
     top = BoxDestinationTop;
@@ -81,16 +83,16 @@ void frmHarmonicGame::TubeSpit() {
   int step = 0;
   if (!spitting && !yanking) {
     tmrTubeSpit->SetMode(platform::Timer::Multiple);
-    step = Mov(5);
+    step = Mov(T::TubeJerk);
   } else if (spitting) {
-    step = Mov(5);
+    step = Mov(T::TubeJerk);
     if (top + step >= kTubeDown) {
       step = kTubeDown - top;  // the tube always stops fully down
       tmrTubeSpit->SetMode(platform::Timer::Off);
       tmrTubeYank->SetMode(platform::Timer::Multiple);
     }
   } else {
-    step = Mov(-1);
+    step = -Mov(T::TubeClimb);
     if (top + step <= kTubeUp) {
       step = kTubeUp - top;
       tmrTubeYank->SetMode(platform::Timer::Off);
@@ -161,7 +163,7 @@ void frmHarmonicGame::SlideBox() {
   const int dest = BoxDestinationLeft;
   const int conv = WhichConveyor();
   FlipConveyor(conv);
-  const int step = left < dest ? Mov(10) : Mov(-10);
+  const int step = left < dest ? Mov(T::BeltSlide) : -Mov(T::BeltSlide);
   const int moved = left + step;
   if ((moved < dest && left < dest) || (moved > dest && left > dest)) {
     cnvBoxMain->SetLeft(moved);

@@ -2,9 +2,12 @@
 // dropping one place, and the dump of the whole pile.
 #include <algorithm>
 
+#include "games/interval/HarmonicTiming.h"
 #include "games/interval/frmHarmonicGame.h"
 
 namespace {
+
+namespace T = HarmonicTiming;
 
 bool Running(const platform::Timer* t) {
   return t->Mode() != platform::Timer::Off;
@@ -27,16 +30,16 @@ void frmHarmonicGame::PunchOut() {
   bool home = false;
   if (!out && !back) {
     tmrPunchOut->SetMode(platform::Timer::Multiple);
-    step = Mov(10);
+    step = Mov(T::GloveOut);
     cnvPunchGlove->SetVisible(true);
   } else if (out) {
-    step = Mov(10);
+    step = Mov(T::GloveOut);
     if (g + step >= kGloveOut) {
       step = kGloveOut - g;
       tmrPunchOut->SetMode(platform::Timer::Off);
       tmrPunchBack->SetMode(platform::Timer::Multiple);
     }
-    if (g + step > 120) dx = Mov(15);
+    if (g + step > 120) dx = Mov(T::GlovePush);
   } else {
     if (b >= 0) {
       auto u = static_cast<std::size_t>(b);
@@ -47,7 +50,7 @@ void frmHarmonicGame::PunchOut() {
         dy = Mov(19 - g / 10);
       }
     }
-    step = Mov(-5);
+    step = -Mov(T::GloveBack);
     if (g + step <= kGloveHome) {
       step = kGloveHome - g;
       home = true;
@@ -89,7 +92,7 @@ void frmHarmonicGame::TrashPlop() {
     int b = TrashBoxes[static_cast<std::size_t>(i)];
     if (b < 0) continue;
     auto u = static_cast<std::size_t>(b);
-    int step = Mov(iPlopCycle * (4 - i) + 5);
+    int step = Mov(iPlopCycle * (4 - i) + T::PlopFall);
     int place = LocationTops[4] - 58 * (i - 1);
     if (cnvBox[u]->Top() + step > place) {
       cnvBox[u]->SetTop(place);
@@ -122,7 +125,7 @@ void frmHarmonicGame::DumpTrash() {
   const int count = std::min(PileRejected, 5);
   const int left = cnvBox[static_cast<std::size_t>(TrashBoxes[0])]->Left();
   if (left < kTrashLeft) {
-    int moved = std::min(kTrashLeft, left + Mov(10));
+    int moved = std::min(kTrashLeft, left + Mov(T::DumpSlide));
     for (int i = 0; i < count; ++i) {
       FlipConveyor(4);
       int b = TrashBoxes[static_cast<std::size_t>(i)];
@@ -138,7 +141,7 @@ void frmHarmonicGame::DumpTrash() {
     if (b < 0) continue;
     auto u = static_cast<std::size_t>(b);
     if (cnvBox[u]->Top() >= kTrashTop) continue;
-    int step = (count - i) * Mov(5) * TrashDropCycle;
+    int step = (count - i) * Mov(T::DumpFall) * TrashDropCycle;
     cnvBox[u]->SetTop(cnvBox[u]->Top() + step);
     cnvLabelBox[u]->SetTop(cnvLabelBox[u]->Top() + step);
     fell = true;
