@@ -20,13 +20,6 @@ namespace {
 
 class EdgeFiles : public FilesTest {};
 
-Bytes BenchRecord(const std::string& date, int played, int first) {
-  B b;
-  b.str(date).i32(played);
-  for (int i = 0; i < 12; ++i) b.i32(first + i);
-  return b.b;
-}
-
 long MaxResidentKiB() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -36,7 +29,7 @@ long MaxResidentKiB() {
 }  // namespace
 
 TEST_F(EdgeFiles, ARunAfterATornRecordFollowsTheLastWholeRecord) {
-  const Bytes whole = BenchRecord("01/01/10", 0, 1);
+  const Bytes whole = BenchRecordBytes("01/01/10", 0, 1);
   const Bytes torn = B().str("Somebody").i32(2).raw(whole).str("01/02/10").raw(Bytes(8, 0x11)).b;
   ASSERT_EQ(torn.size(), 91u);
   prefs.write("TQLHarmonyBench2", torn);
@@ -46,14 +39,14 @@ TEST_F(EdgeFiles, ARunAfterATornRecordFollowsTheLastWholeRecord) {
   for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[2][static_cast<std::size_t>(i)] = 30 + i;
   modTestActions::FinishHScoring();
   EXPECT_EQ(prefs.read("TQLHarmonyBench2"),
-            B().str("Somebody").i32(2).raw(whole).raw(BenchRecord("03/05/09", 0, 30)).b);
+            B().str("Somebody").i32(2).raw(whole).raw(BenchRecordBytes("03/05/09", 0, 30)).b);
   EXPECT_EQ(modVars::iNumBenchH[2], 2);
   modInputOutput::InitializeHBenches();
   EXPECT_EQ(modVars::iNumBenchH[2], 2);
 }
 
 TEST_F(EdgeFiles, ABenchmarkHeaderOfAnotherLengthMovesTheRecordsBehindIt) {
-  const Bytes one = BenchRecord("01/01/10", 0, 1);
+  const Bytes one = BenchRecordBytes("01/01/10", 0, 1);
   prefs.write("TQLHarmonyBench0", B().str("NobodyXXXX").i32(1).raw(one).raw({7, 7}).b);
   modHTestVars::sUserNameH = "Ann";
   modHTestVars::iWhichTest = 0;
@@ -148,11 +141,13 @@ TEST_F(EdgeFiles, StartRemovesOnlyItsOwnStaleTemporaries) {
   // A save running in another copy of the program holds its temporary file.
   int held = ::open(prefs.file("TQLPrefs6.tmp-Held01").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
-  FileRules::RemoveStaleTemporaries();
+  TQL::Event_Open();
   ::close(held);
-  EXPECT_EQ(prefs.names(), (std::vector<std::string>{
-                               "TQLFolder.tmp-Dir001", "TQLPlimScores.tmp-Link01", "TQLPrefs6",
-                               "TQLPrefs6.tmp-Held01", "TQLPrefs6.tmp-abc", "notes.tmp-abcdef"}));
+  for (const char* gone : {"TQLPrefs6.tmp-AbC123", "TQLPlayers.tmp-zz99zz"})
+    EXPECT_FALSE(fs::exists(fs::symlink_status(prefs.file(gone)))) << gone;
+  for (const char* kept : {"TQLPrefs6.tmp-Held01", "TQLPrefs6.tmp-abc", "notes.tmp-abcdef",
+                           "TQLPlimScores.tmp-Link01", "TQLFolder.tmp-Dir001", "TQLPrefs6"})
+    EXPECT_TRUE(fs::exists(fs::symlink_status(prefs.file(kept)))) << kept;
 }
 
 TEST_F(EdgeFiles, UnreadableFilesAreToldAtStartAndNeverWrittenOver) {

@@ -50,6 +50,14 @@ struct B {
   }
 };
 
+// A benchmark record: date, games played, then the counts first, first + 1 ... first + 11.
+inline Bytes BenchRecordBytes(const std::string& date, int played, int first) {
+  B b;
+  b.str(date).i32(played);
+  for (int i = 0; i < 12; ++i) b.i32(first + i);
+  return b.b;
+}
+
 inline void ResetGlobals() {
   modVars::ResetToStart();
   modScores::ResetToStart();

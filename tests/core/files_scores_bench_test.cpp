@@ -7,13 +7,6 @@ using namespace tqfiles;
 
 namespace {
 class ScoreFiles : public FilesTest {};
-
-Bytes Record(const std::string& date, int played, int first) {
-  B b;
-  b.str(date).i32(played);
-  for (int i = 0; i < 12; ++i) b.i32(first + i);
-  return b.b;
-}
 }  // namespace
 
 TEST_F(ScoreFiles, DateBreak) {
@@ -63,7 +56,8 @@ TEST_F(ScoreFiles, FirstStartMakesSixEmptyBenchmarkFiles) {
 TEST_F(ScoreFiles, UserNameComesFromTheHeaders) {
   for (int n = 0; n < 6; ++n)
     prefs.write("TQLHarmonyBench" + std::to_string(n), B().str("NobodyXXXX").i32(0).b);
-  prefs.write("TQLHarmonyBench3", B().str("Somebody").i32(1).raw(Record("01/02/10", 0, 0)).b);
+  prefs.write("TQLHarmonyBench3",
+              B().str("Somebody").i32(1).raw(BenchRecordBytes("01/02/10", 0, 0)).b);
   modInputOutput::InitializeHBenches();
   EXPECT_EQ(modHTestVars::sUserNameH, "Somebody");
   EXPECT_EQ(modVars::iNumBenchH[3], 1);
@@ -78,7 +72,7 @@ TEST_F(ScoreFiles, FinishedRunsAreAppendedInOrder) {
   for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[1][static_cast<std::size_t>(i)] = 10 + i;
   modVars::iNumBenchH[1] = 1;
   modTestActions::FinishHScoring();
-  Bytes one = B().str("Somebody").i32(1).raw(Record("03/05/09", 8, 10)).b;
+  Bytes one = B().str("Somebody").i32(1).raw(BenchRecordBytes("03/05/09", 8, 10)).b;
   EXPECT_EQ(prefs.read("TQLHarmonyBench1"), one);
 
   for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[1][static_cast<std::size_t>(i)] = 20 + i;
@@ -89,9 +83,9 @@ TEST_F(ScoreFiles, FinishedRunsAreAppendedInOrder) {
   modTestActions::FinishHScoring();
   Bytes three = B().str("Somebody")
                     .i32(3)
-                    .raw(Record("03/05/09", 8, 10))
-                    .raw(Record("03/05/09", 8, 20))
-                    .raw(Record("03/05/09", 8, 30))
+                    .raw(BenchRecordBytes("03/05/09", 8, 10))
+                    .raw(BenchRecordBytes("03/05/09", 8, 20))
+                    .raw(BenchRecordBytes("03/05/09", 8, 30))
                     .b;
   EXPECT_EQ(prefs.read("TQLHarmonyBench1"), three);
   EXPECT_TRUE(modLookups::CheckForBenchesH(1));
@@ -99,16 +93,18 @@ TEST_F(ScoreFiles, FinishedRunsAreAppendedInOrder) {
 
 TEST_F(ScoreFiles, CountIsTakenFromTheFileSoNoRecordIsOverwritten) {
   modHTestVars::sUserNameH = "Somebody";
-  prefs.write(
-      "TQLHarmonyBench4",
-      B().str("Somebody").i32(2).raw(Record("01/01/10", 0, 1)).raw(Record("01/02/10", 0, 2)).b);
+  prefs.write("TQLHarmonyBench4", B().str("Somebody")
+                                      .i32(2)
+                                      .raw(BenchRecordBytes("01/01/10", 0, 1))
+                                      .raw(BenchRecordBytes("01/02/10", 0, 2))
+                                      .b);
   modHTestVars::iWhichTest = 4;
   modVars::iNumBenchH[4] = 1;  // memory lags behind the file
   modTestActions::FinishHScoring();
   Bytes want = B().str("Somebody")
                    .i32(3)
-                   .raw(Record("01/01/10", 0, 1))
-                   .raw(Record("01/02/10", 0, 2))
+                   .raw(BenchRecordBytes("01/01/10", 0, 1))
+                   .raw(BenchRecordBytes("01/02/10", 0, 2))
                    .str("03/05/09")
                    .raw(Bytes(13 * 4, 0))
                    .b;
