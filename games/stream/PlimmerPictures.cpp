@@ -178,8 +178,7 @@ std::string Wave(double shift) {
 
 std::string Vessel(int f, bool bob) {
   std::string out = Open(54, 52);
-  out += "<clipPath id=\"c\"><rect x=\"0\" y=\"0\" width=\"54\" height=\"52\"/></clipPath>\n";
-  out += "<g clip-path=\"url(#c)\">" + Wave(bob ? 6 : 0) + "</g>\n";
+  out += Wave(bob ? 6 : 0);  // the picture's own bounds cut the wave
   if (bob)
     out += "<g transform=\"translate(0 -1) rotate(-4 27 44)\">" + Boat(f) + "</g>\n";
   else

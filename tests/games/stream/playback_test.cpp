@@ -1,0 +1,93 @@
+// Playback: the tick at each speed, Stop and Play again, the preview of one box, and the
+// speed items with their marks and the saved preferences.
+#include <gtest/gtest.h>
+
+#include "core/modInputOutput.h"
+#include "tests/games/stream/PlimTest.h"
+
+TEST_F(PlimTest, EachSpeedTicksAtItsPeriodAndIsSaved) {
+  struct Case {
+    int item, period;
+  };
+  for (const Case c : {Case{0, 450}, Case{1, 600}, Case{2, 300}}) {
+    SCOPED_TRACE(c.item);
+    frmPlimmer& w = Open(0);
+    tqtest::ChooseMenu(*w.mnuPlimSpeed[static_cast<std::size_t>(c.item)]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.mnuPlimSpeed[i]->Checked(), i == c.item);
+    EXPECT_EQ(w.tmrNote->Period(), c.period);
+    modVars::iPlimSpeed = -1;
+    modInputOutput::IOPrefs(false);
+    EXPECT_EQ(modVars::iPlimSpeed, c.item);
+    // The second chord starts four ticks after the first, which sounds at once.
+    const auto t0 = clock.Now();
+    tqtest::Click(*w.cnvNext);
+    clock.Advance(4 * c.period - 1);
+    EXPECT_EQ(w.iStreamCycle, 0);
+    clock.Advance(1);
+    EXPECT_EQ(w.iStreamCycle, 1);
+    EXPECT_EQ(NoteOns(w, t0).front().timeMs, t0);
+    EXPECT_EQ(NoteOns(w, t0 + 4 * c.period).front().timeMs, t0 + 4 * c.period);
+    tqtest::ResetUi();
+  }
+}
+
+TEST_F(PlimTest, ASpeedChangeMidStreamIsRefusedAndBetweenPlaysWorks) {
+  frmPlimmer& w = Open(0);
+  tqtest::Click(*w.cnvNext);
+  tqtest::ChooseMenu(*w.mnuPlimSpeed[2]);
+  ASSERT_EQ(messages.count(), 1u);
+  EXPECT_EQ(messages.last().text, "You cannot change plims mid-stream.");
+  EXPECT_EQ(messages.last().title, "Plimmer");
+  EXPECT_EQ(messages.last().icon, platform::MsgIcon::Stop);
+  EXPECT_TRUE(w.mnuPlimSpeed[0]->Checked());
+  EXPECT_EQ(w.tmrNote->Period(), 450);
+  tqtest::Click(*w.cnvNext);  // stopped, the game goes on
+  tqtest::ChooseMenu(*w.mnuPlimSpeed[1]);
+  EXPECT_EQ(w.tmrNote->Period(), 600);
+  EXPECT_TRUE(w.bGameActive);
+}
+
+TEST_F(PlimTest, StopEndsTheWholeChordAndPlayStartsTheSameStreamAgain) {
+  frmPlimmer& w = Open(0);
+  tqtest::Click(*w.cnvNext);
+  clock.Advance(4 * 450 + 450);  // into slot 1
+  const auto stream = w.iStreamChords;
+  tqtest::TypeKey(w, platform::key::Return);
+  EXPECT_FALSE(w.bStreamOn);
+  EXPECT_EQ(w.lblStream->Text(), "Play");
+  EXPECT_EQ(w.iStreamCycle, -1);
+  // Every note of the chord's table row is ended, sounded or not.
+  const auto& all = sink.NotesOf(w.notNotes.Id());
+  for (int n : {60, 64, 67}) {
+    auto last = std::find_if(all.rbegin(), all.rend(), [n](const auto& e) { return e.note == n; });
+    ASSERT_NE(last, all.rend());
+    EXPECT_EQ(last->velocity, 0) << n;
+  }
+  const auto t = clock.Now();
+  tqtest::TypeKey(w, platform::key::Return);
+  EXPECT_EQ(w.iStreamChords, stream);
+  EXPECT_EQ(w.iStreamCycle, 0);
+  EXPECT_EQ(NoteOns(w, t).front().timeMs, t);
+}
+
+TEST_F(PlimTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNote) {
+  frmPlimmer& w = Open(0);
+  tqtest::Click(*w.cnvNext);
+  tqtest::Click(*w.cnvNext);
+  // Box 0 as a broken slot holding chord 0 in the order 2, 1, 0.
+  w.iStreamChords[0] = {2, 1, 0, -1, 0, -1};
+  w.iBoxChords[0] = {2, 1, 0, -1, 0, -1};
+  w.SwitchBox(0);
+  ASSERT_TRUE(w.cnvSpk->Visible());
+  clock.Advance(10);
+  const auto t = clock.Now();
+  tqtest::Click(*w.cnvSpk);
+  clock.Advance(5 * 450);
+  std::vector<std::pair<int, int>> got;  // (tick, note; negative: ended), from the first
+  for (const auto& e : sink.NotesOf(w.notNotes.Id()))
+    if (e.timeMs >= t && (e.velocity > 0 || !got.empty())) got.push_back({static_cast<int>((e.timeMs - t) / 450), e.velocity ? e.note : -e.note});
+  const std::vector<std::pair<int, int>> want = {{0, 67}, {1, -67}, {1, 64}, {2, -64}, {2, 60}};
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(w.tmrNote->Mode(), 0);
+  EXPECT_EQ(w.lblStream->Text(), "Play");
+}
