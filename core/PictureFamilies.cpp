@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -131,6 +132,19 @@ std::string Highlight(double w, double h, double strength) {
          N(strength) + "\"/>\n";
 }
 
+// The sheen of a round body: a crescent along its top-left rim, inside the outline.
+std::string RoundHighlight(double w, double h, double strength) {
+  const double pi = 3.14159265358979323846;
+  double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 4;
+  auto at = [&](double deg) {
+    return N(cx + r * std::cos(deg * pi / 180)) + " " + N(cy + r * std::sin(deg * pi / 180));
+  };
+  // out along the rim, back along a flatter arc between the same two ends
+  return "<path d=\"M" + at(190) + " A" + N(r) + " " + N(r) + " 0 0 1 " + at(280) + " A" +
+         N(r * 1.3) + " " + N(r * 1.3) + " 0 0 0 " + at(190) + " Z\" fill=\"#FFFFFF\" opacity=\"" +
+         N(strength) + "\"/>\n";
+}
+
 struct Rgb {
   int r, g, b;
 };
@@ -253,7 +267,8 @@ std::string Button(int w, int h, double rx, const std::string& colour, ButtonSta
     out +=
         "<path d=\"M" + N(rx * 0.5 + 2) + " " + N(h - 4) + " H" + N(w - rx * 0.5 - 2) +
         "\" stroke=\"#1E3C4B\" stroke-width=\"2.5\" opacity=\"0.18\" stroke-linecap=\"round\"/>\n";
-    out += Highlight(w, h, state == ButtonState::Off ? 0.2 : 0.45);
+    double sheen = state == ButtonState::Off ? 0.2 : 0.45;
+    out += 2 * rx + 2 >= std::min(w, h) ? RoundHighlight(w, h, sheen) : Highlight(w, h, sheen);
   }
   out += glyph(d, d, glyphColour);
   out += Close();
