@@ -241,9 +241,10 @@ bool FileRewrite::Commit() {
     ok_ = ::fchmod(fd_, newFileMode()) == 0;
   }
   ok_ = ::fsync(fd_) == 0 && ok_;
-  ok_ = ::close(fd_) == 0 && ok_;
-  fd_ = -1;
+  // Renamed while still held, so that no start-up cleaning takes it for a stale one.
   if (ok_) ok_ = ::rename(tmp_.c_str(), target_.c_str()) == 0;
+  ::close(fd_);
+  fd_ = -1;
   if (!ok_) return false;
   tmp_.clear();
   int dir = ::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
