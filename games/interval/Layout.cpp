@@ -32,12 +32,15 @@ frmHarmonicGame::frmHarmonicGame() : Window(771, 555, platform::WindowKind::Docu
   BuildControls();
   BuildTimers();
   BuildMenus();
-  frmMain::SetHarmonicKeySource([this] { return iHarmonicKey; });
+  // The open game, whichever instance that is: a closed one may be deleted after the next
+  // one was made, so no instance ties the launcher to itself.
+  frmMain::SetHarmonicKeySource([] {
+    const frmHarmonicGame* g = platform::Implicit<frmHarmonicGame>::Peek();
+    return g ? g->iHarmonicKey : 60;
+  });
 }
 
-frmHarmonicGame::~frmHarmonicGame() {
-  frmMain::SetHarmonicKeySource({});
-}
+frmHarmonicGame::~frmHarmonicGame() = default;
 
 void frmHarmonicGame::BuildControls() {
   using platform::Canvas;

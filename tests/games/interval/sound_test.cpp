@@ -294,3 +294,19 @@ TEST_F(SoundTest, AStoredDialogInstrumentDoesNotOpenTheDialogAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundTest, TheLaunchersCadenceFollowsTheOpenGamesKeyAcrossReopenings) {
+  frmHarmonicGame& first = Game();
+  first.Close();
+  frmHarmonicGame& second = Game();  // made before the closed one is deleted
+  platform::ProcessEvents();         // the closed one goes now
+  second.iHarmonicKey = 62;
+  frmMain& m = Implicit<frmMain>::Get();
+  sink.Clear();
+  m.PlayMainChord(1);
+  EXPECT_EQ(Started(m.notMain.Id()), (std::vector<int>{62, 66, 69}));
+}
+
+}  // namespace
