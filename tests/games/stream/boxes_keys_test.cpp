@@ -1,0 +1,244 @@
+// Answers by mouse and keys: the palette, the boxes and their dots, typed notes and chords,
+// Backspace, abandoned entries, Tab, the arrows and Delete.
+#include <gtest/gtest.h>
+
+#include "tests/games/stream/PlimTest.h"
+
+using platform::Picture;
+
+namespace {
+
+// A game in progress at the level with the stream stopped and box 0 current; slot b is set.
+void SetSlot(frmPlimmer& w, int b, const frmPlimmer::Row& row) {
+  w.iStreamChords[static_cast<std::size_t>(b)] = row;
+}
+
+std::string PitchKey(int pc) {
+  return modVars::sPitchKeys[static_cast<std::size_t>(pc)];
+}
+
+}  // namespace
+
+class BoxTest : public PlimTest {
+ protected:
+  frmPlimmer& Game(int level) {
+    frmPlimmer& w = Open(level);
+    tqtest::Click(*w.cnvNext);
+    tqtest::Click(*w.cnvNext);
+    return w;
+  }
+};
+
+TEST_F(BoxTest, PaletteTilesFillTheCurrentBoxAndMoveOnAfterBox24ToBox0) {
+  frmPlimmer& w = Game(8);
+  SetSlot(w, 0, {0, 1, 2, -1, 1, 1});
+  SetSlot(w, 1, {2, 0, 1, -1, 0, -1});
+  tqtest::Click(*w.cnvChordCx[1]);
+  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  EXPECT_TRUE(w.cnvChordPiq[0]->Visible());
+  EXPECT_TRUE(w.cnvChordPiq[0]->Backdrop() == w.welChord[1].Image());
+  EXPECT_EQ(w.iCurrentBox, 1);
+  EXPECT_EQ(w.recChord[1]->BorderWidth(), 3);
+  EXPECT_EQ(w.recChord[0]->BorderWidth(), 1);
+  EXPECT_FALSE(w.cnvSpk->Visible());  // box 1 is empty
+  // A broken slot shows the chord's dots in spelled order, centred for three.
+  tqtest::Click(*w.cnvChordCx[0]);
+  EXPECT_EQ(w.iBoxChords[1], (frmPlimmer::Row{0, 1, 2, -1, 0, -1}));
+  EXPECT_FALSE(w.cnvChordPiq[1]->Visible());
+  for (int j = 0; j < 3; ++j) {
+    EXPECT_TRUE(w.cnvDot[4 + j]->Visible());
+    EXPECT_EQ(w.cnvDot[4 + j]->Left(), w.recChord[1]->Left() + 21 + 38 * j);
+  }
+  EXPECT_TRUE(w.cnvDot[4]->Backdrop() == w.welPitch[12].Image());  // C4
+  EXPECT_FALSE(w.cnvDot[7]->Visible());
+  // A click on a box makes it current; box 24's chord moves the box to 0.
+  tqtest::Click(*w.recChord[24]);
+  EXPECT_EQ(w.iCurrentBox, 24);
+  tqtest::Click(*w.cnvChordCx[0]);
+  EXPECT_EQ(w.iCurrentBox, 0);
+  EXPECT_TRUE(w.cnvSpk->Visible());
+  EXPECT_EQ(w.cnvSpk->Left(), 74 + 13);
+  EXPECT_EQ(w.cnvZap->Top(), 270 - 27);
+  // The zap button empties the current box only when released on it.
+  ASSERT_TRUE(tqtest::Press(*w.cnvZap, 5, 5));
+  EXPECT_TRUE(w.cnvZap->Backdrop() == Picture::Named("imgZapDn"));
+  tqtest::Release(60, 5);
+  EXPECT_EQ(w.iBoxChords[0][5], 1);
+  tqtest::Click(*w.cnvZap);
+  EXPECT_EQ(w.iBoxChords[0][5], 0);
+  EXPECT_EQ(w.iBoxChords[0][4], 1);
+  EXPECT_FALSE(w.cnvChordPiq[0]->Visible());
+  EXPECT_FALSE(w.cnvZap->Visible());
+}
+
+TEST_F(BoxTest, AFourNoteChordInAThreeNoteSlotAndTheOtherWayRound) {
+  frmPlimmer& w = Game(1105);
+  SetSlot(w, 0, {0, 1, 2, -1, 7, -1});   // three-note slot
+  SetSlot(w, 1, {0, 1, 2, 3, 9, -1});    // four-note slot
+  tqtest::Click(*w.cnvChordCx[9]);
+  for (int j = 0; j < 4; ++j) EXPECT_TRUE(w.cnvDot[j]->Visible());
+  EXPECT_EQ(w.cnvDot[2]->Left(), 74 + 97);
+  EXPECT_EQ(w.cnvDot[3]->Left(), 74 + 116);  // over the third
+  tqtest::Click(*w.cnvChordCx[7]);
+  EXPECT_EQ(w.cnvDot[4]->Left(), 241 + 2);
+  EXPECT_EQ(w.cnvDot[6]->Left(), 241 + 78);
+  EXPECT_FALSE(w.cnvDot[7]->Visible());
+}
+
+TEST_F(BoxTest, PitchKeysTypeTheStreamsNotesInTheirOctave) {
+  frmPlimmer& w = Game(1105);
+  SetSlot(w, 0, {2, 0, 1, -1, 7, -1});  // D5, G4, B4
+  tqtest::TypeText(w, PitchKey(2));
+  EXPECT_EQ(w.iBoxChords[0][5], -3);
+  EXPECT_EQ(w.iBoxChords[0][0], 74);
+  tqtest::TypeText(w, PitchKey(6));  // F#, a semitone below G4
+  EXPECT_EQ(w.iBoxChords[0][1], 66);
+  tqtest::TypeText(w, "x");  // in no map: nothing
+  EXPECT_EQ(w.iTypeCycle, 2);
+  tqtest::TypeText(w, PitchKey(0));  // C, eleven below B4
+  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{74, 66, 60, 0, -1, -2}));
+  EXPECT_EQ(w.iCurrentBox, 1);
+  EXPECT_TRUE(w.cnvDot[1]->Backdrop() == w.welPitch[18].Image());
+  // A note below the lowest picture (A#3 typed for G#3's place) shows its pitch class dark.
+  SetSlot(w, 1, {0, 1, 2, -1, 13, -1});  // A3, C4, E4
+  EXPECT_EQ(modVars::KordTones[13][0], 57);
+  tqtest::TypeText(w, PitchKey(10));
+  EXPECT_EQ(w.iBoxChords[1][0], 46);
+  EXPECT_TRUE(w.cnvDot[4]->Visible());
+  EXPECT_TRUE(w.cnvDot[4]->Backdrop() == w.welPitch[10].Image());
+}
+
+TEST_F(BoxTest, TypedBlockChordsMatchTheChordTableInTypedOrder) {
+  struct Case {
+    std::vector<int> pcs;
+    int chord;  // -1: nothing placed
+  };
+  const Case cases[] = {{{0, 4, 7}, 0}, {{4, 7, 0}, 5}, {{4, 7, 11}, 22}, {{4, 5, 9}, 40},
+                        {{0, 1, 2}, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chord);
+    frmPlimmer& w = Game(1105);
+    SetSlot(w, 0, {0, 1, 2, -1, 0, 1});  // a three-note block slot
+    for (int pc : c.pcs) tqtest::TypeText(w, PitchKey(pc));
+    EXPECT_EQ(w.iCurrentBox, 1);
+    EXPECT_EQ(w.iBoxChords[0][5], c.chord < 0 ? 0 : 1);
+    if (c.chord >= 0) EXPECT_EQ(w.iBoxChords[0][4], c.chord);
+    for (auto* d : w.cnvBufDot) EXPECT_FALSE(d->Visible());
+    tqtest::ResetUi();
+  }
+}
+
+TEST_F(BoxTest, BackspaceAndLeavingABoxGiveBackWhatItHeld) {
+  frmPlimmer& w = Game(8);
+  SetSlot(w, 0, {0, 1, 2, -1, 1, 1});
+  SetSlot(w, 1, {0, 2, 1, -1, 0, -1});
+  tqtest::Click(*w.cnvChordCx[1]);  // box 0: chord 1
+  tqtest::Click(*w.cnvChordCx[0]);  // box 1: chord 0 in a broken slot
+  // A click on the tile inside a box does nothing.
+  tqtest::Click(*w.cnvChordPiq[0]);
+  EXPECT_EQ(w.iCurrentBox, 2);
+  // Box 0: two notes typed, then the box clicked again: chord 1 comes back.
+  tqtest::Click(*w.recChord[0], 3, 3);
+  tqtest::TypeText(w, PitchKey(0));
+  tqtest::TypeText(w, PitchKey(4));
+  EXPECT_TRUE(w.cnvBufDot[1]->Visible());
+  EXPECT_FALSE(w.cnvChordPiq[0]->Visible());
+  tqtest::Click(*w.recChord[0], 3, 3);  // its margin: the tile takes no click
+  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  EXPECT_TRUE(w.cnvChordPiq[0]->Visible());
+  EXPECT_FALSE(w.cnvBufDot[0]->Visible());
+  // Box 1: a note typed over the placed chord, taken back with Backspace: the chord returns.
+  tqtest::Click(*w.recChord[1], 3, 3);
+  tqtest::TypeText(w, PitchKey(7));
+  EXPECT_EQ(w.iBoxChords[1][5], -3);
+  tqtest::TypeKey(w, platform::key::Backspace);
+  EXPECT_EQ(w.iBoxChords[1], (frmPlimmer::Row{0, 1, 2, -1, 0, -1}));
+  tqtest::TypeKey(w, platform::key::Backspace);  // nothing typed: nothing happens
+  EXPECT_EQ(w.iBoxChords[1][5], -1);
+  // The same entry abandoned by leaving the box empties it.
+  tqtest::TypeText(w, PitchKey(7));
+  tqtest::TypeKey(w, platform::key::Tab);
+  EXPECT_EQ(w.iBoxChords[1][5], 0);
+  EXPECT_EQ(w.iCurrentBox, 2);
+}
+
+TEST_F(BoxTest, TabArrowsAndDeleteMoveAndEmptyBoxes) {
+  frmPlimmer& w = Game(0);
+  struct Case {
+    int from;
+    char key;
+    int mods, to;
+  };
+  const Case cases[] = {{24, platform::key::Tab, 0, 0},
+                        {0, platform::key::Tab, platform::mod::Shift, 24},
+                        {0, platform::key::Left, 0, 24},
+                        {5, platform::key::Right, 0, 6},
+                        {5, platform::key::Up, 0, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from * 100 + c.key);
+    w.SwitchBox(c.from);
+    tqtest::TypeKey(w, c.key, c.mods);
+    EXPECT_EQ(w.iCurrentBox, c.to);
+  }
+  w.SwitchBox(3);
+  tqtest::TypeKey(w, platform::key::Delete);  // empty: nothing
+  EXPECT_EQ(w.iBoxChords[3][5], 0);
+  tqtest::Click(*w.cnvChordCx[0]);
+  w.SwitchBox(3);
+  tqtest::TypeKey(w, platform::key::Delete);
+  EXPECT_EQ(w.iBoxChords[3][5], 0);
+}
+
+TEST_F(BoxTest, SingleKeyChordsAnswerBlockSlotsOnlyAndOnlyChordsInPlayAndOn) {
+  modVars::bNoteShorties = true;
+  frmPlimmer& w = Game(8);
+  SetSlot(w, 0, {0, 1, 2, -1, 0, 1});
+  SetSlot(w, 1, {0, 1, 2, -1, 0, -1});
+  tqtest::TypeText(w, modVars::sChordKeys[2]);  // chord 2 is not in play
+  tqtest::TypeText(w, PitchKey(0));              // pitch keys do nothing in a block slot
+  EXPECT_EQ(w.iBoxChords[0][5], 0);
+  tqtest::TypeText(w, modVars::sChordKeys[1]);
+  EXPECT_EQ(w.iBoxChords[0][4], 1);
+  EXPECT_EQ(w.iCurrentBox, 1);
+  tqtest::TypeText(w, modVars::sChordKeys[0]);  // a broken slot takes pitch keys
+  EXPECT_EQ(w.iBoxChords[1][5], 0);
+}
+
+TEST_F(PlimTest, ThePaletteSwitchesChordsOutsideAGameAndKeepsOneOn) {
+  frmPlimmer& w = Open(20);  // chords 0 to 2
+  tqtest::Click(*w.cnvChordCx[1]);
+  EXPECT_FALSE(w.bChordActive[1]);
+  EXPECT_TRUE(w.cnvChordStrike[1]->Visible());
+  tqtest::Click(*w.cnvChordCx[2]);
+  tqtest::Click(*w.cnvChordCx[0]);  // the last one on
+  ASSERT_EQ(messages.count(), 1u);
+  EXPECT_EQ(messages.last().text, "You must have at least one chord in play.");
+  EXPECT_EQ(messages.last().title, "Plimmer");
+  EXPECT_TRUE(w.bChordActive[0]);
+  tqtest::Click(*w.cnvChordCx[1]);  // a crossed-out tile switches back on
+  EXPECT_TRUE(w.bChordActive[1]);
+  EXPECT_FALSE(w.cnvChordStrike[1]->Visible());
+  // During a game a switched-off chord takes no press and no pointing.
+  tqtest::Click(*w.cnvNext);
+  EXPECT_TRUE(w.IsCustomGame());
+  tqtest::Click(*w.cnvChordCx[2]);
+  EXPECT_EQ(w.iBoxChords[0][5], 0);
+  const auto help = w.cnvHelpChord->Backdrop();
+  tqtest::Enter(*w.cnvChordCx[2]);
+  EXPECT_TRUE(w.cnvHelpChord->Backdrop() == help);
+  // Pointing at a chord that is on shows it from its lowest note up.
+  tqtest::Enter(*w.cnvChordCx[1]);
+  EXPECT_TRUE(w.cnvHelpChord->Backdrop() == w.welChord[1].Image());
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(w.cnvHelpDot[j]->Left(), 16 + 48 * j);
+  EXPECT_FALSE(w.cnvHelpDot[3]->Visible());
+  EXPECT_EQ(w.lblEquals->Left(), 164);
+  tqtest::Leave(*w.cnvChordCx[1]);
+  EXPECT_TRUE(w.cnvHelpChord->Backdrop() == w.welChord[2].Image());
+  // A level change brings every chord back on.
+  tqtest::Click(*w.cnvReset);
+  tqtest::Click(*w.cnvArrowNav[0]);
+  for (int k = 0; k <= 2; ++k) {
+    EXPECT_TRUE(w.bChordActive[k]);
+    EXPECT_FALSE(w.cnvChordStrike[k]->Visible());
+  }
+}
