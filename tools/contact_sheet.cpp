@@ -14,6 +14,7 @@
 #include "games/chordstats/StatsLook.h"
 #include "games/frog/FrundlePictures.h"
 #include "games/interval/HarmonicPictures.h"
+#include "games/street/StrazzoPictures.h"
 #include "games/stream/PlimmerPictures.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Picture.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   PictureFamilies::Register();
   FrundlePictures::Register();
   HarmonicPictures::Register();
+  StrazzoPictures::Register();
   StatsLook::RegisterPictures();
   PlimmerPictures::Register();
   std::vector<std::string> names = platform::AssetPictureNames();

@@ -8,6 +8,10 @@
 #include "core/modInputOutput.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
+#include "games/street/dlgStrazzoLevel.h"
+#include "games/street/dlgStrazzoPitchCx.h"
+#include "games/street/dlgStrazzoScores.h"
+#include "games/street/dlgStrazzoStats.h"
 #include "games/street/frmStrazzo.h"
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
@@ -106,6 +110,7 @@ void frmStrazzo::_mnuStzStats_Action() {
                      "Pitch Statistics");
     return;
   }
+  platform::Implicit<dlgStrazzoStats>::Get().ShowModal();
 }
 
 void frmStrazzo::_mnuStzPitchCx_Action() {
@@ -113,10 +118,12 @@ void frmStrazzo::_mnuStzPitchCx_Action() {
     platform::MsgBox("Please finish your game before changing the pitch.");
     return;
   }
+  platform::Implicit<dlgStrazzoPitchCx>::Get().ShowModal();
   PitchSwitch();
 }
 
 void frmStrazzo::_mnuStzLvl_Action() {
+  platform::Implicit<dlgStrazzoLevel>::Get().ShowModal();
   modInputOutput::IOPrefs(true);
 }
 
@@ -179,7 +186,9 @@ void frmStrazzo::_mnuStzInstRandCx_Action() {
   InstrumentPick(3);
 }
 
-void frmStrazzo::_mnuStzScores_Action() {}
+void frmStrazzo::_mnuStzScores_Action() {
+  platform::Implicit<dlgStrazzoScores>::Get().ShowModal();
+}
 
 void frmStrazzo::_mnuStzInstrux_Action() {
   platform::ShowURL(Links::StrazzoHelp);

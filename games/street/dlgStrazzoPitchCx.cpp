@@ -1,0 +1,94 @@
+#include "games/street/dlgStrazzoPitchCx.h"
+
+#include <string>
+
+#include "core/PictureFamilies.h"
+#include "core/modLookups.h"
+#include "core/modScores.h"
+#include "core/modVars.h"
+#include "games/street/StrazzoPictures.h"
+#include "games/street/frmStrazzo.h"
+
+namespace {
+
+constexpr std::array<bool, 12> kWhite = {true,  false, true,  false, true,  true,
+                                         false, true,  false, true,  false, true};
+
+std::string Egg(int p, const char* state) {
+  return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + state;
+}
+
+int Level(int p) {
+  return modScores::iStzLevels[static_cast<std::size_t>(p)];
+}
+
+}  // namespace
+
+dlgStrazzoPitchCx::dlgStrazzoPitchCx()
+    : Window(340, 202, platform::WindowKind::MovableModal, "Choose Pitch") {
+  PictureFamilies::Register();
+  StrazzoPictures::Register();
+  SetBackColor(0xF8C300);
+  for (int i = 0; i < 12; ++i) {
+    auto* e = new platform::Canvas(this, 22 + 52 * (i % 6), i < 6 ? 26 : 98, 40, 60,
+                                   platform::Picture::Named(Egg(i, "Up")));
+    e->MouseEnter = [this, i] { cnvPitchCx_MouseEnter(i); };
+    e->MouseExit = [this, i] { cnvPitchCx_MouseExit(i); };
+    e->MouseDown = [this, i](int x, int y) { return cnvPitchCx_MouseDown(i, x, y); };
+    e->MouseUp = [this, i](int x, int y) { cnvPitchCx_MouseUp(i, x, y); };
+    cnvPitchCx[static_cast<std::size_t>(i)] = e;
+  }
+  lblHighLvl = new platform::StaticText(this, 20, 170, 300, 20);
+  lblHighLvl->SetFont("Arial Black", 12);
+  lblHighLvl->SetTextColor(0x000000);
+  lblHighLvl->SetAlignment(platform::Align::Center);
+}
+
+void dlgStrazzoPitchCx::Event_Open() {
+  // With no street window (none has built the ladder) the release level is the ladder's own.
+  const auto* w = platform::Implicit<frmStrazzo>::Peek();
+  const int R = w ? w->iStzLvlRelease : 99;
+  const bool whiteOpen = Level(0) > R;
+  bool blackOpen = true;
+  for (int p = 0; p < 12; ++p)
+    if (kWhite[static_cast<std::size_t>(p)] && Level(p) < R) blackOpen = false;
+  for (int i = 1; i < 12; ++i) {
+    const bool kindOpen = kWhite[static_cast<std::size_t>(i)] ? whiteOpen : blackOpen;
+    locked_[static_cast<std::size_t>(i)] = Level(i) <= 0 && !kindOpen;
+    if (locked_[static_cast<std::size_t>(i)])
+      cnvPitchCx[static_cast<std::size_t>(i)]->SetBackdrop("imgEggOff");
+  }
+}
+
+bool dlgStrazzoPitchCx::Event_KeyDown(const std::string&) {
+  return true;  // only an egg closes it
+}
+
+bool dlgStrazzoPitchCx::Locked(int index) const {
+  return locked_[static_cast<std::size_t>(index)];
+}
+
+void dlgStrazzoPitchCx::cnvPitchCx_MouseEnter(int index) {
+  if (Locked(index)) return;
+  lblHighLvl->SetText("Furthest Road = " + std::to_string(Level(index)));
+}
+
+void dlgStrazzoPitchCx::cnvPitchCx_MouseExit(int) {
+  lblHighLvl->SetText("");
+}
+
+bool dlgStrazzoPitchCx::cnvPitchCx_MouseDown(int index, int, int) {
+  if (Locked(index)) return false;
+  cnvPitchCx[static_cast<std::size_t>(index)]->SetBackdrop(Egg(index, "Dn"));
+  return true;
+}
+
+void dlgStrazzoPitchCx::cnvPitchCx_MouseUp(int index, int x, int y) {
+  auto* e = cnvPitchCx[static_cast<std::size_t>(index)];
+  if (modLookups::CheckMouseUp(e->Height(), e->Width(), x, y)) {
+    modVars::iStzCurrentPitch = index;
+    Close();
+    return;
+  }
+  e->SetBackdrop(Egg(index, "Up"));
+}

@@ -1,0 +1,86 @@
+#include "games/street/dlgStrazzoScores.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/PictureFamilies.h"
+#include "core/modLookups.h"
+#include "core/modScores.h"
+#include "core/modVars.h"
+#include "games/street/StrazzoPictures.h"
+#include "platform/base/Date.h"
+#include "platform/base/Format.h"
+
+namespace {
+
+platform::StaticText* Text(platform::Window* w, int left, int top, int width, platform::Align align,
+                           const std::string& text = {}) {
+  auto* t = new platform::StaticText(w, left, top, width, 20, text);
+  t->SetFont("Arial Black", 12);
+  t->SetTextColor(0x000000);
+  t->SetAlignment(align);
+  return t;
+}
+
+std::string EggUp(int p) {
+  return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + "Up";
+}
+
+}  // namespace
+
+dlgStrazzoScores::dlgStrazzoScores()
+    : Window(300, 375, platform::WindowKind::MovableModal, "Absolute Pitch Strazzo High Scores") {
+  PictureFamilies::Register();
+  StrazzoPictures::Register();
+  SetBackColor(0xF8C300);
+  const auto c = platform::Align::Center, r = platform::Align::Right;
+  lblHeading[0] = Text(this, 20, 14, 74, c, "Date");
+  lblHeading[1] = Text(this, 106, 14, 96, c, "Score");
+  lblHeading[2] = Text(this, 214, 14, 74, c, "Road");
+  new platform::Separator(this, 12, 38, 276, 4);
+  for (int i = 0; i < 10; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    const int top = 54 + 24 * i;
+    lblDates[s] = Text(this, 20, top, 74, platform::Align::Left);
+    lblSkor[s] = Text(this, 119, top, 81, r);
+    lblDistance[s] = Text(this, 214, top, 66, r);
+  }
+  new platform::Separator(this, 12, 302, 276, 4);
+  cnvShowy[0] = new platform::Canvas(this, 42, 311, 40, 60);
+  cnvShowy[1] = new platform::Canvas(this, 220, 311, 40, 60);
+  cnvOK = new platform::Canvas(this, 119, 311, 62, 60, platform::Picture::Named("imgButGoUp"));
+  cnvOK->MouseDown = [this](int x, int y) { return cnvOK_MouseDown(x, y); };
+  cnvOK->MouseUp = [this](int x, int y) { cnvOK_MouseUp(x, y); };
+}
+
+void dlgStrazzoScores::Event_Open() {
+  const int t = modVars::bStzPitchRand ? 12 : std::clamp(modVars::iStzCurrentPitch, 0, 11);
+  const auto& table = modScores::dStzTop[static_cast<std::size_t>(t)];
+  for (std::size_t i = 0; i < 10; ++i) {
+    const auto score = static_cast<long long>(table[i][1]);
+    const auto road = static_cast<long long>(table[i][2]);
+    const bool shown = score >= 1;
+    lblDates[i]->SetText(shown ? platform::Date::FromTotalSeconds(table[i][0]).ShortDate() : "");
+    lblSkor[i]->SetText(shown ? platform::Format(static_cast<double>(score), "#,###,###") : "");
+    lblDistance[i]->SetText(shown ? std::to_string(road) : "");
+  }
+  for (auto* egg : cnvShowy)
+    egg->SetBackdrop(EggUp(modVars::bStzPitchRand ? modVars::XX.InRange(0, 11) : t));
+}
+
+bool dlgStrazzoScores::Event_KeyDown(const std::string&) {
+  return true;  // only the OK button closes it
+}
+
+bool dlgStrazzoScores::cnvOK_MouseDown(int, int) {
+  cnvOK->SetBackdrop("imgButGoDn");
+  return true;
+}
+
+void dlgStrazzoScores::cnvOK_MouseUp(int x, int y) {
+  if (modLookups::CheckMouseUp(cnvOK->Height(), cnvOK->Width(), x, y)) {
+    Close();
+    return;
+  }
+  cnvOK->SetBackdrop("imgButGoUp");
+}
