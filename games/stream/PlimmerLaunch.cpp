@@ -18,6 +18,13 @@ void frmPlimmer::InitPlimCnvs() {
 }
 
 void frmPlimmer::LaunchPlims() {
+  // Without a game (Shift+Return) there is nothing to launch: the stream starts as with Play.
+  // Marking it launched first would leave Play looking disabled, and during a loss replay,
+  // which refuses Play, a launch flag that nothing clears and that locks out Play and keys.
+  if (!bGameActive) {
+    StreamActivate();
+    return;
+  }
   if (bStreamOn) StreamActivate();
   bLaunch = true;
   cnvNext->SetBackdrop("imgNoteButOff");

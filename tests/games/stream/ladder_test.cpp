@@ -157,3 +157,19 @@ TEST_F(PlimTest, AWinAtTheLastLevelStaysThere) {
   tqtest::Click(*w.cnvNext);  // and its stream still composes
   for (const auto& r : w.iStreamChords) EXPECT_LE(r[4], Counts::kLastChord);
 }
+
+TEST_F(PlimTest, AWinBelowTheHighestLevelRaisesTheLevelWithoutSaving) {
+  frmPlimmer& w = Open(5);
+  tqtest::Click(*w.cnvArrowNav[0]);
+  tqtest::Click(*w.cnvArrowNav[0]);
+  ASSERT_EQ(w.iPlimCurrentLevel, 3);
+  tqtest::Click(*w.cnvNext);
+  tqtest::Click(*w.cnvNext);
+  w.iBoxChords = w.iStreamChords;  // every answer right, not given up
+  const auto file = prefs.read("TQLPlimScores");
+  w.LaunchPlims();
+  clock.Advance(25 * 4 * PlimTiming::kNoteMs);
+  EXPECT_EQ(w.iPlimCurrentLevel, 4);
+  EXPECT_EQ(modVars::iPlimLevel, 5);
+  EXPECT_EQ(prefs.read("TQLPlimScores"), file);
+}

@@ -125,3 +125,23 @@ TEST_F(PlimTest, AnEmptyBoxReplaysSilenceAndShowsTheBlankNote) {
   for (const auto& e : NoteOns(w, t)) EXPECT_EQ(e.note, 67);
   EXPECT_EQ(messages.count(), 0u);
 }
+
+TEST_F(PlimTest, ShiftReturnWithoutAGameStartsTheStreamAndDuringALossReplayDoesNothing) {
+  frmPlimmer& w = Open(0);
+  tqtest::TypeKey(w, platform::key::Return, platform::mod::Shift);
+  EXPECT_TRUE(w.bGameActive);
+  EXPECT_TRUE(w.bStreamOn);
+  EXPECT_FALSE(w.bLaunch);
+  EXPECT_TRUE(w.cnvNext->Backdrop() == Picture::Named("imgNoteButUp"));
+  // Lose at once, then Shift+Return while the replay runs.
+  tqtest::Click(*w.cnvNext);
+  StreamOfBlocks(w, 0, {2, 1, 0, -1, 0, -1});
+  tqtest::TypeKey(w, platform::key::Return, platform::mod::Shift);
+  ASSERT_NE(w.tmrLose->Mode(), 0);
+  tqtest::TypeKey(w, platform::key::Return, platform::mod::Shift);
+  EXPECT_FALSE(w.bLaunch);
+  clock.Advance(6000);
+  tqtest::TypeKey(w, platform::key::Return);  // Play works after the replay
+  EXPECT_TRUE(w.bStreamOn);
+  EXPECT_TRUE(w.bGameActive);
+}
