@@ -10,6 +10,7 @@
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
+#include "games/street/StrazzoTiming.h"
 #include "games/street/frmStrazzo.h"
 #include "launcher/frmMain.h"
 #include "platform/base/Random.h"
@@ -70,7 +71,7 @@ void frmStrazzo::InitPitchStz() {
   MakeStreetNum(modVars::iStzCurrentLevel);
   EggReset();
   ScoreShow();
-  iOneBeat = 2;
+  iOneBeat = StrazzoTiming::kBeatTicks;
   BuildMIDIMelodies();
   BuildChords();
   BuildQryNames();
