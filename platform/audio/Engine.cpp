@@ -149,6 +149,7 @@ struct Engine::Impl {
   std::mutex reaperMutex;
   std::condition_variable reaperCv;
   bool stopping = false;
+  bool handedOver = false;  // media was handed to the renderer: the reaper watches a while
 
   std::atomic<bool> probeArmed{false};
   std::atomic<std::int64_t> probeStartNs{0};
@@ -168,6 +169,7 @@ struct Engine::Impl {
   void ResetFileChannels();
   void Reap();
   void ReaperLoop();
+  void WakeReaper();
 
   static int DriverCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
     if (nout < 2) return FLUID_FAILED;
@@ -371,12 +373,28 @@ void Engine::Impl::Reap() {
   }
 }
 
+// Asleep until media is handed over, then frees what the renderer retires, every 20 ms
+// until the renderer has taken the media (at most two seconds: a paused output takes none).
 void Engine::Impl::ReaperLoop() {
   std::unique_lock lock(reaperMutex);
   while (!stopping) {
-    reaperCv.wait_for(lock, std::chrono::milliseconds(20), [this] { return stopping; });
-    Reap();
+    reaperCv.wait(lock, [this] { return stopping || handedOver; });
+    handedOver = false;
+    int taken = 0;
+    for (int i = 0; i < 100 && taken < 2 && !stopping; ++i) {
+      reaperCv.wait_for(lock, std::chrono::milliseconds(20), [this] { return stopping; });
+      Reap();
+      taken = incoming.load(std::memory_order_acquire) ? 0 : taken + 1;
+    }
   }
+}
+
+void Engine::Impl::WakeReaper() {
+  {
+    std::lock_guard lock(reaperMutex);
+    handedOver = true;
+  }
+  reaperCv.notify_all();
 }
 
 bool Engine::Impl::MediaActive() const {
@@ -605,6 +623,7 @@ void Engine::PlayMedia(std::shared_ptr<Media> media, int owner) {
     impl_->mediaOwner = owner;
   }
   delete impl_->incoming.exchange(next, std::memory_order_acq_rel);  // never reached the renderer
+  impl_->WakeReaper();
   impl_->Wake();
 }
 
@@ -615,6 +634,7 @@ void Engine::StopMedia(int owner) {
     impl_->mediaOwner = -1;
   }
   delete impl_->incoming.exchange(new Playback{}, std::memory_order_acq_rel);
+  impl_->WakeReaper();
 }
 
 void Engine::Render(int frames, float* left, float* right) {
