@@ -283,3 +283,17 @@ TEST_F(StrazzoTest, RandomInstrumentsDrawOneForEverySound) {
   }
   EXPECT_EQ(used, (std::set<int>{1, 25, 41, 57}));
 }
+
+TEST_F(StrazzoTest, ANonTargetEggWhoseQueryCoversEveryPitchClassGetsASingleToneClearOfIt) {
+  frmStrazzo& w = Open();
+  auto& rows = w.iSdQryStructures[312];
+  for (std::size_t k = 0; k < 12; ++k) rows[k] = {static_cast<int>(k), 0, 4};
+  modVars::iStzCurrentPitch = 6;
+  w.EggClear();
+  w.EggSdFill(false, 0, 312);
+  const auto& l = w.iTonePlayEgg[0];
+  EXPECT_NE(l[0][0] % 12, 6);
+  EXPECT_EQ(l[0][2], 4);
+  EXPECT_LT(l[1][0], -100);
+  EXPECT_FALSE(w.bProgPop[0]);
+}
