@@ -40,7 +40,7 @@ std::unique_ptr<BinaryStream> openData(const std::string& name, bool& bSave, boo
 }
 
 // The plain files: every field of the layout in one direction, from position 0.
-// False when the file exists but cannot be read.
+// False when an existing file could not be opened (the player has been told).
 bool exchangeWhole(const std::string& name, bool bSave, void (*layout)(Exchange&),
                    void (*onCreate)() = nullptr) {
   const bool load = !bSave;
