@@ -58,15 +58,19 @@ void frmPlimmer::InitBoxes() {
   }
 }
 
+void frmPlimmer::AbandonEntry() {
+  if (iCurrentBox < 0 || iCurrentBox > iTotalBoxes ||
+      iBoxChords[static_cast<std::size_t>(iCurrentBox)][5] != -3)
+    return;
+  if (iBoxRestore[5] == -2 || iBoxRestore[5] == 1)
+    BoxRestore();
+  else
+    ZapBox(iCurrentBox);
+  ClearDotBuffer();
+}
+
 void frmPlimmer::SwitchBox(int b) {
-  if (iCurrentBox >= 0 && iCurrentBox <= iTotalBoxes &&
-      iBoxChords[static_cast<std::size_t>(iCurrentBox)][5] == -3) {
-    if (iBoxRestore[5] == -2 || iBoxRestore[5] == 1)
-      BoxRestore();
-    else
-      ZapBox(iCurrentBox);
-    ClearDotBuffer();
-  }
+  AbandonEntry();
   if (b > iTotalBoxes || b < 0) b = 0;
   const auto* box = recChord[static_cast<std::size_t>(b)];
   cnvSpk->Move(box->Left() + 13, box->Top() - kStrip);

@@ -51,14 +51,16 @@ frmPlimmer::frmPlimmer() : Window(950, 665, platform::WindowKind::Document, "Pli
   for (int k = 0; k < Counts::kChords; ++k)
     welChord[static_cast<std::size_t>(k)] =
         platform::PictureStore(PictureFamilies::ChordTileName(k));
-  for (int i = 0; i < 12; ++i) {
+  // Notes 48 to 84: a dark octave, a plain one, a lit one, and the blank note on top.
+  constexpr int oct = Counts::kPitches;
+  for (int i = 0; i < oct; ++i) {
     welPitch[static_cast<std::size_t>(i)] = platform::PictureStore("imgChordPitchDk" + TwoDigits(i));
-    welPitch[static_cast<std::size_t>(i + 12)] =
+    welPitch[static_cast<std::size_t>(i + oct)] =
         platform::PictureStore("imgChordPitch" + TwoDigits(i));
-    welPitch[static_cast<std::size_t>(i + 24)] =
+    welPitch[static_cast<std::size_t>(i + 2 * oct)] =
         platform::PictureStore("imgChordPitchLit" + TwoDigits(i));
   }
-  welPitch[36] = platform::PictureStore("imgChordPitch12");
+  welPitch[3 * oct] = platform::PictureStore("imgChordPitch12");
   for (int f = 0; f < 5; ++f) {
     welPlimA[static_cast<std::size_t>(f)] =
         platform::PictureStore("imgPlim" + std::to_string(f) + "a");
@@ -227,7 +229,7 @@ int frmPlimmer::DotWelFromMIDI(int n) {
 const Picture& frmPlimmer::DotPicture(int note) const {
   int i = DotWelFromMIDI(note);
   // A typed note can lie a few semitones below the darkest set: it shows its pitch class dark.
-  if (note > 20 && i < 0) i = ((note % 12) + 12) % 12;
+  if (note > 20 && i < 0) i = note % Counts::kPitches;
   if (i < 0 || i > 36) i = 36;
   return welPitch[static_cast<std::size_t>(i)].Image();
 }

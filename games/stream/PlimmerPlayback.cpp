@@ -17,6 +17,10 @@ void frmPlimmer::StreamActivate() {
   StopOne();
   iStreamCycle = -1;
   iOneCycle = 0;
+  // Box 0 becomes current without a switch, so an entry half typed elsewhere is resolved
+  // here; its count of typed notes would otherwise go on in box 0, at a place past its start.
+  AbandonEntry();
+  iTypeCycle = 0;
   ClearDotBuffer();
   iCurrentBox = 0;
   if (wasOn) {

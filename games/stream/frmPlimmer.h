@@ -69,6 +69,9 @@ class frmPlimmer : public platform::Window {
   // ---- answer boxes and note dots
   void InitBoxes();
   void SwitchBox(int b);
+  // An entry half typed into the current box is given up: the box gets back a block chord or
+  // complete typed notes it held before, and is emptied otherwise.
+  void AbandonEntry();
   void ZapBox(int b);
   void PopBox();
   void PopDots(int b);

@@ -242,3 +242,29 @@ TEST_F(PlimTest, ThePaletteSwitchesChordsOutsideAGameAndKeepsOneOn) {
     EXPECT_FALSE(w.cnvChordStrike[k]->Visible());
   }
 }
+
+TEST_F(BoxTest, PlayAndStopResolveAHalfTypedEntryAndBox0StartsAfresh) {
+  frmPlimmer& w = Game(8);
+  for (int b : {0, 3}) SetSlot(w, b, {0, 1, 2, -1, 1, 1});  // block slots of chord 1
+  SetSlot(w, 4, {0, 2, 1, -1, 0, -1});
+  w.SwitchBox(3);
+  tqtest::Click(*w.cnvChordCx[1]);  // box 3: chord 1
+  w.SwitchBox(3);
+  tqtest::TypeText(w, PitchKey(0));
+  tqtest::TypeText(w, PitchKey(5));
+  tqtest::TypeKey(w, platform::key::Return);  // Play: box 3 gets its chord back
+  EXPECT_EQ(w.iBoxChords[3], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  EXPECT_EQ(w.iCurrentBox, 0);
+  EXPECT_EQ(w.iTypeCycle, 0);
+  // Box 0 takes a whole entry of its own: C, F, A is chord 1.
+  tqtest::TypeKey(w, platform::key::Return);  // Stop
+  for (int pc : {0, 5, 9}) tqtest::TypeText(w, PitchKey(pc));
+  EXPECT_EQ(w.iBoxChords[0][5], 1);
+  EXPECT_EQ(w.iBoxChords[0][4], 1);
+  EXPECT_EQ(w.iBoxChords[3][4], 1);
+  // A half-typed broken box left by Stop is emptied.
+  w.SwitchBox(4);
+  tqtest::TypeText(w, PitchKey(0));
+  tqtest::TypeKey(w, platform::key::Return);
+  EXPECT_EQ(w.iBoxChords[4][5], 0);
+}

@@ -25,4 +25,6 @@ TEST_F(PlimTest, GrabsWhenAsked) {
   tqtest::Click(*w.cnvRepeat);
   clock.Advance(6 * 4 * PlimTiming::kNoteMs + PlimTiming::kNoteMs);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/stream_launched.png"));
+  clock.Advance(4 * PlimTiming::kNoteMs + 1000);  // box 7 differs: the replay's box side
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/stream_lost.png"));
 }
