@@ -25,6 +25,7 @@ void frmPlimmer::LaunchPlims() {
     StreamActivate();
     return;
   }
+  AbandonEntry();  // settled before the launch, so no answer changes under the vessels
   if (bStreamOn) StreamActivate();
   bLaunch = true;
   cnvNext->SetBackdrop("imgNoteButOff");
