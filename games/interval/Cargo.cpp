@@ -67,6 +67,9 @@ void frmHarmonicGame::CargoOnOff(int i, bool bOn) {
 
 void frmHarmonicGame::SelectCargo(int i) {
   if (i < 0 || i > 11) return;
+  // only a double-note or combination box takes cargo; a pick on any other box would send it
+  // to the rejects unlabelled and leave the pick lying on the spot
+  if (iLevCycle < 6) return;
   if (!cnvLabelX[static_cast<std::size_t>(i)]->Enabled()) return;
   if (NoteGuess[0] != -1 && NoteGuess[1] != -1) return;
   if (NoteGuess[0] == -1)

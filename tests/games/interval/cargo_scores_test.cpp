@@ -156,6 +156,25 @@ TEST_F(CargoTest, ADoubleNoteBoxTakesNoIntervalTileAndNoClickWhileLoading) {
   for (std::size_t i = 0; i < 12; ++i) EXPECT_TRUE(g.cnvLabel[i]->Visible()) << i;
 }
 
+TEST_F(CargoTest, ABoxOfOneIntervalTakesNoCargo) {
+  frmHarmonicGame& g = GameAt(97);  // the last tier: cargo tiles beside every box type
+  ScriptRandom({Pick(1, 1, 4), Pick(2, 2, 7), Pick(0, 0, 11), Pick(60, 57, 67), 0.0});
+  tqtest::Click(*g.cnvSwitch);
+  ASSERT_TRUE(WaitForAnswer(g));
+  ASSERT_EQ(g.iLevCycle, 2);
+  ASSERT_TRUE(g.cnvLabelX[4]->Enabled());
+  tqtest::Click(*g.cnvLabelX[4]);
+  clock.Advance(500);
+  EXPECT_EQ(g.NoteGuess, (std::array<int, 2>{-1, -1}));
+  EXPECT_FALSE(g.cnvXMover[0]->Visible());
+  EXPECT_TRUE(g.cnvLabelX[4]->Visible());
+  EXPECT_TRUE(g.JustWaiting());  // the box still waits for its interval tile
+  Type(g, KeyOf(11));
+  ASSERT_TRUE(WaitForNoBox(g));
+  EXPECT_EQ(g.PileLoaded, 1);
+  EXPECT_EQ(g.PileRejected, 0);
+}
+
 TEST_F(CargoTest, TheLastTierMixesBoxTypesAndEveryOneCanBeAnsweredRight) {
   frmHarmonicGame& g = GameAt(100);
   platform::SeedRnd(11);
