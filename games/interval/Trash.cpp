@@ -47,7 +47,8 @@ void frmHarmonicGame::PunchOut() {
         cnvBox[u]->SetLeft(kTrashLeft);
         cnvLabelBox[u]->SetLeft(kTrashLeft + 13);
       } else {
-        dy = Mov(19 - g / 10);
+        // the fall quickens as the glove draws back; the fraction goes after the subtraction
+        dy = Mov(static_cast<int>(19 - g / 10.0));
       }
     }
     step = -Mov(T::GloveBack);

@@ -273,6 +273,34 @@ TEST_F(GameTestInterval, ADoubleScoreLoadStrikesTwiceAndRoughnessMayChangeMeanwh
   EXPECT_EQ(modVars::HarmonyGameLevel, 2);
 }
 
+TEST_F(GameTestInterval, TheGlovePushesTheBoxIntoTheTrashWhereItFallsFasterAndFaster) {
+  struct Case {
+    platform::MenuItem* frmHarmonicGame::*animation;
+    int fallenTop;  // where the box vanishes when the glove is home
+  };
+  // smooth: falls of 1, 2, 2, 3 ... 8, 8 pixels (71); rough: 4, 6 ... 16 (70)
+  const Case cases[] = {{&frmHarmonicGame::mnuAnimSmooth, 460 + 71},
+                        {&frmHarmonicGame::mnuAnimRuf, 460 + 70}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fallenTop);
+    frmHarmonicGame& g = GameAt(1);
+    tqtest::ChooseMenu(*(g.*c.animation));
+    PlayBox(g, false);
+    const auto b = static_cast<std::size_t>(g.TrashBoxes[0]);
+    g.PunchOut();  // as a full load sends it
+    ASSERT_TRUE(RunUntil([&] { return g.tmrPunchBack->Mode() != platform::Timer::Off; }));
+    EXPECT_EQ(g.cnvPunchGlove->Left(), 180);
+    EXPECT_EQ(g.cnvBox[b]->Left(), 286);
+    ASSERT_TRUE(RunUntil([&] { return g.tmrPunchBack->Mode() == platform::Timer::Off; }));
+    EXPECT_EQ(g.cnvPunchGlove->Left(), 100);
+    EXPECT_EQ(g.cnvBox[b]->Left(), 287);
+    EXPECT_EQ(g.cnvBox[b]->Top(), c.fallenTop);
+    EXPECT_FALSE(g.cnvBox[b]->Visible());
+    EXPECT_EQ(g.PileRejected, 0);
+    tqtest::ResetUi();
+  }
+}
+
 TEST_F(GameTestInterval, ANewGameWaitsForThePileToSettleAfterTheLastPunch) {
   frmHarmonicGame& g = GameAt(1);
   tqtest::DialogResponder dialogs;  // the high-score dialogs, answered by closing
