@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "core/ChordSymbol.h"
 #include "core/Counts.h"
+#include "core/SvgParts.h"
 #include "core/modLists.h"
 #include "platform/ui/Picture.h"
 
@@ -15,36 +17,19 @@ namespace PictureFamilies {
 
 namespace {
 
-constexpr const char* kOutline = "#1E3C4B";
-constexpr const char* kIvory = "#FFF8E6";
-
-std::string N(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-std::string Open(int w, int h) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-         std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
-         "\">\n";
-}
-
-std::string Close() {
-  return "</svg>\n";
-}
+using SvgParts::Close;
+using SvgParts::Highlight;
+using SvgParts::N;
+using SvgParts::Open;
+using SvgParts::Outlined;
+using SvgParts::RoundHighlight;
+constexpr const char* kOutline = SvgParts::kInk;
+constexpr const char* kIvory = SvgParts::kIvory;
 
 std::string Rect(double x, double y, double w, double h, double rx, const std::string& fill,
                  const std::string& extra = {}) {
   return "<rect x=\"" + N(x) + "\" y=\"" + N(y) + "\" width=\"" + N(w) + "\" height=\"" + N(h) +
          "\" rx=\"" + N(rx) + "\" fill=\"" + fill + "\" " + extra + "/>\n";
-}
-
-std::string Outlined() {
-  return std::string("stroke=\"") + kOutline + "\" stroke-width=\"2\"";
 }
 
 // A text run in the heavy face; x is the left end.
@@ -124,26 +109,6 @@ std::string NoteName(char letter, int acc, double cx, double base, double s,
   return out;
 }
 
-std::string Highlight(double w, double h, double strength) {
-  // a soft sheen at the top left
-  return "<path d=\"M" + N(w * 0.14) + " " + N(h * 0.08) + " H" + N(w * 0.6) + " Q" + N(w * 0.2) +
-         " " + N(h * 0.13) + " " + N(w * 0.09) + " " + N(h * 0.48) + " Q" + N(w * 0.06) + " " +
-         N(h * 0.12) + " " + N(w * 0.14) + " " + N(h * 0.08) + " Z\" fill=\"#FFFFFF\" opacity=\"" +
-         N(strength) + "\"/>\n";
-}
-
-// The sheen of a round body: a crescent along its top-left rim, inside the outline.
-std::string RoundHighlight(double w, double h, double strength) {
-  const double pi = 3.14159265358979323846;
-  double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 4;
-  auto at = [&](double deg) {
-    return N(cx + r * std::cos(deg * pi / 180)) + " " + N(cy + r * std::sin(deg * pi / 180));
-  };
-  // out along the rim, back along a flatter arc between the same two ends
-  return "<path d=\"M" + at(190) + " A" + N(r) + " " + N(r) + " 0 0 1 " + at(280) + " A" +
-         N(r * 1.3) + " " + N(r * 1.3) + " 0 0 0 " + at(190) + " Z\" fill=\"#FFFFFF\" opacity=\"" +
-         N(strength) + "\"/>\n";
-}
 
 struct Rgb {
   int r, g, b;
@@ -568,6 +533,15 @@ std::optional<std::string> Picture(const std::string& name) {
     return true;
   };
   std::string r;
+  for (const auto& [prefix, size] : {std::pair<const char*, int>{"imgPitchPictureBig", 58},
+                                     std::pair<const char*, int>{"imgPitchPicture", 38}}) {
+    if (!rest(prefix, r)) continue;
+    PitchLook look = PitchLook::Plain;
+    if (r.rfind("Lit", 0) == 0) look = PitchLook::Lit, r = r.substr(3);
+    if (r.rfind("Off", 0) == 0) look = PitchLook::Off, r = r.substr(3);
+    if (TwoDigits(r, v) && v <= 11) return PitchPicture(v, look, size);
+    return std::nullopt;
+  }
   if (rest("imgChordPitchBig", r)) {
     PitchLook look = PitchLook::Plain;
     if (r.rfind("Lit", 0) == 0) look = PitchLook::Lit, r = r.substr(3);
@@ -619,6 +593,13 @@ void Register() {
     for (int k = 0; k < 12; ++k) pitch.push_back(std::string("imgChordPitch") + look + nn(k));
   pitch.push_back("imgChordPitch12");
   platform::RegisterPictureFamily({"pitch tiles", pitch, make});
+
+  std::vector<std::string> pictures;
+  for (const char* size : {"Big", ""})
+    for (const char* look : {"", "Lit", "Off"})
+      for (int k = 0; k < 12; ++k)
+        pictures.push_back(std::string("imgPitchPicture") + size + look + nn(k));
+  platform::RegisterPictureFamily({"pitch pictures", pictures, make});
 
   std::vector<std::string> chords;
   for (int j = 0; j < Counts::kChords; ++j) chords.push_back(ChordTileName(j));

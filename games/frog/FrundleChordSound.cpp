@@ -1,6 +1,7 @@
 // Which chord each hop asks, and the chord's sound on the window's note player.
 #include <algorithm>
 
+#include "core/Counts.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "games/frog/frmFrundle.h"
@@ -30,7 +31,7 @@ void frmFrundle::ChordChoose() {
   }
   // Each chord is introduced on the first pad at an even distance.
   if (iCurrentDistance % 2 == 0 && iFrogPosition == 0 && !bChallengeOn) chord = lvl;
-  chord = std::clamp(chord, 0, 74);
+  chord = std::clamp(chord, 0, Counts::kLastChord);
   for (std::size_t i = 0; i < 4; ++i)
     KordPlaying[i] = modVars::KordTones[static_cast<std::size_t>(chord)][i];
   KordPlaying[4] = chord;

@@ -2,6 +2,7 @@
 // the crossing and the distance, the end of a game, the Next and Repeat buttons, Auto Play.
 #include <algorithm>
 
+#include "core/Counts.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
@@ -10,12 +11,6 @@
 #include "platform/base/Format.h"
 
 using platform::Picture;
-
-namespace {
-
-constexpr int kLastChord = 74;
-
-}  // namespace
 
 void frmFrundle::Event_Open() {
   SetBackColor(modVars::BC);
@@ -46,7 +41,7 @@ bool frmFrundle::Event_KeyDown(const std::string& key) {
 
 int frmFrundle::ActualLevel() const {
   // The chords in play stop growing at the table's last chord.
-  return std::min(iCurrentDistance / 2, kLastChord);
+  return std::min(iCurrentDistance / 2, Counts::kLastChord);
 }
 
 void frmFrundle::NewChordGame() {

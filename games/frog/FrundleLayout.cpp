@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Counts.h"
 #include "core/PictureFamilies.h"
 #include "games/frog/FrogTiming.h"
 #include "games/frog/FrundlePictures.h"
@@ -167,13 +168,13 @@ void frmFrundle::BuildButtons() {
   cnvNext = new Canvas(this, 203, 388, 58, 58, Picture::Named("imgNoteButUp"));
   cnvNext->MouseDown = [this](int x, int y) { return cnvNext_MouseDown(x, y); };
   cnvNext->MouseUp = [this](int x, int y) { cnvNext_MouseUp(x, y); };
-  lblPlay[0] = Label(this, 178, 363, 108, 20, "Click here", 12, kIvory, c);
-  lblPlay[1] = Label(this, 178, 444, 108, 20, "to start", 12, kIvory, c);
+  lblPlay[0] = Label(this, 178, 363, 100, 20, "Click here", 12, kIvory, c);
+  lblPlay[1] = Label(this, 178, 444, 100, 20, "to start", 12, kIvory, c);
   cnvRepeat = new Canvas(this, 582, 388, 58, 58, Picture::Named("imgCheckOff"));
   cnvRepeat->MouseDown = [this](int x, int y) { return cnvRepeat_MouseDown(x, y); };
   cnvRepeat->MouseUp = [this](int x, int y) { cnvRepeat_MouseUp(x, y); };
-  lblRepeat[0] = Label(this, 557, 363, 108, 20, "Click here", 12, kIvory, c);
-  lblRepeat[1] = Label(this, 557, 444, 108, 20, "to repeat", 12, kIvory, c);
+  lblRepeat[0] = Label(this, 558, 363, 100, 20, "Click here", 12, kIvory, c);
+  lblRepeat[1] = Label(this, 558, 444, 100, 20, "to repeat", 12, kIvory, c);
   lblRepeat[0]->SetVisible(false);
   lblRepeat[1]->SetVisible(false);
 }
@@ -209,16 +210,17 @@ void frmFrundle::BuildTiles() {
 void frmFrundle::BuildPitchCircle() {
   for (int k = 0; k < 12; ++k) {
     const auto s = static_cast<std::size_t>(k);
-    welPitch[s] = platform::PictureStore("imgChordPitch" + TwoDigits(k));
-    welPitchLit[s] = platform::PictureStore("imgChordPitchLit" + TwoDigits(k));
-    welPitchOff[s] = platform::PictureStore("imgChordPitchOff" + TwoDigits(k));
-    welBigPitch[s] = platform::PictureStore("imgChordPitchBig" + TwoDigits(k));
-    welBigPitchLit[s] = platform::PictureStore("imgChordPitchBigLit" + TwoDigits(k));
-    welBigPitchOff[s] = platform::PictureStore("imgChordPitchBigOff" + TwoDigits(k));
+    welPitch[s] = platform::PictureStore("imgPitchPicture" + TwoDigits(k));
+    welPitchLit[s] = platform::PictureStore("imgPitchPictureLit" + TwoDigits(k));
+    welPitchOff[s] = platform::PictureStore("imgPitchPictureOff" + TwoDigits(k));
+    welBigPitch[s] = platform::PictureStore("imgPitchPictureBig" + TwoDigits(k));
+    welBigPitchLit[s] = platform::PictureStore("imgPitchPictureBigLit" + TwoDigits(k));
+    welBigPitchOff[s] = platform::PictureStore("imgPitchPictureBigOff" + TwoDigits(k));
   }
+  // The pitch pictures of the circle (a doughnut for C ... a teapot for B); 12 is the empty note.
   for (int k = 0; k <= 12; ++k) {
-    auto* t =
-        new Canvas(this, 10 + 40 * k, -49, 38, 38, Picture::Named("imgChordPitch" + TwoDigits(k)));
+    auto* t = new Canvas(this, 10 + 40 * k, -49, 38, 38,
+                         Picture::Named(k < 12 ? "imgPitchPicture" + TwoDigits(k) : "imgChordPitch12"));
     t->SetVisible(false);
     if (k < 12) {
       t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
@@ -232,7 +234,7 @@ void frmFrundle::BuildPitchCircle() {
   ovlPitchFrame->SetFillColor(platform::RGB(87, 151, 184));
   for (int k = 0; k < 12; ++k) {
     auto* t = new Canvas(ovlPitchFrame, 820, 220, 58, 58,
-                         Picture::Named("imgChordPitchBig" + TwoDigits(k)));
+                         Picture::Named("imgPitchPictureBig" + TwoDigits(k)));
     t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
     t->MouseUp = [this, k, t](int x, int y) { PitchTileUp(k, t->Height(), t->Width(), x, y); };
     cnvTilePitchBig[static_cast<std::size_t>(k)] = t;
@@ -244,7 +246,7 @@ void frmFrundle::BuildPitchCircle() {
 }
 
 const platform::Picture& frmFrundle::ChordPicture(int chord) const {
-  return welChord[static_cast<std::size_t>(std::clamp(chord, 0, 74))].Image();
+  return welChord[static_cast<std::size_t>(std::clamp(chord, 0, Counts::kLastChord))].Image();
 }
 
 bool frmFrundle::TileShowsChord(int index) const {

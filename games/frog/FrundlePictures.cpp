@@ -1,35 +1,22 @@
 #include "games/frog/FrundlePictures.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
+#include "core/SvgParts.h"
 #include "platform/ui/Picture.h"
 
 namespace FrundlePictures {
 
 namespace {
 
-constexpr const char* kInk = "#1E3C4B";
-constexpr const char* kIvory = "#FFF8E6";
+using SvgParts::kIvory;
+using SvgParts::N;
+using SvgParts::Open;
 constexpr double kPi = 3.14159265358979323846;
 
-std::string N(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-std::string Open(int w, int h) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-         std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
-         "\">\n";
-}
-
-const std::string kOutlined = std::string("stroke=\"") + kInk + "\" stroke-width=\"2\"";
+const std::string kOutlined = SvgParts::Outlined();
 
 // ---- the frog, drawn facing left; the right-facing frames mirror it
 
@@ -175,10 +162,9 @@ std::string Button(int w, int h, double rx, const std::string& colour, State st,
     out +=
         "<path d=\"M" + N(rx * 0.5 + 2) + " " + N(h - 4) + " H" + N(w - rx * 0.5 - 2) +
         "\" stroke=\"#1E3C4B\" stroke-width=\"2.5\" opacity=\"0.18\" stroke-linecap=\"round\"/>\n";
-    out += "<path d=\"M" + N(w * 0.14) + " " + N(h * 0.08) + " H" + N(w * 0.6) + " Q" + N(w * 0.2) +
-           " " + N(h * 0.13) + " " + N(w * 0.09) + " " + N(h * 0.48) + " Q" + N(w * 0.06) + " " +
-           N(h * 0.12) + " " + N(w * 0.14) + " " + N(h * 0.08) +
-           " Z\" fill=\"#FFFFFF\" opacity=\"" + (st == State::Off ? "0.2" : "0.45") + "\"/>\n";
+    const double sheen = st == State::Off ? 0.2 : 0.45;
+    out += 2 * rx + 2 >= std::min(w, h) ? SvgParts::RoundHighlight(w, h, sheen)
+                                        : SvgParts::Highlight(w, h, sheen);
   }
   return out + glyph + "</svg>\n";
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Counts.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "games/frog/frmFrundle.h"
@@ -58,7 +59,7 @@ void frmFrundle::PitchChoose() {
   PitchPlay(false);
   ChordPlay(true);
   const int lvl = ActualLevel();
-  const int hi = std::clamp(lvl - 1, 0, 74);
+  const int hi = std::clamp(lvl - 1, 0, Counts::kLastChord);
   const int lo = std::clamp(lvl - 26, 0, hi);
   const int last = bChallengeOn ? 24 : 11;
   if (iPitchPlayers[0] == -1) {
@@ -71,7 +72,7 @@ void frmFrundle::PitchChoose() {
       iPitchPlayers[static_cast<std::size_t>(i)] = c;
     }
   }
-  const int chord = std::clamp(iPitchPlayers.back(), 0, 74);
+  const int chord = std::clamp(iPitchPlayers.back(), 0, Counts::kLastChord);
   for (std::size_t j = 0; j < 4; ++j) {
     KordPlaying[j] = modVars::KordTones[static_cast<std::size_t>(chord)][j];
     iPitchGuess[j] = -1;

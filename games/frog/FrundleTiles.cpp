@@ -2,6 +2,7 @@
 // and the answer display with its four note tiles.
 #include <algorithm>
 
+#include "core/Counts.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "games/frog/frmFrundle.h"
@@ -71,7 +72,7 @@ void frmFrundle::tmrFlash_Action() {
 
 void frmFrundle::ChordComponentShow(int chord) {
   for (std::size_t k = 0; k < 12; ++k) cnvTilePitch[k]->SetBackdrop(welPitchOff[k].Image());
-  const auto c = static_cast<std::size_t>(std::clamp(chord, 0, 74));
+  const auto c = static_cast<std::size_t>(std::clamp(chord, 0, Counts::kLastChord));
   for (std::size_t j = 0; j < 4; ++j) {
     const int t = modVars::KordTones[c][j];
     if (t <= 20) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Counts.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
@@ -69,7 +70,7 @@ void dlgChordScores::Event_Open() {
   }
   // The table ends at chord 74, whatever level a file names.
   const auto tile = platform::Picture::Named(
-      PictureFamilies::ChordTileName(std::clamp(modVars::iChordLevel, 0, 74)));
+      PictureFamilies::ChordTileName(std::clamp(modVars::iChordLevel, 0, Counts::kLastChord)));
   cnvShowy[0]->SetBackdrop(tile);
   cnvShowy[1]->SetBackdrop(tile);
 }

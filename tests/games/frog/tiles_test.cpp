@@ -88,6 +88,7 @@ TEST_F(FrogTest, TheAnswerDisplayShowsTheChordNamedAndItsTones) {
   EXPECT_TRUE(w.cnvAnswer->Backdrop() == w.welChord[13].Image());
   EXPECT_TRUE(w.cnvNote[0]->Backdrop() == w.welPitchLit[9].Image());  // A, lit, at the bottom
   EXPECT_TRUE(w.cnvNote[1]->Backdrop() == w.welPitch[0].Image());
+  EXPECT_TRUE(w.cnvNote[1]->Backdrop() == Picture::Named("imgPitchPicture00"));  // the doughnut
   EXPECT_TRUE(w.cnvNote[2]->Backdrop() == w.welPitch[4].Image());
   EXPECT_TRUE(w.cnvNote[3]->Backdrop() == Picture::Named("imgChordPitch12"));
   // The next question empties the display; a right four-note answer fills all four.
@@ -118,4 +119,32 @@ TEST_F(FrogTest, ClicksOnTheAnswerDisplayOpenTheStartingChoiceOnlyBetweenGames) 
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvAnswer);
   EXPECT_FALSE(w.cnvLevelArrow[0]->Visible());
+}
+
+TEST_F(FrogTest, ThePitchTilesShowThePicturesTheMenuNames) {
+  // Pitch class k is the object of the menu's item k (C the doughnut ... B the teapot), in
+  // three states and two sizes.
+  frmFrundle& w = Open();
+  const auto nn = [](int k) { return (k < 10 ? "0" : "") + std::to_string(k); };
+  for (int k = 0; k < 12; ++k) {
+    const auto s = static_cast<std::size_t>(k);
+    SCOPED_TRACE(w.mnuWheelTop[s]->Text());
+    const std::array<std::pair<const platform::PictureStore*, std::string>, 6> stores = {{
+        {&w.welPitch[s], "imgPitchPicture"},
+        {&w.welPitchLit[s], "imgPitchPictureLit"},
+        {&w.welPitchOff[s], "imgPitchPictureOff"},
+        {&w.welBigPitch[s], "imgPitchPictureBig"},
+        {&w.welBigPitchLit[s], "imgPitchPictureBigLit"},
+        {&w.welBigPitchOff[s], "imgPitchPictureBigOff"},
+    }};
+    for (const auto& [store, name] : stores) {
+      const Picture p = Picture::Named(name + nn(k));
+      EXPECT_TRUE(store->Image() == p) << name;
+      const int size = name.find("Big") != std::string::npos ? 58 : 38;
+      EXPECT_EQ(p.Width(), size) << name;
+      EXPECT_EQ(p.Height(), size) << name;
+    }
+  }
+  EXPECT_EQ(w.mnuWheelTop[0]->Text(), "Doughnut");
+  EXPECT_TRUE(w.cnvTilePitchBig[0]->Backdrop() == w.welBigPitchOff[0].Image());
 }
