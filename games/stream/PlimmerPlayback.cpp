@@ -147,9 +147,10 @@ bool frmPlimmer::LaunchDiffers(int s, int t) const {
 
 void frmPlimmer::StopOne() {
   tmrNote->SetMode(platform::Timer::Off);
+  // A box being typed still names its old chord but sounds the typed notes.
+  const bool typed = iOnePlaying[4] < 0 || iOnePlaying[5] < -1;
   for (int j = 0; j < 4; ++j) {
-    const int n = iOnePlaying[4] < 0 ? iOnePlaying[static_cast<std::size_t>(j)]
-                                     : ToneOf(iOnePlaying[4], j);
+    const int n = typed ? iOnePlaying[static_cast<std::size_t>(j)] : ToneOf(iOnePlaying[4], j);
     if (n > 20) notNotes.PlayNote(n, 0);
   }
   if (iStreamCycle >= 0) BoxDrop(iStreamCycle, true);

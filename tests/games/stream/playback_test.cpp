@@ -91,3 +91,26 @@ TEST_F(PlimTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNote) {
   EXPECT_EQ(w.tmrNote->Mode(), 0);
   EXPECT_EQ(w.lblStream->Text(), "Play");
 }
+
+TEST_F(PlimTest, APreviewOfAHalfTypedBoxSoundsAndEndsTheTypedNotes) {
+  frmPlimmer& w = Open(80);
+  tqtest::Click(*w.cnvNext);
+  tqtest::Click(*w.cnvNext);
+  w.iStreamChords[0] = {0, 1, 2, 3, 9, -1};  // G4, B4, D5, F5
+  tqtest::Click(*w.cnvChordCx[9]);
+  w.SwitchBox(0);
+  for (int pc : {7, 11, 1}) tqtest::TypeText(w, modVars::sPitchKeys[static_cast<std::size_t>(pc)]);
+  ASSERT_EQ(w.iBoxChords[0][5], -3);  // C#5 typed where D5 sounds, one note to go
+  clock.Advance(10);
+  const auto t = clock.Now();
+  tqtest::Click(*w.cnvSpk);
+  clock.Advance(5 * 450);
+  std::vector<int> on;
+  for (const auto& e : NoteOns(w, t)) on.push_back(e.note);
+  EXPECT_EQ(on, (std::vector<int>{67, 71, 73}));
+  tqtest::TypeKey(w, platform::key::Return);  // the next stop ends the held C#5
+  int last = -1;
+  for (const auto& e : sink.NotesOf(w.notNotes.Id()))
+    if (e.note == 73) last = e.velocity;
+  EXPECT_EQ(last, 0);
+}
