@@ -1,6 +1,7 @@
 #pragma once
 // Rules every data file follows: names, player suffix, value ranges, write failures.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,5 +40,9 @@ constexpr int kMaxChord = Counts::kLastChord;
 constexpr int kMaxChordLevel = 70;  // keeps iChordLevel + 4 a chord index
 constexpr int kMaxFlies = 24;
 constexpr int kMaxInstrument = Counts::kInstruments;
+// The most records of a records file held in memory, the newest: far beyond years of play,
+// and a bound on what a huge file can ask of memory (its older records stay in the file).
+constexpr std::int64_t kMaxChordRecords = 1 << 16;  // 80 MB of file
+constexpr std::int64_t kMaxPitchRecords = 1 << 19;  // 12 MB of file
 
 }  // namespace FileRules

@@ -163,7 +163,9 @@ bool IOPitchStats(bool bSave) {
   } else {
     auto& st = modScores::dStzStats;
     for (auto& p : st) p.assign(1, modScores::StzStatsSlot{});
-    s->SetPosition(0);
+    constexpr std::int64_t kRecord = Layouts::kPitchRecordBytes;
+    s->SetPosition(std::max<std::int64_t>(s->Length() / kRecord - FileRules::kMaxPitchRecords, 0) *
+                   kRecord);
     if (s->Length() == 0) {
       result = false;
     } else {

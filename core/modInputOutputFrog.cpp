@@ -1,6 +1,7 @@
 // The frog game's two files: one record per game, and the levels file beside it; also the
 // one-time conversion of the older one-file layout.
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -187,7 +188,8 @@ void IOChordScores(bool bSave, bool bAll) {
     return;
   }
 
-  s->SetPosition(0);
+  s->SetPosition(std::max<std::int64_t>(len / kRecordBytes - FileRules::kMaxChordRecords, 0) *
+                 kRecordBytes);
   std::vector<Record> recs = readRecords(*s);
   if (!recs.empty()) stats = recs;
   s->Close();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/TQL.h"
 #include "core/modInputOutput.h"
@@ -173,4 +174,42 @@ TEST_F(EdgeFiles, UnreadableFilesAreToldAtStartAndNeverWrittenOver) {
   EXPECT_EQ(messages.count(), 2u);
   EXPECT_EQ(prefs.read("TQLPlayers"), players);
   EXPECT_EQ(prefs.read("TQLPrefs6"), prefsFile);
+}
+
+// A records file of more games than years of play bring is read from its newest games on,
+// so that it cannot exhaust memory; the file keeps them all.
+TEST_F(EdgeFiles, HugeRecordFilesAreReadFromTheirNewestRecords) {
+  auto build = [&](const std::string& name, const Bytes& oldest, std::int64_t records,
+                   const Bytes& newest) {
+    const auto rec = static_cast<std::int64_t>(oldest.size());
+    prefs.write(name, oldest);
+    fs::resize_file(prefs.file(name), static_cast<std::uintmax_t>(rec * (records - 1)));
+    std::ofstream(prefs.file(name), std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(newest.data()), rec);
+  };
+  // Street: one record more than is kept, the oldest dated for pitch 5, the newest for pitch 7;
+  // the undated records between them (a sparse hole of zeros) all share slot 0 of pitch 0.
+  const std::int64_t pitchRecords = FileRules::kMaxPitchRecords + 1;
+  build("TQLStrazzoStats", B().i32(5).dbl(1e9).i32(1).i32(1).i32(1).b, pitchRecords,
+        B().i32(7).dbl(2e9).i32(2).i32(2).i32(2).b);
+  ASSERT_TRUE(modInputOutput::IOPitchStats(false));
+  EXPECT_EQ(modScores::dStzStats[5][0][0], 0.0);
+  EXPECT_EQ(modScores::dStzStats[7][0], (modScores::StzStatsSlot{2e9, 2, 2, 2}));
+
+  // Frog: a game record of only its date.
+  auto game = [](double date) {
+    B b;
+    b.dbl(date);
+    for (int i = 1; i < 153; ++i) b.dbl(0);
+    return b.b;
+  };
+  const std::int64_t chordRecords = FileRules::kMaxChordRecords + 1;
+  prefs.write("TQLFrundleLevs", Bytes(248, 0));
+  build("TQLFrundleStats", game(1e9), chordRecords, game(2e9));
+  modInputOutput::IOChordScores(false, true);
+  ASSERT_EQ(modScores::dChordStats.size(), static_cast<std::size_t>(FileRules::kMaxChordRecords));
+  EXPECT_EQ(modScores::dChordStats.front()[0][0], 0.0);
+  EXPECT_EQ(modScores::dChordStats.back()[0][0], 2e9);
+  EXPECT_EQ(fs::file_size(prefs.file("TQLFrundleStats")),
+            static_cast<std::uintmax_t>(chordRecords * 1224));
 }
