@@ -74,6 +74,10 @@ std::string FrontLeg(double ex, double ey) {
       ex, ey, 4, kPi * 0.75);
 }
 
+constexpr double kFrogScale = 0.82;
+constexpr double kFrogShiftX = 15.5;
+constexpr double kFrogShiftY = 10.6;
+
 std::string FrogLeft(int frame) {
   std::string out = Open(84, 60);
   // frame: lift of the body (rotation about the hip), crouch, and the legs
@@ -93,7 +97,10 @@ std::string FrogLeft(int frame) {
   const Pose& p = poses[frame];
   std::string g = "<g transform=\"translate(0 " + N(58 * (1 - p.squash)) + ") scale(1 " +
                   N(p.squash) + ") rotate(" + N(p.rotate) + " 58 44)\">\n";
-  out += g;
+  // Smaller than the canvas and set toward its back, so that the sitting frog stands on its
+  // 55-pixel pad whichever way it faces, with room left for the legs of a leap.
+  out += "<g transform=\"translate(" + N(kFrogShiftX) + " " + N(kFrogShiftY) + ") scale(" +
+         N(kFrogScale) + ")\">\n" + g;
   if (p.folded) {
     out += kFoldedHindLeg;
   } else {
@@ -103,7 +110,7 @@ std::string FrogLeft(int frame) {
   }
   out += kBody;
   out += FrontLeg(p.frontX, p.frontY);
-  out += "</g>\n</svg>\n";
+  out += "</g>\n</g>\n</svg>\n";
   return out;
 }
 
