@@ -189,19 +189,23 @@ std::string Vessel(int f, bool bob) {
 std::string Capsized() {
   const Livery& l = kLiveries[2];
   std::string out = Open(54, 52);
-  // the hull keel up, the mast and sails under water, a splash either side
+  // keel up and tipped, the mast gone under, a splash either side
+  out += "<g transform=\"rotate(-12 27 34)\">\n";
   out += "<path d=\"M27 40 V50\" stroke=\"" + std::string(kInk) +
-         "\" stroke-width=\"2.5\" stroke-linecap=\"round\" opacity=\"0.5\"/>\n";
-  out += "<path d=\"M6 38 H48 L42 28 H12 Z\" fill=\"" + std::string(l.hull) + "\" " + kOutlined +
-         " stroke-linejoin=\"round\" transform=\"rotate(12 27 34)\"/>\n";
-  out += "<path d=\"M15 31 H36\" stroke=\"#FFFFFF\" stroke-width=\"2\" opacity=\"0.35\" "
-         "stroke-linecap=\"round\" transform=\"rotate(12 27 34)\"/>\n";
-  out += "<path d=\"M0 42 Q7 37 13 42 T27 42 T41 42 T55 42 V52 H0 Z\" fill=\"#3C86AD\" "
-         "opacity=\"0.85\"/>\n";
-  out += "<path d=\"M0 42 Q7 37 13 42 T27 42 T41 42 T55 42\" fill=\"none\" stroke=\"#BFE6F5\" "
-         "stroke-width=\"2\"/>\n";
-  for (const auto& [x, y, r] : std::array<std::array<double, 3>, 5>{
-           {{6, 24, 2.2}, {10, 17, 1.6}, {46, 22, 2.2}, {42, 15, 1.6}, {27, 12, 1.8}}})
+         "\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>\n";
+  out += "<path d=\"M3 40 H51 L45 22 H9 Z\" fill=\"" + std::string(l.hull) + "\" " + kOutlined +
+         " stroke-linejoin=\"round\"/>\n";
+  out += "<path d=\"M12 25.5 H30\" stroke=\"#FFFFFF\" stroke-width=\"2.5\" opacity=\"0.4\" "
+         "stroke-linecap=\"round\"/>\n";
+  for (int x : {16, 27, 38})
+    out += "<circle cx=\"" + std::to_string(x) +
+           "\" cy=\"32\" r=\"2.2\" fill=\"#FFF6DC\" stroke=\"#1E3C4B\" stroke-width=\"1\"/>\n";
+  out += "</g>\n";
+  out += Wave(0);
+  out += "<path d=\"M-2 42 Q5 39 11 42 T23 42 T35 42 T47 42 T59 42\" fill=\"none\" "
+         "stroke=\"#BFE6F5\" stroke-width=\"2\" stroke-linecap=\"round\"/>\n";
+  for (const auto& [x, y, r] : std::array<std::array<double, 3>, 6>{
+           {{4, 26, 2.4}, {8, 17, 1.7}, {3, 9, 1.2}, {50, 20, 2.4}, {46, 12, 1.7}, {51, 5, 1.2}}})
     out += "<circle cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" r=\"" + N(r) +
            "\" fill=\"#DDF3FF\" stroke=\"#1E3C4B\" stroke-width=\"1\"/>\n";
   return out + "</svg>\n";
