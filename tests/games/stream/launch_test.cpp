@@ -145,3 +145,22 @@ TEST_F(PlimTest, ShiftReturnWithoutAGameStartsTheStreamAndDuringALossReplayDoesN
   EXPECT_TRUE(w.bStreamOn);
   EXPECT_TRUE(w.bGameActive);
 }
+
+TEST_F(PlimTest, AWinWithAChordSwitchedOffKeepsTheLevelAndTheAnswers) {
+  frmPlimmer& w = Open(8);
+  tqtest::Click(*w.cnvChordCx[1]);  // chord 1 off: a custom game of chord 0
+  tqtest::Click(*w.cnvNext);
+  tqtest::Click(*w.cnvNext);
+  w.iBoxChords = w.iStreamChords;
+  w.LaunchPlims();
+  clock.Advance(25 * 4 * kTick);
+  EXPECT_EQ(w.lblMessages->Text(), "Hooray!\rYou made it!");
+  EXPECT_EQ(w.lblStream->Text(), "Restart");
+  EXPECT_EQ(w.iPlimCurrentLevel, 8);
+  EXPECT_EQ(w.iBoxChords, w.iStreamChords);
+  EXPECT_GT(w.cnvPlim[4]->Left(), 700);  // the vessels stay where they ended
+  // The next Play composes a new game.
+  tqtest::Click(*w.cnvNext);
+  EXPECT_TRUE(w.bGameActive);
+  EXPECT_EQ(w.iBoxChords[0][5], 0);
+}
