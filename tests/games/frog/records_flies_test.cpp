@@ -330,4 +330,10 @@ TEST_F(RecordsTest, TheHighScoreDialogShowsTheTopTen) {
   tqtest::ChooseMenu(*w.mnuChordScores);
   EXPECT_TRUE(seen);
   EXPECT_FALSE(platform::Implicit<dlgChordScores>::Exists());
+  // Each command shows the dialog once, afresh, and one click on OK ends it.
+  dialogs.NextAs<dlgChordScores>([&](dlgChordScores& d) { tqtest::Click(*d.cnvOK); });
+  tqtest::ChooseMenu(*w.mnuChordScores);
+  EXPECT_EQ(dialogs.Shown(), 2);
+  EXPECT_EQ(dialogs.Unanswered(), 0);
+  EXPECT_FALSE(platform::Implicit<dlgChordScores>::Exists());
 }
