@@ -122,7 +122,9 @@ TEST_F(BoxTest, TypedBlockChordsMatchTheChordTableInTypedOrder) {
     for (int pc : c.pcs) tqtest::TypeText(w, PitchKey(pc));
     EXPECT_EQ(w.iCurrentBox, 1);
     EXPECT_EQ(w.iBoxChords[0][5], c.chord < 0 ? 0 : 1);
-    if (c.chord >= 0) EXPECT_EQ(w.iBoxChords[0][4], c.chord);
+    if (c.chord >= 0) {
+      EXPECT_EQ(w.iBoxChords[0][4], c.chord);
+    }
     for (auto* d : w.cnvBufDot) EXPECT_FALSE(d->Visible());
     tqtest::ResetUi();
   }

@@ -95,7 +95,9 @@ TEST_F(PlimTest, StreamsAreComposedFromTheLevel) {
       else
         EXPECT_EQ(got[key], n) << key;
     }
-    if (c.level == 4) EXPECT_EQ(levels12, 6);
+    if (c.level == 4) {
+      EXPECT_EQ(levels12, 6);
+    }
     if (c.level == 8) {
       int chord0 = 0;
       for (const auto& r : w.iStreamChords) chord0 += r[4] == 0;
@@ -140,7 +142,9 @@ TEST_F(PlimTest, TheArrowsAndKeysMoveTheLevelWithinTheLevelsReached) {
     platform::SetModifiersHeld(c.shift ? platform::mod::Shift : 0);
     w.LevelShift(c.direction);
     EXPECT_EQ(w.iPlimCurrentLevel, c.expected);
-    if (c.expected != c.start) EXPECT_EQ(w.lblLevel->Text(), std::to_string(c.expected + 1));
+    if (c.expected != c.start) {
+      EXPECT_EQ(w.lblLevel->Text(), std::to_string(c.expected + 1));
+    }
     EXPECT_EQ(modVars::iPlimLevel, 12);
     tqtest::ResetUi();
   }
