@@ -52,12 +52,17 @@ void frmStrazzo::PlayTones() {
     }
     if (row[0] >= 1) lastEnd = std::max(lastEnd, row[1] + std::max(row[2], 1));
     if (row[1] != t || row[0] < 1) continue;
-    notStrazzo.PlayNote(row[0], row[3]);
-    for (auto& slot : iPlayingTones) {
-      if (slot[0] != 0) continue;
-      slot = {row[0], row[2]};
-      break;
+    auto slot = std::find_if(iPlayingTones.begin(), iPlayingTones.end(),
+                             [](const auto& s) { return s[0] == 0; });
+    if (slot == iPlayingTones.end()) {
+      // Every slot is taken: the note nearest its end gives up its slot now, so that no note
+      // is ever left sounding without a slot to stop it.
+      slot = std::min_element(iPlayingTones.begin(), iPlayingTones.end(),
+                              [](const auto& a, const auto& b) { return a[1] < b[1]; });
+      notStrazzo.PlayNote((*slot)[0], 0);
     }
+    notStrazzo.PlayNote(row[0], row[3]);
+    *slot = {row[0], row[2]};
   }
   // A list without an end row ends once its last note is over, so the game never waits on it.
   if (!endRow && t >= lastEnd) ends = true;

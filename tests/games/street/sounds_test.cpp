@@ -266,6 +266,21 @@ TEST_F(StrazzoTest, ANoteLongerThanItsSoundEndsInTheNextAndAListWithoutEndStillS
   EXPECT_TRUE(sink.Sounding(w.notStrazzo.Id()).empty());
 }
 
+TEST_F(StrazzoTest, MoreNotesAtOnceThanSlotsStillLeaveNothingSoundingAtTheEnd) {
+  frmStrazzo& w = Open();
+  w.iTonePlayEgg[0] = {};
+  for (int k = 0; k < 31; ++k) w.iTonePlayEgg[0][static_cast<std::size_t>(k)] = {40 + k, 0, 4, 100};
+  w.iTonePlayEgg[0][31] = {-1000, 4, 0, 0};
+  sink.Clear();
+  w.PlaySdLoader(0, false);
+  w.PlayTones();
+  EXPECT_EQ(NoteOns(w).size(), 31u);
+  EXPECT_EQ(sink.Sounding(w.notStrazzo.Id()).size(), 30u);
+  Settle(w);
+  EXPECT_TRUE(sink.Sounding(w.notStrazzo.Id()).empty());
+  for (const auto& slot : w.iPlayingTones) EXPECT_EQ(slot[0], 0);
+}
+
 TEST_F(StrazzoTest, RandomInstrumentsDrawOneForEverySound) {
   modVars::bStzInstRand = true;
   modVars::iRandomInstruments = {1, 25, 41, 57};
