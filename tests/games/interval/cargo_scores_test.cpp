@@ -56,6 +56,24 @@ TEST_F(CargoTest, ADoubleNoteBoxAnsweredRight) {
   EXPECT_EQ(g.cnvLabelBox[0]->Backdrop(), g.welTiles[5].Image());
 }
 
+TEST_F(CargoTest, WithRoughAnimationEveryPieceStillStopsOnItsPlace) {
+  frmHarmonicGame& g = GameAt(73);
+  tqtest::ChooseMenu(*g.mnuAnimRuf);
+  DoubleNoteBox(g);
+  PickCargo(g, 5);
+  EXPECT_EQ(g.cnvLabelX[5]->Left(), 56);  // -41 by 8 to 55, then 56
+  EXPECT_EQ(g.cnvXMover[0]->Top(), 172);
+  PickCargo(g, 11);
+  EXPECT_EQ(g.cnvXMover[1]->Top(), 143);
+  ASSERT_TRUE(RunUntil([&] { return g.tmrSlideBox->Mode() != platform::Timer::Off; }));
+  EXPECT_GE(g.cnvXMover[0]->Top(), 212);
+  EXPECT_GE(g.cnvXMover[1]->Top(), 212);
+  EXPECT_EQ(g.cnvLabelMain->Top(), 214);  // the dropped label lies in the box
+  EXPECT_EQ(g.cnvLabelMain->Left(), 345);
+  ASSERT_TRUE(WaitForNoBox(g));
+  EXPECT_EQ(g.PileLoaded, 1);
+}
+
 TEST_F(CargoTest, ADoubleNoteBoxAnsweredInTheWrongOrderIsRejected) {
   frmHarmonicGame& g = GameAt(73);
   DoubleNoteBox(g);
