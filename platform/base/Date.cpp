@@ -45,6 +45,13 @@ double fromQDate(const QDate& d, int secs) {
   return static_cast<double>(d.toJulianDay() - kEpochJulian) * kDay + secs;
 }
 
+// The short date form of a locale. The C locale's own is "26 Dec 2026", too wide for the
+// date lists and columns; its short numeric date, as the C library writes it, is "12/26/26".
+QString shortFormat(const QLocale& loc) {
+  if (loc.language() == QLocale::C) return QStringLiteral("MM/dd/yy");
+  return loc.dateFormat(QLocale::ShortFormat);
+}
+
 }  // namespace
 
 Date::Date(int year, int month, int day, int hour, int minute, int second)
@@ -85,12 +92,13 @@ int Date::Second() const {
 }
 
 std::string Date::ShortDate() const {
-  return QLocale().toString(split(seconds_).date, QLocale::ShortFormat).toStdString();
+  QLocale loc = QLocale();
+  return loc.toString(split(seconds_).date, shortFormat(loc)).toStdString();
 }
 
 std::optional<Date> Date::ParseShortDate(const std::string& text) {
   QLocale loc = QLocale();
-  QString fmt = loc.dateFormat(QLocale::ShortFormat);
+  QString fmt = shortFormat(loc);
   QDate d = loc.toDate(QString::fromStdString(text), fmt);
   if (!d.isValid()) return std::nullopt;
   // A two-digit year parses into the 1900s; our dates are this century's.

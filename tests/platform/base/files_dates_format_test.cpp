@@ -152,6 +152,10 @@ TEST(Date, ShortDateParsesBackToTheStartOfTheDay) {
     ASSERT_TRUE(back.has_value()) << d.ShortDate();
     EXPECT_EQ(back->TotalSeconds(), platform::Date(2010, 12, 25).TotalSeconds()) << d.ShortDate();
   }
+  // The C locale's short date is its numeric one, narrow enough for a date column.
+  EXPECT_EQ(platform::Date(2026, 12, 26).ShortDate(), "12/26/26");
+  EXPECT_EQ(platform::Date::ParseShortDate("01/02/03")->TotalSeconds(),
+            platform::Date(2003, 1, 2).TotalSeconds());
   QLocale::setDefault(QLocale::system());
   EXPECT_FALSE(platform::Date::ParseShortDate("not a date").has_value());
 }
