@@ -213,11 +213,12 @@ bool Window::Visible() const {
   return impl_->top->isVisible();
 }
 
-// Inside a timer tick the repaint waits for the event loop, which paints what changed once,
-// after the tick; elsewhere (a long computation) the window is painted now.
+// Inside a timer tick nothing more is needed: every change asks for a repaint of its own
+// area, painted once after the tick. Elsewhere (a long computation) the window is painted now.
 void Window::Refresh() {
+  if (InTimerTick()) return;
   impl_->top->update();
-  if (!InTimerTick()) impl_->top->repaint();
+  impl_->top->repaint();
 }
 
 void Window::SetSize(int width, int height) {
