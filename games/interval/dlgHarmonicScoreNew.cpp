@@ -56,6 +56,7 @@ void dlgHarmonicScoreNew::Event_Open() {
   txtName->SetFocus();
   auto p = static_cast<std::size_t>(modVars::iCurrentPlayer);
   txtName->SetText(p < modVars::sPlayerNames.size() ? modVars::sPlayerNames[p] : "");
+  txtName->SelectAll();  // Return keeps the name, typing replaces it
 }
 
 void dlgHarmonicScoreNew::cmdOK_Action() {

@@ -407,6 +407,14 @@ TEST_F(HighScoreTest, TheNewScoreDialogShowsTheScoreAndThePlayersName) {
   g.GameOver();
   EXPECT_EQ(modScores::iHarmonicScores[0][0], 12345);
   EXPECT_EQ(modScores::sHarmonicScores[0][0], "Ann");
+  // a name typed at once replaces the one offered
+  g.HarmonicScore = 20000;
+  dialogs.NextAs<dlgHarmonicScoreNew>([](dlgHarmonicScoreNew& d) {
+    Type(d, "Zoe");
+    Type(d, platform::key::Return);
+  });
+  g.GameOver();
+  EXPECT_EQ(modScores::sHarmonicScores[0][0], "Zoe");
 }
 
 }  // namespace
