@@ -1,5 +1,6 @@
 #include "games/street/dlgStrazzoStats.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/PictureFamilies.h"
@@ -145,9 +146,11 @@ void dlgStrazzoStats::PitchStatCalc() {
     const std::string day = DayOf(d);
     if (!(day == fromDay || day == toDay || (tFrom < d && d < tTo))) continue;
     count += 1;
-    const auto m = static_cast<long long>(games[j][1]);
-    const auto f = static_cast<long long>(games[j][2]);
-    const auto c = static_cast<long long>(games[j][3]);
+    // A count is never negative; one read from a damaged file counts as none, so that every
+    // share stays within 0 to 100 %.
+    const auto m = std::max(0LL, static_cast<long long>(games[j][1]));
+    const auto f = std::max(0LL, static_cast<long long>(games[j][2]));
+    const auto c = std::max(0LL, static_cast<long long>(games[j][3]));
     M += m;
     F += f;
     C += c;

@@ -48,6 +48,7 @@ TEST_F(StrazzoTest, TheStatisticsDialogShowsThePeriodsSharesAsBars) {
           {2, Day(4, 15), 0, 0, 5},
           {2, Day(6), 71, 0, 29},
           {2, Day(9), 0, 0, 0},
+          {3, Day(9), 2000000000, -1999999999, 5},
           {7, Day(1), 0, 0, 5},
           {7, Day(2), 0, 0, 5},
           {7, Day(3), 0, 0, 5},
@@ -98,8 +99,12 @@ TEST_F(StrazzoTest, TheStatisticsDialogShowsThePeriodsSharesAsBars) {
     d.lstDait[0]->SetListIndex(2);  // as the player chooses it
     EXPECT_EQ(d.lblGameQty->Text(), "1");
     EXPECT_EQ(Shares(d), (std::array<std::string, 4>{"0%", "0%", "0%", "0%"}));
+    // D#: a damaged record's negative count counts as none; the shares stay whole percents.
+    d.IncrementPitch(1);
+    EXPECT_EQ(Shares(d), (std::array<std::string, 4>{"100%", "0%", "100%", "0%"}));
+    EXPECT_EQ(Heights(d), (std::array<int, 4>{200, 0, 200, 0}));
     // G has more games than D: D's lists held none of them.
-    d.IncrementPitch(5);
+    d.IncrementPitch(4);
     EXPECT_EQ(d.lstDait[0]->ListCount(), 4);
     EXPECT_EQ(d.lblGameQty->Text(), "4");
     EXPECT_EQ(Shares(d), (std::array<std::string, 4>{"0%", "0%", "0%", "100%"}));
