@@ -117,6 +117,8 @@ void frmHarmonicGame::cnvSwitch_MouseUp(int x, int y) {
       } else if (!BoxInPlay) {
         cnvSwitch->SetBackdrop(wasAuto ? "imgSwitchAuto" : "imgSwitchOn");
         NextBox();
+        // the scene was still being cleared: nothing started, so the switch goes back
+        if (!BoxInPlay) cnvSwitch->SetBackdrop(wasAuto ? "imgSwitchAuto" : "imgSwitchOff");
       }
     }
   } else {

@@ -177,6 +177,36 @@ TEST_F(WindowTest, ClickingTheRunningSwitchTurnsAutoPlayOnAndAgainOff) {
   EXPECT_FALSE(g.mnuAutoInterval->Checked());
 }
 
+// After the fifth reject the glove punches and the pile drops and is dumped; a click on the
+// switch meanwhile starts nothing, so the switch must not be left reading ON.
+TEST_F(WindowTest, ASwitchClickThatCannotStartABoxLeavesTheSwitchOff) {
+  frmHarmonicGame& g = GameAt(1);
+  tqtest::DialogResponder dialogs;  // the high-score dialogs, answered by closing
+  for (int i = 0; i < 5; ++i) {
+    ScriptRandom({Pick(2, 1, 4), Pick(1, 0, 1)});  // the tritone, answered with the octave
+    g.NextBox();
+    ASSERT_TRUE(WaitForAnswer(g));
+    Type(g, modVars::sPitchKeys[0]);
+    ASSERT_TRUE(RunUntil([&] { return !g.BoxInPlay || !g.bHGameOn; }));
+  }
+  ASSERT_FALSE(g.bHGameOn);
+  ASSERT_TRUE(RunUntil([&] { return g.tmrTrashPlop->Mode() != platform::Timer::Off; }));
+  ASSERT_FALSE(g.BoxInPlay);
+  EXPECT_EQ(g.cnvSwitch->Backdrop(), Picture::Named("imgSwitchOff"));
+  tqtest::Click(*g.cnvSwitch);
+  EXPECT_FALSE(g.BoxInPlay);
+  EXPECT_EQ(g.cnvSwitch->Backdrop(), Picture::Named("imgSwitchOff"));
+  EXPECT_FALSE(g.mnuAutoInterval->Checked());
+  ASSERT_TRUE(RunUntil([&] {
+    return g.TrashBoxes[0] < 0 && g.tmrTrashPlop->Mode() == platform::Timer::Off &&
+           g.tmrDumpTrash->Mode() == platform::Timer::Off;
+  }));
+  EXPECT_EQ(g.cnvSwitch->Backdrop(), Picture::Named("imgSwitchOff"));
+  tqtest::Click(*g.cnvSwitch);  // one click starts the next game
+  EXPECT_TRUE(g.BoxInPlay);
+  EXPECT_EQ(g.cnvSwitch->Backdrop(), Picture::Named("imgSwitchOn"));
+}
+
 TEST_F(WindowTest, RestartBetweenGamesDoesNothingAndDuringABoxIsRefused) {
   frmHarmonicGame& g = Game();
   tqtest::ChooseMenu(*g.mnuRestartGame);
