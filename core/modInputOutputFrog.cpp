@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/FileRules.h"
@@ -33,6 +34,7 @@ void writeRecord(BinaryStream& s, const Record& r) {
 std::vector<Record> readRecords(BinaryStream& s) {
   Exchange x(s, false);
   std::vector<Record> out;
+  out.reserve(static_cast<std::size_t>((s.Length() - s.Position()) / kRecordBytes + 1));
   while (!s.EndOfFile()) Layouts::ChordRecord(x, out.emplace_back());
   return out;
 }
@@ -156,7 +158,7 @@ void IOChordScores(bool bSave, bool bAll) {
       for (const auto& r : stats)
         if (!isEmpty(r) && seen.insert(image(r)).second) old.push_back(r);
     }
-    if (!old.empty()) stats = old;
+    if (!old.empty()) stats = std::move(old);
     // Progress comes from the old head, the top ten from the records.
     modVars::iChordFlyCount = flies;
     modVars::iChordLevel = level;
@@ -191,7 +193,7 @@ void IOChordScores(bool bSave, bool bAll) {
   s->SetPosition(std::max<std::int64_t>(len / kRecordBytes - FileRules::kMaxChordRecords, 0) *
                  kRecordBytes);
   std::vector<Record> recs = readRecords(*s);
-  if (!recs.empty()) stats = recs;
+  if (!recs.empty()) stats = std::move(recs);
   s->Close();
   if (lExists) {
     readL();
