@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QThreadPool>
 
 #include <cstdlib>
 #include <string>
@@ -26,5 +27,8 @@ int main(int argc, char** argv) {
   platform::RecordingSink silent;
 #endif
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  int result = RUN_ALL_TESTS();
+  // Pictures still being rasterised ahead use fonts: let them finish while the application lives.
+  QThreadPool::globalInstance()->waitForDone();
+  return result;
 }
