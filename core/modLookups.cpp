@@ -1,6 +1,7 @@
 #include "core/modLookups.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <array>
 #include <cctype>
@@ -30,6 +31,11 @@ constexpr std::array<const char*, 12> kSolfege = {"Do",      "Di / Ra", "Re",   
                                                   "Si / Le", "La",      "Li / Te", "Ti"};
 
 }  // namespace
+
+int WholeNumber(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
+}
 
 int RandInt(int lo, int hi) {
   double v = lo + platform::Rnd() * (static_cast<double>(hi) - lo + 1);

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/Counts.h"
 #include "core/Kord.h"
+#include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/chordstats/dlgChordStatsLoading.h"
@@ -16,17 +18,11 @@
 namespace {
 
 constexpr int kHops = 50;
-constexpr int kLastChord = 74;
+constexpr int kLastChord = Counts::kLastChord;
 constexpr std::int64_t kFrameMs = 16;
 
-// A stored value as an Integer, the fraction dropped; garbage stays inside the Integer range.
-int Whole(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
-
 int ChordIndex(double v) {
-  return std::clamp(Whole(v), 0, kLastChord);
+  return std::clamp(modLookups::WholeNumber(v), 0, kLastChord);
 }
 
 // Dates are seconds of local time, so one day is a run of 86,400 seconds: two dates share
@@ -103,10 +99,10 @@ void frmChordStats::StatCalc(bool bFirst) {
     const bool inPeriod = (date >= from && date <= to) || day == toDay || day == fromDay;
     if (!inPeriod) continue;
     ++records;
-    const int score = Whole(r[0][1]);
+    const int score = modLookups::WholeNumber(r[0][1]);
     if (score == 0) ++zeroScores;
     highest = std::max(highest, score);
-    distance += Whole(r[0][2]);
+    distance += modLookups::WholeNumber(r[0][2]);
     for (int q = 0; q < kHops; ++q) {
       const int played = ChordIndex(r[1][q]);
       const int answered = ChordIndex(r[2][q]);

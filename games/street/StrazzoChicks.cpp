@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/modInputOutput.h"
+#include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/street/frmStrazzo.h"
@@ -165,7 +166,7 @@ void frmStrazzo::ScoreTopCheck() {
   auto& table = modScores::dStzTop[modVars::bStzPitchRand
                                        ? 12
                                        : static_cast<std::size_t>(modVars::iStzCurrentPitch)];
-  if (!(static_cast<long long>(table[9][1]) < iGameScore)) return;
+  if (!(modLookups::WholeNumber(table[9][1]) < iGameScore)) return;
   table[9] = {platform::Date::Now().TotalSeconds(), static_cast<double>(iGameScore),
               static_cast<double>(modVars::iStzCurrentLevel)};
   std::stable_sort(table.begin(), table.end(),

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "core/modLookups.h"
 #include "core/modVars.h"
@@ -19,6 +21,23 @@ TEST(MusicRandInt, DrawsFromTheProgramWideRandomNumber) {
     modVars::XX.Seed(99);  // the shared generator plays no part
     for (double x : r) EXPECT_EQ(modLookups::RandInt(5, 16), 5 + static_cast<int>(x * 12));
   }
+}
+
+// Stored Doubles read as Integers: scores from a damaged file must not be undefined.
+TEST(MusicWholeNumber, DropsTheFractionAndStaysInsideTheIntegerRange) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double in;
+    int out;
+  } cases[] = {{0, 0},
+               {41.9, 41},
+               {-41.9, -41},
+               {1e300, 2147483647},
+               {-1e300, -2147483647},
+               {std::nan(""), 0},
+               {inf, 0},
+               {-inf, 0}};
+  for (const auto& c : cases) EXPECT_EQ(modLookups::WholeNumber(c.in), c.out) << c.in;
 }
 
 TEST(MusicRandInt, RangeAndEndpoints) {
