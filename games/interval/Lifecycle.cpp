@@ -67,6 +67,8 @@ void frmHarmonicGame::Event_Open() {
 void frmHarmonicGame::Event_Close() {
   modInputOutput::IOHarmonicScores(true);
   modInputOutput::IOPrefs(true);
+  // the cadence sounds on the launcher's player, which stays: a chord cut off mid-box ends here
+  if (frmMain* m = platform::Implicit<frmMain>::Peek()) m->StopMainNotes();
 }
 
 void frmHarmonicGame::Event_EnableMenuItems() {

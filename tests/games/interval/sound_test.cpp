@@ -258,6 +258,21 @@ TEST_F(SoundTest, StopIntervalsEndsEveryNoteAndTheRestartSilences) {
   EXPECT_EQ(g.tmrShutUp->Mode(), platform::Timer::Off);
 }
 
+// The cadence sounds on the launcher's player, which outlives the window: a close in the
+// middle of it (the benchmark item) must not leave the chord held.
+TEST_F(SoundTest, ClosingTheWindowDuringACadenceEndsTheChord) {
+  frmHarmonicGame& g = GameAt(13);
+  frmMain& m = Implicit<frmMain>::Get();
+  ScriptRandom({Pick(2, 1, 4), Pick(1, 0, 1)});
+  g.NextBox();
+  clock.Advance(750 + 13 * 30);  // the claw has set the box on the first belt
+  ASSERT_FALSE(sink.Sounding(m.notMain.Id()).empty());
+  tqtest::ChooseMenu(*g.mnuTest);
+  platform::ProcessEvents();
+  ASSERT_FALSE(GameOpen());
+  EXPECT_TRUE(sink.Sounding(m.notMain.Id()).empty());
+}
+
 TEST_F(SoundTest, ChordSpeedPacesTheUpperBelts) {
   for (bool fast : {true, false}) {
     SCOPED_TRACE(fast);
