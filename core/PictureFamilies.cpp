@@ -17,12 +17,16 @@ namespace PictureFamilies {
 
 namespace {
 
+using SvgParts::Accidental;
+using SvgParts::Advance;
 using SvgParts::Close;
 using SvgParts::Highlight;
+using SvgParts::kAccidentalAdvance;
 using SvgParts::N;
 using SvgParts::Open;
 using SvgParts::Outlined;
 using SvgParts::RoundHighlight;
+using SvgParts::Text;
 constexpr const char* kOutline = SvgParts::kInk;
 constexpr const char* kIvory = SvgParts::kIvory;
 
@@ -31,84 +35,6 @@ std::string Rect(double x, double y, double w, double h, double rx, const std::s
   return "<rect x=\"" + N(x) + "\" y=\"" + N(y) + "\" width=\"" + N(w) + "\" height=\"" + N(h) +
          "\" rx=\"" + N(rx) + "\" fill=\"" + fill + "\" " + extra + "/>\n";
 }
-
-// A text run in the heavy face; x is the left end.
-std::string Text(double x, double baseline, double size, const std::string& fill,
-                 const std::string& text) {
-  return "<text x=\"" + N(x) + "\" y=\"" + N(baseline) +
-         "\" font-family=\"Lato\" font-weight=\"900\" font-size=\"" + N(size) + "\" fill=\"" +
-         fill + "\">" + text + "</text>\n";
-}
-
-// Approximate advance of the heavy face, in ems.
-double Advance(char c) {
-  switch (c) {
-    case 'A':
-      return 0.72;
-    case 'B':
-      return 0.67;
-    case 'C':
-      return 0.66;
-    case 'D':
-      return 0.72;
-    case 'E':
-      return 0.58;
-    case 'F':
-      return 0.56;
-    case 'G':
-      return 0.72;
-    case 'M':
-      return 0.86;
-    case 'P':
-      return 0.64;
-    case 'T':
-      return 0.58;
-    case 'm':
-      return 0.86;
-    default:
-      return 0.58;  // digits and the rest
-  }
-}
-
-double Advance(const std::string& s) {
-  double w = 0;
-  for (char c : s) w += Advance(c);
-  return w;
-}
-
-// Drawn accidentals (the heavy face has no music signs); x is the left end.
-constexpr double kAccidentalAdvance = 0.5;
-
-std::string Accidental(int acc, double x, double base, double s, const std::string& colour) {
-  std::string st = "stroke=\"" + colour + "\" fill=\"none\" stroke-linecap=\"round\"";
-  if (acc > 0) {
-    return "<path d=\"M" + N(x + 0.16 * s) + " " + N(base - 0.78 * s) + " V" + N(base + 0.08 * s) +
-           " M" + N(x + 0.32 * s) + " " + N(base - 0.84 * s) + " V" + N(base + 0.02 * s) +
-           "\" stroke-width=\"" + N(0.075 * s) + "\" " + st + "/>\n" + "<path d=\"M" +
-           N(x + 0.02 * s) + " " + N(base - 0.2 * s) + " L" + N(x + 0.46 * s) + " " +
-           N(base - 0.31 * s) + " M" + N(x + 0.02 * s) + " " + N(base - 0.47 * s) + " L" +
-           N(x + 0.46 * s) + " " + N(base - 0.58 * s) + "\" stroke-width=\"" + N(0.13 * s) +
-           "\" stroke-linecap=\"butt\" stroke=\"" + colour + "\" fill=\"none\"/>\n";
-  }
-  if (acc < 0) {
-    return "<path d=\"M" + N(x + 0.1 * s) + " " + N(base - 0.9 * s) + " V" + N(base) + " C" +
-           N(x + 0.5 * s) + " " + N(base - 0.16 * s) + " " + N(x + 0.5 * s) + " " +
-           N(base - 0.52 * s) + " " + N(x + 0.1 * s) + " " + N(base - 0.38 * s) +
-           "\" stroke-width=\"" + N(0.1 * s) + "\" " + st + "/>\n";
-  }
-  return {};
-}
-
-// A note name such as C, F sharp, B flat, centred on cx.
-std::string NoteName(char letter, int acc, double cx, double base, double s,
-                     const std::string& colour) {
-  double w = Advance(letter) * s + (acc ? kAccidentalAdvance * s : 0);
-  double x = cx - w / 2;
-  std::string out = Text(x, base, s, colour, std::string(1, letter));
-  if (acc) out += Accidental(acc, x + Advance(letter) * s + 0.03 * s, base, s * 0.95, colour);
-  return out;
-}
-
 
 struct Rgb {
   int r, g, b;
@@ -130,29 +56,6 @@ std::string Mix(const std::string& a, const std::string& b, double t) {
   Rgb x = Parse(a), y = Parse(b);
   auto m = [t](int p, int q) { return static_cast<int>(p + (q - p) * t + 0.5); };
   return Hex({m(x.r, y.r), m(x.g, y.g), m(x.b, y.b)});
-}
-
-// ---- pitch tiles
-
-struct PitchName {
-  char letter;
-  int acc;
-};
-
-bool IsBlack(int pc) {
-  return pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
-}
-
-PitchName Natural(int pc) {
-  static const std::array<char, 12> letters = {'C', 'C', 'D', 'D', 'E', 'F',
-                                               'F', 'G', 'G', 'A', 'A', 'B'};
-  return {letters[static_cast<std::size_t>(pc)], IsBlack(pc) ? 1 : 0};
-}
-
-PitchName FlatName(int pc) {
-  static const std::array<char, 12> letters = {'C', 'D', 'D', 'E', 'E', 'F',
-                                               'G', 'G', 'A', 'A', 'B', 'B'};
-  return {letters[static_cast<std::size_t>(pc)], IsBlack(pc) ? -1 : 0};
 }
 
 // ---- chord tiles
@@ -346,52 +249,12 @@ bool Digits(const std::string& s, int& value) {
 }  // namespace
 
 std::string PitchTile(int pitch, PitchLook look, int size) {
+  if (pitch < 12) return PitchPicture(pitch, look, size);
   double k = size / 58.0;
   std::string out = Open(size, size);
-  bool black = pitch < 12 && IsBlack(pitch);
-  std::string fill = black ? "#2F4858" : kIvory, ink = black ? kIvory : kOutline;
-  double sheen = 0.45;
-  switch (look) {
-    case PitchLook::Plain:
-      break;
-    case PitchLook::Lit:
-      fill = black ? "#FFB84D" : "#FFE45C";
-      ink = kOutline;
-      break;
-    case PitchLook::Off:
-      fill = black ? "#5D7684" : "#B8CAD3";
-      ink = black ? "#A9BCC6" : "#7D939E";
-      sheen = 0.2;
-      break;
-    case PitchLook::Dark:
-      fill = black ? "#1B2A33" : "#8FA9B6";
-      ink = black ? "#C9D6DC" : kOutline;
-      sheen = 0.25;
-      break;
-  }
-  if (pitch >= 12) {  // the blank note
-    out += Rect(1, 1, size - 2, size - 2, 10 * k, "#FFFFFF",
-                "fill-opacity=\"0.25\" stroke=\"#1E3C4B\" stroke-width=\"2\" "
-                "stroke-dasharray=\"4 3\"");
-    return out + Close();
-  }
-  out += Rect(1, 1, size - 2, size - 2, 10 * k, fill, Outlined());
-  if (look == PitchLook::Lit)
-    out += Rect(4.5, 4.5, size - 9, size - 9, 7 * k, "none",
-                "stroke=\"#FFFFFF\" stroke-width=\"2\" opacity=\"0.85\"");
-  out += "<path d=\"M" + N(6 * k) + " " + N(size - 5.0) + " H" + N(size - 6 * k) +
-         "\" stroke=\"#1E3C4B\" stroke-width=\"" + N(3 * k) +
-         "\" opacity=\"0.15\" stroke-linecap=\"round\"/>\n";
-  out += Highlight(size, size, sheen);
-  if (!black) {
-    double s = 31 * k;
-    out += NoteName(Natural(pitch).letter, 0, size / 2.0, size / 2.0 + 0.36 * s, s, ink);
-  } else {
-    double s = 19 * k;
-    PitchName up = Natural(pitch), down = FlatName(pitch);
-    out += NoteName(up.letter, up.acc, size / 2.0, size * 0.45, s, ink);
-    out += NoteName(down.letter, down.acc, size / 2.0, size * 0.85, s, ink);
-  }
+  out += Rect(1, 1, size - 2, size - 2, 10 * k, "#FFFFFF",
+              "fill-opacity=\"0.25\" stroke=\"#1E3C4B\" stroke-width=\"2\" "
+              "stroke-dasharray=\"4 3\"");
   return out + Close();
 }
 
@@ -533,15 +396,6 @@ std::optional<std::string> Picture(const std::string& name) {
     return true;
   };
   std::string r;
-  for (const auto& [prefix, size] : {std::pair<const char*, int>{"imgPitchPictureBig", 58},
-                                     std::pair<const char*, int>{"imgPitchPicture", 38}}) {
-    if (!rest(prefix, r)) continue;
-    PitchLook look = PitchLook::Plain;
-    if (r.rfind("Lit", 0) == 0) look = PitchLook::Lit, r = r.substr(3);
-    if (r.rfind("Off", 0) == 0) look = PitchLook::Off, r = r.substr(3);
-    if (TwoDigits(r, v) && v <= 11) return PitchPicture(v, look, size);
-    return std::nullopt;
-  }
   if (rest("imgChordPitchBig", r)) {
     PitchLook look = PitchLook::Plain;
     if (r.rfind("Lit", 0) == 0) look = PitchLook::Lit, r = r.substr(3);
@@ -593,13 +447,6 @@ void Register() {
     for (int k = 0; k < 12; ++k) pitch.push_back(std::string("imgChordPitch") + look + nn(k));
   pitch.push_back("imgChordPitch12");
   platform::RegisterPictureFamily({"pitch tiles", pitch, make});
-
-  std::vector<std::string> pictures;
-  for (const char* size : {"Big", ""})
-    for (const char* look : {"", "Lit", "Off"})
-      for (int k = 0; k < 12; ++k)
-        pictures.push_back(std::string("imgPitchPicture") + size + look + nn(k));
-  platform::RegisterPictureFamily({"pitch pictures", pictures, make});
 
   std::vector<std::string> chords;
   for (int j = 0; j < Counts::kChords; ++j) chords.push_back(ChordTileName(j));

@@ -1,10 +1,9 @@
 #pragma once
 // Picture families drawn by code: one template per family, the SVG text made on first use.
 //
-//   imgChordPitchBig{,Lit,Off}00..11   58 x 58 pitch tiles (plain, lit, off)
-//   imgChordPitch{,Lit,Off,Dk}00..11   38 x 38 pitch tiles; imgChordPitch12 the blank note
-//   imgPitchPictureBig{,Lit,Off}00..11 58 x 58 pitch pictures: a doughnut for C ... a teapot for B
-//   imgPitchPicture{,Lit,Off}00..11    38 x 38 the same pitch pictures
+//   imgChordPitchBig{,Lit,Off}00..11   58 x 58 pitch pictures (plain, lit, off): a doughnut for
+//                                      C ... a teapot for B, the note name in the corner
+//   imgChordPitch{,Lit,Off,Dk}00..11   38 x 38 the same pictures; imgChordPitch12 the blank note
 //   imgChord101..imgChord706           46 x 46 chord tiles, by family digit and number
 //   imgTileGlow0..10                   46 x 46 glow over a chord tile, by shape class
 //   imgInt00..11{,off,x,xoff}          32 x 32 interval tiles and cargo tiles
@@ -19,9 +18,9 @@ namespace PictureFamilies {
 
 enum class PitchLook { Plain, Lit, Off, Dark };
 
-// size 58 or 38; pitch 0..11 (12 = the blank note).
+// size 58 or 38; pitch 0..11 its picture, 12 the blank note.
 std::string PitchTile(int pitch, PitchLook look, int size);
-// The object picture of pitch 0..11 on a tile; size 58 or 38.
+// The picture of pitch class 0..11 on its tile; size 58 or 38.
 std::string PitchPicture(int pitch, PitchLook look, int size);
 // chord index 0..74 and its spelled notes ("C4,E4,G4").
 std::string ChordTile(int chord, const std::string& spelled);

@@ -1,6 +1,7 @@
-// The twelve pitch pictures of the frog game's pitch circle: one object a pitch class, each
-// named in the game's menu (C a doughnut, C# a deer ... B a teapot), on a tile in the plain,
-// lit or off state. Drawn in a 58-unit square and scaled to the tile's size.
+// The twelve pitch pictures: one object a pitch class (C a doughnut, C# a deer ... B a teapot),
+// the note name small in the top left corner, on a tile in the plain, lit, off or dark state.
+// Every game and dialog that shows a pitch shows these. Drawn in a 58-unit square and scaled
+// to the tile's size; the tile's outline stays 2 px at any size.
 #include <array>
 #include <functional>
 #include <string>
@@ -14,8 +15,9 @@ namespace {
 
 using SvgParts::N;
 
-const std::string kLine = std::string("stroke=\"") + SvgParts::kInk +
-                          "\" stroke-width=\"2\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+const std::string kLine =
+    std::string("stroke=\"") + SvgParts::kInk +
+    "\" stroke-width=\"2\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
 
 std::string Circle(double cx, double cy, double r, const std::string& fill,
                    const std::string& extra = kLine) {
@@ -40,8 +42,8 @@ std::string Stroke(const std::string& d, const std::string& colour, double width
 
 // A full circle as a subpath, for shapes with holes (even-odd fill).
 std::string Ring(double cx, double cy, double r) {
-  return "M" + N(cx - r) + " " + N(cy) + " a" + N(r) + " " + N(r) + " 0 1 0 " + N(2 * r) +
-         " 0 a" + N(r) + " " + N(r) + " 0 1 0 " + N(-2 * r) + " 0 Z ";
+  return "M" + N(cx - r) + " " + N(cy) + " a" + N(r) + " " + N(r) + " 0 1 0 " + N(2 * r) + " 0 a" +
+         N(r) + " " + N(r) + " 0 1 0 " + N(-2 * r) + " 0 Z ";
 }
 
 // The soft highlight at the top left of every object.
@@ -51,12 +53,13 @@ std::string Shine(double cx, double cy, double rx, double ry) {
 }
 
 std::string Doughnut() {
-  std::string o = Path(Ring(29, 30, 19) + Ring(29, 30, 6.5), "#D9964A",
-                       kLine + " fill-rule=\"evenodd\"");
-  o += Path("M12.5 27 Q14 13 29 12.5 Q44 13 45.5 27 Q47 33 42 35 Q38 38 34 34 Q31 33 29 36.5 "
-            "Q26 33 23 35 Q18 38 15 34 Q11 32 12.5 27 Z " +
-                Ring(29, 30, 6.5),
-            "#F27BA6", kLine + " fill-rule=\"evenodd\"");
+  std::string o =
+      Path(Ring(29, 30, 19) + Ring(29, 30, 6.5), "#D9964A", kLine + " fill-rule=\"evenodd\"");
+  o += Path(
+      "M12.5 27 Q14 13 29 12.5 Q44 13 45.5 27 Q47 33 42 35 Q38 38 34 34 Q31 33 29 36.5 "
+      "Q26 33 23 35 Q18 38 15 34 Q11 32 12.5 27 Z " +
+          Ring(29, 30, 6.5),
+      "#F27BA6", kLine + " fill-rule=\"evenodd\"");
   const std::array<std::array<double, 3>, 6> sprinkles = {
       {{18, 22, 30}, {24, 16, -20}, {35, 16, 40}, {41, 24, -35}, {21, 30, 70}, {38, 30, 10}}};
   const std::array<const char*, 6> colours = {"#FFE45C", "#5BC0EB", "#FFFFFF",
@@ -95,9 +98,10 @@ std::string Deer() {
 
 std::string Rain() {
   std::string o;
-  o += Path("M14 30 Q8 30 8 24 Q8 18 15 18 Q16 10 25 10 Q32 10 34 15 Q37 12 42 14 Q48 16 47 22 "
-            "Q52 24 50 29 Q49 31 45 31 Z",
-            "#C9D9E3");
+  o += Path(
+      "M14 30 Q8 30 8 24 Q8 18 15 18 Q16 10 25 10 Q32 10 34 15 Q37 12 42 14 Q48 16 47 22 "
+      "Q52 24 50 29 Q49 31 45 31 Z",
+      "#C9D9E3");
   o += Shine(20, 16, 5, 2);
   for (const auto& [x, y] : std::array<std::array<double, 2>, 3>{{{18, 36}, {29, 40}, {40, 36}}})
     o += Path("M" + N(x) + " " + N(y) + " Q" + N(x + 5) + " " + N(y + 8) + " " + N(x) + " " +
@@ -234,33 +238,84 @@ std::string Teapot() {
 const std::array<std::function<std::string()>, 12> kObjects = {
     Doughnut, Deer, Rain, Mailbox, Mirror, Fox, Feet, Soap, Ladybug, Lock, Table, Teapot};
 
+constexpr std::array<char, 12> kLetters = {'C', 'C', 'D', 'D', 'E', 'F',
+                                           'F', 'G', 'G', 'A', 'A', 'B'};
+
+bool IsBlack(int pitch) {
+  return pitch == 1 || pitch == 3 || pitch == 6 || pitch == 8 || pitch == 10;
+}
+
+// A sharp sturdier than the chord tiles' one: it is read at a small size.
+std::string Sharp(double x, double base, double s, const std::string& ink) {
+  const std::string st = "fill=\"none\" stroke=\"" + ink + "\" stroke-linecap=\"butt\"";
+  return "<path d=\"M" + N(x + 0.14 * s) + " " + N(base - 0.8 * s) + " V" + N(base + 0.06 * s) +
+         " M" + N(x + 0.34 * s) + " " + N(base - 0.86 * s) + " V" + N(base) + "\" stroke-width=\"" +
+         N(0.1 * s) + "\" " + st + "/>\n<path d=\"M" + N(x) + " " + N(base - 0.2 * s) + " L" +
+         N(x + 0.48 * s) + " " + N(base - 0.3 * s) + " M" + N(x) + " " + N(base - 0.5 * s) + " L" +
+         N(x + 0.48 * s) + " " + N(base - 0.6 * s) + "\" stroke-width=\"" + N(0.15 * s) + "\" " +
+         st + "/>\n";
+}
+
+constexpr double kSharpAdvance = 0.54;
+
+// The note name, a letter and a sharp for the black keys; x is the left end.
+std::string NoteLabel(int pitch, double x, double base, double s, const std::string& ink) {
+  const char letter = kLetters[static_cast<std::size_t>(pitch)];
+  std::string out = SvgParts::Text(x, base, s, ink, std::string(1, letter));
+  if (IsBlack(pitch)) out += Sharp(x + SvgParts::Advance(letter) * s + 0.02 * s, base, s, ink);
+  return out;
+}
+
+double NoteLabelWidth(int pitch, double s) {
+  return SvgParts::Advance(kLetters[static_cast<std::size_t>(pitch)]) * s +
+         (IsBlack(pitch) ? kSharpAdvance * s : 0);
+}
+
 }  // namespace
 
 std::string PitchPicture(int pitch, PitchLook look, int size) {
   const double k = size / 58.0;
-  std::string fill = "#FFF8E6", object = "1";
-  std::string extra;
+  // tile, note name, and how much of the object shows
+  std::string fill = SvgParts::kIvory, ink = SvgParts::kInk, object = "1";
+  std::string ring;
+  double sheen = 0.45;
   switch (look) {
+    case PitchLook::Plain:
+      break;
     case PitchLook::Lit:
-      fill = "#FFE45C";
-      extra =
+      fill = "#FFD93D";
+      ring =
           "<rect x=\"4.5\" y=\"4.5\" width=\"49\" height=\"49\" rx=\"7\" fill=\"none\" "
-          "stroke=\"#FFFFFF\" stroke-width=\"2.5\" opacity=\"0.9\"/>\n";
+          "stroke=\"#FFFFFF\" stroke-width=\"2.5\" opacity=\"0.95\"/>\n";
       break;
     case PitchLook::Off:
       fill = "#A9BFCB";
-      object = "0.38";
+      ink = "#5F7884";
+      object = "0.35";
+      sheen = 0.2;
       break;
-    default:
+    case PitchLook::Dark:
+      fill = "#35566A";
+      ink = SvgParts::kIvory;
+      sheen = 0.15;
       break;
   }
+  const int p = ((pitch % 12) + 12) % 12;
   std::string out = SvgParts::Open(size, size);
+  out += "<rect x=\"1\" y=\"1\" width=\"" + N(size - 2) + "\" height=\"" + N(size - 2) +
+         "\" rx=\"" + N(10 * k) + "\" fill=\"" + fill + "\" " + SvgParts::Outlined() + "/>\n";
+  out += SvgParts::Highlight(size, size, sheen);
   out += "<g transform=\"scale(" + N(k) + ")\">\n";
-  out += "<rect x=\"1\" y=\"1\" width=\"56\" height=\"56\" rx=\"10\" fill=\"" + fill + "\" " +
-         SvgParts::Outlined() + "/>\n";
-  out += extra;
-  out += "<g opacity=\"" + object + "\">\n" + kObjects[static_cast<std::size_t>(pitch % 12)]() +
-         "</g>\n";
+  out += ring;
+  // the object a little smaller and off to the bottom right, leaving the corner to the name
+  out += "<g opacity=\"" + object + "\" transform=\"translate(9.2 9.2) scale(0.8)\">\n" +
+         kObjects[static_cast<std::size_t>(p)]() + "</g>\n";
+  // the name, 14 px on the big tiles and 11 on the small ones, on a patch of the tile's own
+  // colour so that no part of the object blurs it
+  const double s = (size >= 58 ? 14 : 11) / k, x = 5, base = 4.5 + 0.72 * s;
+  out += "<rect x=\"3\" y=\"3\" width=\"" + N(NoteLabelWidth(p, s) + 4) + "\" height=\"" +
+         N(0.72 * s + 4) + "\" rx=\"4\" fill=\"" + fill + "\" opacity=\"0.85\"/>\n";
+  out += NoteLabel(p, x, base, s, ink);
   out += "</g>\n";
   return out + SvgParts::Close();
 }

@@ -59,4 +59,71 @@ inline std::string RoundHighlight(double w, double h, double strength) {
          N(strength) + "\"/>\n";
 }
 
+// A text run in the heavy face; x is the left end.
+inline std::string Text(double x, double baseline, double size, const std::string& fill,
+                        const std::string& text) {
+  return "<text x=\"" + N(x) + "\" y=\"" + N(baseline) +
+         "\" font-family=\"Lato\" font-weight=\"900\" font-size=\"" + N(size) + "\" fill=\"" +
+         fill + "\">" + text + "</text>\n";
+}
+
+// Approximate advance of the heavy face, in ems.
+inline double Advance(char c) {
+  switch (c) {
+    case 'A':
+      return 0.72;
+    case 'B':
+      return 0.67;
+    case 'C':
+      return 0.66;
+    case 'D':
+      return 0.72;
+    case 'E':
+      return 0.58;
+    case 'F':
+      return 0.56;
+    case 'G':
+      return 0.72;
+    case 'M':
+      return 0.86;
+    case 'P':
+      return 0.64;
+    case 'T':
+      return 0.58;
+    case 'm':
+      return 0.86;
+    default:
+      return 0.58;  // digits and the rest
+  }
+}
+
+inline double Advance(const std::string& s) {
+  double w = 0;
+  for (char c : s) w += Advance(c);
+  return w;
+}
+
+// Drawn accidentals (the heavy face has no music signs); x is the left end.
+inline constexpr double kAccidentalAdvance = 0.5;
+
+inline std::string Accidental(int acc, double x, double base, double s, const std::string& colour) {
+  std::string st = "stroke=\"" + colour + "\" fill=\"none\" stroke-linecap=\"round\"";
+  if (acc > 0) {
+    return "<path d=\"M" + N(x + 0.16 * s) + " " + N(base - 0.78 * s) + " V" + N(base + 0.08 * s) +
+           " M" + N(x + 0.32 * s) + " " + N(base - 0.84 * s) + " V" + N(base + 0.02 * s) +
+           "\" stroke-width=\"" + N(0.075 * s) + "\" " + st + "/>\n" + "<path d=\"M" +
+           N(x + 0.02 * s) + " " + N(base - 0.2 * s) + " L" + N(x + 0.46 * s) + " " +
+           N(base - 0.31 * s) + " M" + N(x + 0.02 * s) + " " + N(base - 0.47 * s) + " L" +
+           N(x + 0.46 * s) + " " + N(base - 0.58 * s) + "\" stroke-width=\"" + N(0.13 * s) +
+           "\" stroke-linecap=\"butt\" stroke=\"" + colour + "\" fill=\"none\"/>\n";
+  }
+  if (acc < 0) {
+    return "<path d=\"M" + N(x + 0.1 * s) + " " + N(base - 0.9 * s) + " V" + N(base) + " C" +
+           N(x + 0.5 * s) + " " + N(base - 0.16 * s) + " " + N(x + 0.5 * s) + " " +
+           N(base - 0.52 * s) + " " + N(x + 0.1 * s) + " " + N(base - 0.38 * s) +
+           "\" stroke-width=\"" + N(0.1 * s) + "\" " + st + "/>\n";
+  }
+  return {};
+}
+
 }  // namespace SvgParts

@@ -210,17 +210,17 @@ void frmFrundle::BuildTiles() {
 void frmFrundle::BuildPitchCircle() {
   for (int k = 0; k < 12; ++k) {
     const auto s = static_cast<std::size_t>(k);
-    welPitch[s] = platform::PictureStore("imgPitchPicture" + TwoDigits(k));
-    welPitchLit[s] = platform::PictureStore("imgPitchPictureLit" + TwoDigits(k));
-    welPitchOff[s] = platform::PictureStore("imgPitchPictureOff" + TwoDigits(k));
-    welBigPitch[s] = platform::PictureStore("imgPitchPictureBig" + TwoDigits(k));
-    welBigPitchLit[s] = platform::PictureStore("imgPitchPictureBigLit" + TwoDigits(k));
-    welBigPitchOff[s] = platform::PictureStore("imgPitchPictureBigOff" + TwoDigits(k));
+    welPitch[s] = platform::PictureStore("imgChordPitch" + TwoDigits(k));
+    welPitchLit[s] = platform::PictureStore("imgChordPitchLit" + TwoDigits(k));
+    welPitchOff[s] = platform::PictureStore("imgChordPitchOff" + TwoDigits(k));
+    welBigPitch[s] = platform::PictureStore("imgChordPitchBig" + TwoDigits(k));
+    welBigPitchLit[s] = platform::PictureStore("imgChordPitchBigLit" + TwoDigits(k));
+    welBigPitchOff[s] = platform::PictureStore("imgChordPitchBigOff" + TwoDigits(k));
   }
   // The pitch pictures of the circle (a doughnut for C ... a teapot for B); 12 is the empty note.
   for (int k = 0; k <= 12; ++k) {
-    auto* t = new Canvas(this, 10 + 40 * k, -49, 38, 38,
-                         Picture::Named(k < 12 ? "imgPitchPicture" + TwoDigits(k) : "imgChordPitch12"));
+    auto* t =
+        new Canvas(this, 10 + 40 * k, -49, 38, 38, Picture::Named("imgChordPitch" + TwoDigits(k)));
     t->SetVisible(false);
     if (k < 12) {
       t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
@@ -234,7 +234,7 @@ void frmFrundle::BuildPitchCircle() {
   ovlPitchFrame->SetFillColor(platform::RGB(87, 151, 184));
   for (int k = 0; k < 12; ++k) {
     auto* t = new Canvas(ovlPitchFrame, 820, 220, 58, 58,
-                         Picture::Named("imgPitchPictureBig" + TwoDigits(k)));
+                         Picture::Named("imgChordPitchBig" + TwoDigits(k)));
     t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
     t->MouseUp = [this, k, t](int x, int y) { PitchTileUp(k, t->Height(), t->Width(), x, y); };
     cnvTilePitchBig[static_cast<std::size_t>(k)] = t;

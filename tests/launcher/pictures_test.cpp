@@ -48,4 +48,30 @@ TEST_F(PicturesTest, ChordTileNamesFollowTheFamilies) {
   EXPECT_TRUE(PictureFamilies::Picture("imgChordPitch12"));
 }
 
+TEST_F(PicturesTest, PitchPicturesShowTheNoteNameInEveryStateAndSize) {
+  const std::pair<const char*, int> looks[] = {
+      {"imgChordPitchBig", 58}, {"imgChordPitchBigLit", 58}, {"imgChordPitchBigOff", 58},
+      {"imgChordPitch", 38},    {"imgChordPitchLit", 38},    {"imgChordPitchOff", 38},
+      {"imgChordPitchDk", 38}};
+  const char letters[] = "CCDDEFFGGAAB";
+  for (int k = 0; k < 12; ++k) {
+    const std::string nn = (k < 10 ? "0" : "") + std::to_string(k);
+    std::vector<std::string> seen;
+    for (const auto& [prefix, size] : looks) {
+      const std::string name = prefix + nn;
+      const std::optional<std::string> svg = PictureFamilies::Picture(name);
+      ASSERT_TRUE(svg) << name;
+      EXPECT_NE(svg->find(std::string(">") + letters[k] + "</text>"), std::string::npos) << name;
+      const Picture p = Picture::Named(name);
+      EXPECT_EQ(p.Width(), size) << name;
+      EXPECT_EQ(p.Height(), size) << name;
+      // no two states or sizes draw the same picture
+      for (const std::string& other : seen) EXPECT_NE(*svg, other) << name;
+      seen.push_back(*svg);
+    }
+  }
+  EXPECT_FALSE(PictureFamilies::Picture("imgPitchPicture00"));
+  EXPECT_FALSE(PictureFamilies::Picture("imgChordPitchDk12"));
+}
+
 }  // namespace

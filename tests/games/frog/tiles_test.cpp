@@ -88,7 +88,7 @@ TEST_F(FrogTest, TheAnswerDisplayShowsTheChordNamedAndItsTones) {
   EXPECT_TRUE(w.cnvAnswer->Backdrop() == w.welChord[13].Image());
   EXPECT_TRUE(w.cnvNote[0]->Backdrop() == w.welPitchLit[9].Image());  // A, lit, at the bottom
   EXPECT_TRUE(w.cnvNote[1]->Backdrop() == w.welPitch[0].Image());
-  EXPECT_TRUE(w.cnvNote[1]->Backdrop() == Picture::Named("imgPitchPicture00"));  // the doughnut
+  EXPECT_TRUE(w.cnvNote[1]->Backdrop() == Picture::Named("imgChordPitch00"));  // the doughnut
   EXPECT_TRUE(w.cnvNote[2]->Backdrop() == w.welPitch[4].Image());
   EXPECT_TRUE(w.cnvNote[3]->Backdrop() == Picture::Named("imgChordPitch12"));
   // The next question empties the display; a right four-note answer fills all four.
@@ -130,12 +130,12 @@ TEST_F(FrogTest, ThePitchTilesShowThePicturesTheMenuNames) {
     const auto s = static_cast<std::size_t>(k);
     SCOPED_TRACE(w.mnuWheelTop[s]->Text());
     const std::array<std::pair<const platform::PictureStore*, std::string>, 6> stores = {{
-        {&w.welPitch[s], "imgPitchPicture"},
-        {&w.welPitchLit[s], "imgPitchPictureLit"},
-        {&w.welPitchOff[s], "imgPitchPictureOff"},
-        {&w.welBigPitch[s], "imgPitchPictureBig"},
-        {&w.welBigPitchLit[s], "imgPitchPictureBigLit"},
-        {&w.welBigPitchOff[s], "imgPitchPictureBigOff"},
+        {&w.welPitch[s], "imgChordPitch"},
+        {&w.welPitchLit[s], "imgChordPitchLit"},
+        {&w.welPitchOff[s], "imgChordPitchOff"},
+        {&w.welBigPitch[s], "imgChordPitchBig"},
+        {&w.welBigPitchLit[s], "imgChordPitchBigLit"},
+        {&w.welBigPitchOff[s], "imgChordPitchBigOff"},
     }};
     for (const auto& [store, name] : stores) {
       const Picture p = Picture::Named(name + nn(k));
