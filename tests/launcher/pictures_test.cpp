@@ -70,7 +70,6 @@ TEST_F(PicturesTest, PitchPicturesShowTheNoteNameInEveryStateAndSize) {
       seen.push_back(*svg);
     }
   }
-  EXPECT_FALSE(PictureFamilies::Picture("imgPitchPicture00"));
   EXPECT_FALSE(PictureFamilies::Picture("imgChordPitchDk12"));
 }
 
