@@ -10,12 +10,13 @@ using modLookups::PlimChordCount;
 
 namespace {
 
-// The highest index whose key equals the typed one, or -1.
-template <class Keys>
-int Lookup(const Keys& keys, const std::string& key, int last) {
+// The highest index whose key equals the typed one, or -1. Chord keys tell letter case
+// apart, as the shortcut editor does (q and Q are two chords' keys); pitch keys do not.
+template <class Keys, class Equal>
+int Lookup(const Keys& keys, const std::string& key, int last, Equal equal) {
   int found = -1;
   for (int i = 0; i <= last && i < static_cast<int>(keys.size()); ++i)
-    if (modLookups::TextEquals(keys[static_cast<std::size_t>(i)], key)) found = i;
+    if (equal(keys[static_cast<std::size_t>(i)], key)) found = i;
   return found;
 }
 
@@ -87,10 +88,11 @@ void frmPlimmer::TypeDot(const std::string& key) {
 
   int found;
   if (chordKeys) {
-    found = Lookup(modVars::sChordKeys, key, PlimChordCount(iPlimCurrentLevel));
+    found = Lookup(modVars::sChordKeys, key, PlimChordCount(iPlimCurrentLevel),
+                   [](const std::string& a, const std::string& b) { return a == b; });
     if (found >= 0 && !bChordActive[static_cast<std::size_t>(found)]) found = -1;
   } else {
-    found = Lookup(modVars::sPitchKeys, key, Counts::kPitches - 1);
+    found = Lookup(modVars::sPitchKeys, key, Counts::kPitches - 1, modLookups::TextEquals);
   }
   if (found < 0) return;
 

@@ -21,7 +21,6 @@ using platform::StaticText;
 namespace {
 
 constexpr int kIvory = 0xFFF8E6;
-constexpr int kInk = 0x1E3C4B;
 constexpr int kBoxFill = 0x5797B8;
 constexpr int kOffscreen = -200;  // where the templates of cloned controls wait
 
@@ -110,8 +109,8 @@ void frmPlimmer::BuildPanel() {
   lblPlims->SetBold(true);
   for (int i = 0; i < 2; ++i) {
     auto* r = new platform::RectangleShape(this, i == 0 ? 10 : 179, 142, 60, 4);
-    r->SetFillColor(kInk);
-    r->SetBorderColor(kInk);
+    r->SetFillColor(0x000000);  // black rules either side of the level
+    r->SetBorderColor(0x000000);
     recDiv[static_cast<std::size_t>(i)] = r;
   }
   lblLevel = Label(this, 93, 130, 64, 25, "1", 18, Align::Center);

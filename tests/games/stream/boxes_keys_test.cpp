@@ -206,6 +206,18 @@ TEST_F(BoxTest, SingleKeyChordsAnswerBlockSlotsOnlyAndOnlyChordsInPlayAndOn) {
   EXPECT_EQ(w.iBoxChords[1][5], 0);
 }
 
+TEST_F(BoxTest, SingleKeysOfChordsThatDifferOnlyInCaseAnswerTheirOwnChords) {
+  modVars::bNoteShorties = true;
+  frmPlimmer& w = Game(1105);  // the last level: every chord in play
+  ASSERT_EQ(modVars::sChordKeys[0], "q");
+  ASSERT_EQ(modVars::sChordKeys[54], "Q");
+  for (int b = 0; b < 2; ++b) SetSlot(w, b, {0, 1, 2, -1, 0, 1});
+  tqtest::TypeText(w, "q");
+  tqtest::TypeText(w, "Q");
+  EXPECT_EQ(w.iBoxChords[0][4], 0);
+  EXPECT_EQ(w.iBoxChords[1][4], 54);
+}
+
 TEST_F(PlimTest, ThePaletteSwitchesChordsOutsideAGameAndKeepsOneOn) {
   frmPlimmer& w = Open(20);  // chords 0 to 2
   tqtest::Click(*w.cnvChordCx[1]);
