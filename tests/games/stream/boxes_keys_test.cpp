@@ -206,6 +206,19 @@ TEST_F(BoxTest, SingleKeyChordsAnswerBlockSlotsOnlyAndOnlyChordsInPlayAndOn) {
   EXPECT_EQ(w.iBoxChords[1][5], 0);
 }
 
+TEST_F(BoxTest, APaletteChordOverAHalfTypedBlockEntryLeavesNoTypedDotBehind) {
+  frmPlimmer& w = Game(8);
+  SetSlot(w, 0, {0, 1, 2, -1, 1, 1});
+  tqtest::TypeText(w, PitchKey(5));
+  tqtest::TypeText(w, PitchKey(9));
+  ASSERT_TRUE(w.cnvBufDot[1]->Visible());
+  tqtest::Click(*w.cnvChordCx[1]);
+  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  EXPECT_TRUE(w.cnvChordPiq[0]->Visible());
+  for (auto* d : w.cnvBufDot) EXPECT_FALSE(d->Visible());
+  EXPECT_EQ(w.iBoxBuffer, (std::array<int, 4>{}));
+}
+
 TEST_F(BoxTest, SingleKeysOfChordsThatDifferOnlyInCaseAnswerTheirOwnChords) {
   modVars::bNoteShorties = true;
   frmPlimmer& w = Game(1105);  // the last level: every chord in play
