@@ -4,35 +4,23 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/SvgParts.h"
 #include "platform/ui/Picture.h"
 
 namespace StrazzoPictures {
 
 namespace {
 
-constexpr const char* kInk = "#1E3C4B";
+using SvgParts::kInk;
+using SvgParts::N;
+using SvgParts::Open;
 
 // A hue round the circle of fifths' neighbours: every pitch class its own, easy to tell apart.
 constexpr std::array<const char*, 13> kEggColors = {
     "#E53935", "#F4722B", "#FB9C0C", "#FDD835", "#AFCB2F", "#43A047", "#14A394",
     "#1E9BE0", "#4357C9", "#8E3FC0", "#D8407F", "#9A6B4F", "#FFF6E0"};
 
-std::string N(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-std::string Open(int w, int h) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-         std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
-         "\">\n";
-}
-
-const std::string kOutlined = std::string("stroke=\"") + kInk + "\" stroke-width=\"2\"";
+const std::string kOutlined = SvgParts::Outlined();
 
 // Centred text in the heavy face, outlined when asked so that it reads on any plate.
 std::string Label(double cx, double baseline, double size, const std::string& fill,
