@@ -4,31 +4,19 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/SvgParts.h"
 #include "platform/ui/Picture.h"
 
 namespace PlimmerPictures {
 
 namespace {
 
-constexpr const char* kInk = "#1E3C4B";
-constexpr const char* kIvory = "#FFF8E6";
+using SvgParts::kInk;
+using SvgParts::kIvory;
+using SvgParts::N;
+using SvgParts::Open;
 
-std::string N(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-std::string Open(int w, int h) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-         std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
-         "\">\n";
-}
-
-const std::string kOutlined = std::string("stroke=\"") + kInk + "\" stroke-width=\"2\"";
+const std::string kOutlined = SvgParts::Outlined();
 const std::string kThin = std::string("stroke=\"") + kInk + "\" stroke-width=\"1.5\"";
 
 // ---- buttons, in the look of the other games' buttons
