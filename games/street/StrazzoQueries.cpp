@@ -8,6 +8,18 @@
 
 namespace {
 
+const std::array<const char*, 5> triads = {"major", "minor", "augmented", "diminished",
+                                           "suspended"};
+const std::array<const char*, 7> sevenths = {
+    "major", "minor", "dominant", "half-diminished", "minor-major", "diminished", "suspended"};
+
+// One name a chord kind: "<head>, <kind>, <position>".
+template <typename Kinds>
+void AddChordNames(std::vector<std::string>& v, const std::string& head, const Kinds& kinds,
+                   const std::string& pos) {
+  for (const char* k : kinds) v.push_back(head + ", " + k + ", " + pos);
+}
+
 const std::vector<std::string>& Block1() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> v = {"single tone",
@@ -17,12 +29,8 @@ const std::vector<std::string>& Block1() {
                                   "descending interval, top",
                                   "ascending interval, bottom",
                                   "harmonic interval, bottom"};
-    const std::array<const char*, 5> triads = {"major", "minor", "augmented", "diminished",
-                                               "suspended"};
-    const std::array<const char*, 7> sevenths = {
-        "major", "minor", "dominant", "half-diminished", "minor-major", "diminished", "suspended"};
     auto add = [&v](const std::string& head, const auto& kinds, const std::string& pos) {
-      for (const char* k : kinds) v.push_back(head + ", " + k + ", " + pos);
+      AddChordNames(v, head, kinds, pos);
     };
     add("harmonic triad", triads, "3rd");
     add("harmonic triad", triads, "root");
@@ -39,12 +47,8 @@ const std::vector<std::string>& Block1() {
 // Indices 100 to 311.
 std::vector<std::string> MiddleNames() {
   std::vector<std::string> v;
-  const std::array<const char*, 5> triads = {"major", "minor", "augmented", "diminished",
-                                             "suspended"};
-  const std::array<const char*, 7> sevenths = {
-      "major", "minor", "dominant", "half-diminished", "minor-major", "diminished", "suspended"};
   auto add = [&v](const std::string& head, const auto& kinds, const std::string& pos) {
-    for (const char* k : kinds) v.push_back(head + ", " + k + ", " + pos);
+    AddChordNames(v, head, kinds, pos);
   };
   add("ascending triad", triads, "3rd");
   add("ascending triad", triads, "root");
