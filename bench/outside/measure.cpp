@@ -275,13 +275,13 @@ int Paint(int runs, const std::string& a, const std::string& b) {
 class Monitor {
  public:
   Monitor() {
-    pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, 2};
+    pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 2};
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.fragsize = kChunk * 8;
     const char* device = getenv("TQ_BENCH_MONITOR");
     int err = 0;
-    pa_ = pa_simple_new(nullptr, "measure", PA_STREAM_RECORD, device, "monitor", &spec, nullptr,
+    pa_ = pa_simple_new(nullptr, "measure", PA_STREAM_RECORD, device, "monitor", &format, nullptr,
                         &attr, &err);
     if (!pa_) {
       std::fprintf(stderr, "measure: cannot record the monitor: %s\n", pa_strerror(err));

@@ -105,10 +105,10 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
     pa_threaded_mainloop_wait(d.loop);
   }
   if (ok) {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
-    d.stream = pa_stream_new_with_proplist(d.context, "Notes", &spec, nullptr, props);
+    d.stream = pa_stream_new_with_proplist(d.context, "Notes", &format, nullptr, props);
     pa_proplist_free(props);
     ok = d.stream != nullptr;
   }
@@ -192,9 +192,9 @@ PulseOutput::Granted PulseOutput::GrantedLatency() {
   Impl& d = *impl_;
   Granted g;
   pa_threaded_mainloop_lock(d.loop);
-  const pa_sample_spec* spec = pa_stream_get_sample_spec(d.stream);
-  if (const pa_buffer_attr* a = pa_stream_get_buffer_attr(d.stream); a && spec)
-    g.bufferMs = pa_bytes_to_usec(a->tlength, spec) / 1000.0;
+  const pa_sample_spec* format = pa_stream_get_sample_spec(d.stream);
+  if (const pa_buffer_attr* a = pa_stream_get_buffer_attr(d.stream); a && format)
+    g.bufferMs = pa_bytes_to_usec(a->tlength, format) / 1000.0;
   if (const pa_timing_info* t = pa_stream_get_timing_info(d.stream))
     g.sinkMs = t->sink_usec / 1000.0;
   pa_threaded_mainloop_unlock(d.loop);
