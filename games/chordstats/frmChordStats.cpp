@@ -98,7 +98,8 @@ frmChordStats::frmChordStats()
   lblChord = Text(this, 4, 417, 60, 17, "Total", "Arial", 10);
   lblChord->SetAlignment(platform::Align::Center);
 
-  cnvOK = new platform::Canvas(this, 716, 429, 58, 58, Picture::Named("imgCheckUp"));
+  // 426, not 429: at 429 the 58-pixel button would lose its bottom 3 pixels to the window's edge.
+  cnvOK = new platform::Canvas(this, 716, 426, 58, 58, Picture::Named("imgCheckUp"));
   cnvOK->MouseDown = [this](int x, int y) { return cnvOK_MouseDown(x, y); };
   cnvOK->MouseUp = [this](int x, int y) { cnvOK_MouseUp(x, y); };
 }
