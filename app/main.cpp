@@ -8,11 +8,13 @@
 
 int main(int argc, char** argv) {
   platform::InitApplication(argc, argv);
-  platform::StartAudio();  // the SoundFont loads while the splash shows
   PictureFamilies::Register();
   RegisterAllGames();
   TQL::Event_Open();
   dlgAbout::ShowBox();  // the splash; its first close shows the launcher
+  // The sound libraries and the SoundFont load while the splash shows. Loading libraries
+  // holds the loader's lock, which the splash's own first steps wait for: start after them.
+  platform::AfterFirstPaint(platform::StartAudio);
   int code = platform::RunApplication();
   platform::ShutdownApplication();
   return code;

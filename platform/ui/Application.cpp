@@ -8,7 +8,9 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <dlfcn.h>
 
@@ -96,7 +98,43 @@ class NoAltMenuStyle : public QProxyStyle {
   }
 };
 
+// Watches for the first exposed window; its paint is done with the exposure's delivery, so
+// the work is queued behind it.
+class FirstPaintWatch : public QObject {
+ public:
+  explicit FirstPaintWatch(std::function<void()> work) : work_(std::move(work)) {
+    qApp->installEventFilter(this);
+    QTimer::singleShot(1000, this, [this] { Run(); });
+  }
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() == QEvent::Expose && obj->isWindowType() &&
+        static_cast<QWindow*>(obj)->isVisible())
+      QTimer::singleShot(0, this, [this] { Run(); });
+    return false;
+  }
+
+ private:
+  void Run() {
+    if (!work_) return;
+    qApp->removeEventFilter(this);
+    std::function<void()> work = std::move(work_);
+    work_ = nullptr;
+    deleteLater();
+    work();
+  }
+  std::function<void()> work_;
+};
+
 }  // namespace
+
+void AfterFirstPaint(std::function<void()> work) {
+  if (!work) return;
+  if (!qApp) {
+    work();
+    return;
+  }
+  new FirstPaintWatch(std::move(work));
+}
 
 void SetupPlatform() {
   if (g_setUp || !QCoreApplication::instance()) return;

@@ -14,6 +14,10 @@ void InitApplication(int& argc, char** argv);
 // the first window does it too when the application object was made elsewhere (tests).
 void SetupPlatform();
 
+// Runs work once the first window has been drawn (or after a second if none is), so that
+// start-up work the first window does not need stays off its way.
+void AfterFirstPaint(std::function<void()> work);
+
 // Runs the event loop until QuitApplication; returns its exit code.
 int RunApplication();
 void QuitApplication(int code = 0);

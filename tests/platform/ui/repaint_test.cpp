@@ -90,3 +90,30 @@ TEST(RepaintTest, ARefreshInATimerTickPaintsOnceAfterTheTick) {
 }
 
 }  // namespace
+
+namespace {
+
+// Start-up work put after the first paint runs once, after the first window has been drawn.
+TEST(RepaintTest, WorkAfterTheFirstPaintWaitsForTheFirstWindowAndRunsOnce) {
+  int runs = 0;
+  int paintsWhenRun = -1;
+  PaintedArea painted;
+  platform::AfterFirstPaint([&] {
+    ++runs;
+    paintsWhenRun = painted.paints;
+  });
+  frmStage& w = platform::Implicit<frmStage>::Get();
+  w.ContentWidget()->installEventFilter(&painted);
+  EXPECT_EQ(runs, 0) << "not before the window is drawn";
+  for (int i = 0; i < 20 && runs == 0; ++i) platform::ProcessEvents();
+  EXPECT_EQ(runs, 1);
+  EXPECT_GE(paintsWhenRun, 1) << "the window was painted first";
+  w.Hide();
+  w.Show();
+  Settle();
+  EXPECT_EQ(runs, 1);
+  w.ContentWidget()->removeEventFilter(&painted);
+  tqtest::ResetUi();
+}
+
+}  // namespace
