@@ -87,10 +87,10 @@ double Finite(double v) {
 }
 
 int WholeInt(double v) {
-  if (std::isnan(v)) return 0;
+  if (!std::isfinite(v)) return 0;
   constexpr double lo = std::numeric_limits<int>::min();
   constexpr double hi = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(v, lo, hi));
+  return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
 }
 
 }  // namespace FileRules

@@ -34,7 +34,7 @@ void SetWriteObserver(std::function<void(const std::string& name)> observer);
 // Ranges of values read from files that index arrays, pick pictures or size allocations.
 int Clamp(int v, int lo, int hi);
 double Finite(double v);            // NaN and infinities become 0
-int WholeInt(double v);             // truncated into the Integer range; NaN becomes 0
+int WholeInt(double v);             // truncated into the Integer range; NaN and infinities 0
 constexpr int kMaxLevel = 1000000;  // levels with no upper bound in play
 constexpr int kMaxChord = Counts::kLastChord;
 constexpr int kMaxChordLevel = 70;  // keeps iChordLevel + 4 a chord index

@@ -32,11 +32,6 @@ constexpr std::array<const char*, 12> kSolfege = {"Do",      "Di / Ra", "Re",   
 
 }  // namespace
 
-int WholeNumber(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::clamp(std::trunc(v), -2147483647.0, 2147483647.0));
-}
-
 int RandInt(int lo, int hi) {
   double v = lo + platform::Rnd() * (static_cast<double>(hi) - lo + 1);
   // Rounding can carry a draw just below 1 up to hi + 1; never leave the range.

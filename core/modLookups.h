@@ -7,9 +7,6 @@ namespace modLookups {
 
 // Random whole number lo..hi inclusive, drawn from the program-wide random number.
 int RandInt(int lo, int hi);
-// A stored Double as an Integer, the fraction dropped: NaN and infinities give 0, values past the
-// Integer range stop at its ends instead of being undefined.
-int WholeNumber(double v);
 // Components of the background colour: 1 red, 2 green, 3 blue; 0 for anything else.
 int BaqColor(int n);
 // True when a release at (x, y) lies inside a control of that size; row and column 0 are outside.

@@ -30,7 +30,11 @@ bool CheckForBenchesH(int kind) {
   std::string user;
   int count = 0;
   modInputOutput::Layouts::BenchHeader(x, user, count);
-  return count > 0;
+  if (count <= 0) return false;
+  // A header may count more than the file holds: only a whole record counts.
+  modInputOutput::Layouts::BenchRecord first;
+  modInputOutput::Layouts::Bench(x, first);
+  return !x.PastEnd();
 }
 
 void ChordCalcHighs() {

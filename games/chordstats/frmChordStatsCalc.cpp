@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/Counts.h"
+#include "core/FileRules.h"
 #include "core/Kord.h"
-#include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/chordstats/dlgChordStatsLoading.h"
@@ -22,7 +22,7 @@ constexpr int kLastChord = Counts::kLastChord;
 constexpr std::int64_t kFrameMs = 16;
 
 int ChordIndex(double v) {
-  return std::clamp(modLookups::WholeNumber(v), 0, kLastChord);
+  return std::clamp(FileRules::WholeInt(v), 0, kLastChord);
 }
 
 // Dates are seconds of local time, so one day is a run of 86,400 seconds: two dates share
@@ -99,10 +99,10 @@ void frmChordStats::StatCalc(bool bFirst) {
     const bool inPeriod = (date >= from && date <= to) || day == toDay || day == fromDay;
     if (!inPeriod) continue;
     ++records;
-    const int score = modLookups::WholeNumber(r[0][1]);
+    const int score = FileRules::WholeInt(r[0][1]);
     if (score == 0) ++zeroScores;
     highest = std::max(highest, score);
-    distance += modLookups::WholeNumber(r[0][2]);
+    distance += FileRules::WholeInt(r[0][2]);
     for (int q = 0; q < kHops; ++q) {
       const int played = ChordIndex(r[1][q]);
       const int answered = ChordIndex(r[2][q]);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "core/FileRules.h"
 #include "core/modInputOutput.h"
-#include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/street/frmStrazzo.h"
@@ -166,7 +166,7 @@ void frmStrazzo::ScoreTopCheck() {
   auto& table = modScores::dStzTop[modVars::bStzPitchRand
                                        ? 12
                                        : static_cast<std::size_t>(modVars::iStzCurrentPitch)];
-  if (!(modLookups::WholeNumber(table[9][1]) < iGameScore)) return;
+  if (!(FileRules::WholeInt(table[9][1]) < iGameScore)) return;
   table[9] = {platform::Date::Now().TotalSeconds(), static_cast<double>(iGameScore),
               static_cast<double>(modVars::iStzCurrentLevel)};
   std::stable_sort(table.begin(), table.end(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/FileRules.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
@@ -57,8 +58,8 @@ void dlgStrazzoScores::Event_Open() {
   const int t = modVars::bStzPitchRand ? 12 : std::clamp(modVars::iStzCurrentPitch, 0, 11);
   const auto& table = modScores::dStzTop[static_cast<std::size_t>(t)];
   for (std::size_t i = 0; i < 10; ++i) {
-    const int score = modLookups::WholeNumber(table[i][1]);
-    const int road = modLookups::WholeNumber(table[i][2]);
+    const int score = FileRules::WholeInt(table[i][1]);
+    const int road = FileRules::WholeInt(table[i][2]);
     const bool shown = score >= 1;
     lblDates[i]->SetText(shown ? platform::Date::FromTotalSeconds(table[i][0]).ShortDate() : "");
     lblSkor[i]->SetText(shown ? platform::Format(static_cast<double>(score), "#,###,###") : "");

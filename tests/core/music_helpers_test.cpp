@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/FileRules.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "platform/base/Random.h"
@@ -33,11 +34,11 @@ TEST(MusicWholeNumber, DropsTheFractionAndStaysInsideTheIntegerRange) {
                {41.9, 41},
                {-41.9, -41},
                {1e300, 2147483647},
-               {-1e300, -2147483647},
+               {-1e300, -2147483647 - 1},
                {std::nan(""), 0},
                {inf, 0},
                {-inf, 0}};
-  for (const auto& c : cases) EXPECT_EQ(modLookups::WholeNumber(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(FileRules::WholeInt(c.in), c.out) << c.in;
 }
 
 TEST(MusicRandInt, RangeAndEndpoints) {
