@@ -36,7 +36,6 @@ int Clamp(int v, int lo, int hi);
 double Finite(double v);            // NaN and infinities become 0
 int WholeInt(double v);             // truncated into the Integer range; NaN and infinities 0
 constexpr int kMaxLevel = 1000000;  // levels with no upper bound in play
-constexpr int kMaxChord = Counts::kLastChord;
 constexpr int kMaxChordLevel = 70;  // keeps iChordLevel + 4 a chord index
 constexpr int kMaxFlies = 24;
 constexpr int kMaxInstrument = Counts::kInstruments;

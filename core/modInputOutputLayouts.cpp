@@ -7,7 +7,6 @@
 
 namespace modInputOutput::Layouts {
 
-using FileRules::kMaxChord;
 using FileRules::kMaxChordLevel;
 using FileRules::kMaxFlies;
 using FileRules::kMaxInstrument;
@@ -96,7 +95,7 @@ void ChordRecord(Exchange& x, modScores::ChordStatsRecord& r) {
   for (std::size_t k = 0; k < 3; ++k) x.Double(r[0][k]);
   // Chords played and answered, and levels, index the chord table.
   for (std::size_t row = 1; row <= 3; ++row)
-    for (double& v : r[row]) x.Index(v, 0, kMaxChord);
+    for (double& v : r[row]) x.Index(v, 0, Counts::kLastChord);
 }
 
 void ChordLevels(Exchange& x) {
