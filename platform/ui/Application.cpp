@@ -2,12 +2,12 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QFont>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -17,6 +17,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/base/AppEnd.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Menu.h"
@@ -161,13 +162,31 @@ void WarmFontConfiguration() {
     std::thread([init] { init(); }).detach();
 }
 
+// The first window's showing connects to the session bus (for screen readers), which takes
+// milliseconds (more where no bus runs and one is looked for): connect on another thread
+// while the first window is being made; the window then finds the connection made.
+void ConnectSessionBusAhead() {
+  static std::thread connecting([] { QDBusConnection::sessionBus(); });
+  AtApplicationEnd([] {
+    if (connecting.joinable()) connecting.join();
+  });
+}
+
 void InitApplication(int& argc, char** argv) {
-  if (!QCoreApplication::instance()) WarmFontConfiguration();
+  const bool ours = !QCoreApplication::instance();
+  if (ours) {
+    WarmFontConfiguration();
+    StartWorkers();
+  }
   // The application keeps a reference to argc: give it one that outlives main.
   static int s_argc = 0;
   s_argc = argc;
-  if (!QCoreApplication::instance()) g_app = std::make_unique<QApplication>(s_argc, argv);
+  if (ours) g_app = std::make_unique<QApplication>(s_argc, argv);
   SetupPlatform();
+  if (ours) {
+    WarmTextWorker();
+    ConnectSessionBusAhead();
+  }
 }
 
 int RunApplication() {
@@ -179,7 +198,7 @@ void QuitApplication(int code) {
 }
 
 void ShutdownApplication() {
-  QThreadPool::globalInstance()->waitForDone();  // pictures being rasterised ahead
+  FinishBeforeApplicationEnds();  // pictures and texts being drawn ahead
   DestroyAllWindows();
   g_app.reset();
 }

@@ -54,6 +54,7 @@ std::shared_ptr<PictureData> Load(const std::string& name) {
     }
   }
   if (!svg.isEmpty()) {
+    d->hasText = svg.contains("<text");
     d->renderer = std::make_unique<QSvgRenderer>(svg);
     if (!d->renderer->isValid()) d->renderer.reset();
   }
@@ -150,9 +151,10 @@ void PrepareRaster(const Picture& pic, QSize size) {
     const auto key = KeyOf(size, dpr);
     if (d->raster.count(key) || d->images.count(key)) return;
   }
-  // The job keeps the picture's data alive; the first to take the lock does the work.
+  // The job keeps the picture's data alive; the first to take the lock does the work. Texts
+  // are drawn where the labels' texts are, whose thread has the fonts loaded.
   std::shared_ptr<const PictureData> keep = PictureCache::Share(pic);
-  QThreadPool::globalInstance()->start([keep, size, dpr] {
+  (d->hasText ? PictureTextWorker() : PictureWorkers()).start([keep, size, dpr] {
     std::lock_guard lock(keep->mutex);
     const auto key = KeyOf(size, dpr);
     if (keep->raster.count(key) || keep->images.count(key)) return;

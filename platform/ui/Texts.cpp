@@ -3,11 +3,20 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLabel>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QThreadPool>
+#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/StandardControls.h"
@@ -36,35 +45,185 @@ Qt::Alignment QAlign(Align a) {
   }
 }
 
+// What a label's text looks like; drawn into an image, it is the label's paint.
+struct TextLook {
+  QString text;
+  QFont font;
+  int flags = 0;
+  QSize size;
+  qreal dpr = 1;
+  QColor color;
+  bool operator==(const TextLook&) const = default;
+};
+
+QImage DrawText(const TextLook& t) {
+  QImage img(t.size * t.dpr, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(t.dpr);
+  img.fill(Qt::transparent);
+  if (!img.isNull() && !t.text.isEmpty()) {
+    QPainter p(&img);
+    p.setFont(t.font);
+    p.setPen(t.color);
+    p.drawText(QRect(QPoint(0, 0), t.size), t.flags, t.text);
+  }
+  return img;
+}
+
+// The image of a label's text, shared with the job that draws it.
+struct TextRaster {
+  std::mutex mutex;
+  std::condition_variable drawn;
+  TextLook wanted;  // what the label shows now
+  TextLook held;    // what the image shows
+  QImage image;
+  bool queued = false;
+};
+
+// A label shows its text as an image, drawn ahead on the text thread: the first fonts take
+// milliseconds to match and load, which the first paint of a window would otherwise spend.
+class TextLabel : public QWidget {
+ public:
+  TextLabel() { setFocusPolicy(Qt::NoFocus); }
+
+  const QString& Text() const { return text_; }
+  void SetText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    update();
+#if QT_CONFIG(accessibility)
+    if (isVisible()) {  // a label being made tells nobody (the window's showing does)
+      QAccessibleEvent e(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&e);
+    }
+#endif
+  }
+  void SetFlags(int flags) {
+    if (flags == flags_) return;
+    flags_ = flags;
+    update();
+  }
+
+  void Ahead() {
+    if (!isEnabled()) return;  // greyed by the style as it paints
+    TextLook look = Look();
+    std::lock_guard lock(r_->mutex);
+    r_->wanted = std::move(look);
+    if (r_->queued || r_->held == r_->wanted) return;
+    r_->queued = true;
+    TextWorker().start([r = r_] {
+      std::unique_lock lock(r->mutex);
+      while (!(r->held == r->wanted)) {  // the label may change while its text is drawn
+        TextLook look = r->wanted;
+        lock.unlock();
+        QImage img = DrawText(look);
+        lock.lock();
+        r->image = std::move(img);
+        r->held = std::move(look);
+      }
+      r->queued = false;
+      r->drawn.notify_all();
+    });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!isEnabled()) {
+      QPainter p(this);
+      QStyleOption opt;
+      opt.initFrom(this);
+      style()->drawItemText(&p, rect(), flags_, opt.palette, false, text_, foregroundRole());
+      return;
+    }
+    Ahead();
+    std::unique_lock lock(r_->mutex);
+    r_->drawn.wait(lock, [this] { return !r_->queued; });
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), r_->image);
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    Ahead();
+  }
+
+ private:
+  TextLook Look() const {
+    QStyleOption opt;
+    opt.initFrom(this);
+    TextLook t;
+    t.text = text_;
+    t.font = font();
+    t.flags = flags_;
+    t.size = size();
+    t.dpr = devicePixelRatioF();
+    t.color = opt.palette.color(foregroundRole());
+    return t;
+  }
+  QString text_;
+  int flags_ = 0;
+  std::shared_ptr<TextRaster> r_ = std::make_shared<TextRaster>();
+};
+
+#if QT_CONFIG(accessibility)
+// Screen readers read a label as static text.
+class AccessibleTextLabel : public QAccessibleWidget {
+ public:
+  explicit AccessibleTextLabel(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      QString name = widget()->accessibleName();
+      return name.isEmpty() ? static_cast<const TextLabel*>(widget())->Text() : name;
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* AccessibleFor(const QString&, QObject* o) {
+  if (auto* l = dynamic_cast<TextLabel*>(o)) return new AccessibleTextLabel(l);
+  return nullptr;
+}
+#endif
+
+// The reader's view of a widget is made (and kept) as soon as it is placed: the factory must
+// be there before the first label is.
+TextLabel* MakeTextLabel() {
+#if QT_CONFIG(accessibility)
+  static const bool accessible = (QAccessible::installFactory(AccessibleFor), true);
+  (void)accessible;
+#endif
+  return new TextLabel;
+}
+
 }  // namespace
 
 StaticText::StaticText(Parent parent, int left, int top, int width, int height,
                        const std::string& text)
-    : Control(parent, new QLabel, left, top, width, height), text_(text) {
-  Apply();
+    : Control(parent, MakeTextLabel(), left, top, width, height), text_(text) {
+  Apply(false);
+  // Set-up calls usually follow (font, alignment): draw ahead only what the label ends up as.
+  auto* l = static_cast<TextLabel*>(widget_);
+  QTimer::singleShot(0, l, [l] { l->Ahead(); });
 }
 
-void StaticText::Apply() {
-  auto* l = static_cast<QLabel*>(widget_);
-  l->setTextFormat(Qt::PlainText);
-  l->setText(Lines(text_));
+void StaticText::Apply(bool ahead) {
+  auto* l = static_cast<TextLabel*>(widget_);
+  l->SetText(Lines(text_));
   l->setFont(MakeFont(style_));
-  l->setAlignment(QAlign(align_) | Qt::AlignTop);
-  l->setWordWrap(multiline_);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setIndent(0);
-  l->setMargin(0);
+  l->SetFlags(int(QAlign(align_) | Qt::AlignTop) | Qt::TextExpandTabs | Qt::TextForceLeftToRight |
+              (multiline_ ? int(Qt::TextWordWrap) : 0));
   QPalette pal = l->palette();
   pal.setColor(QPalette::WindowText, QC(style_.color));
   pal.setColor(QPalette::Window, QC(back_));
   l->setPalette(pal);
   l->setAutoFillBackground(!transparent_);
+  if (ahead) l->Ahead();
 }
 
 void StaticText::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
-  static_cast<QLabel*>(widget_)->setText(Lines(text_));
+  auto* l = static_cast<TextLabel*>(widget_);
+  l->SetText(Lines(text_));
+  l->Ahead();
 }
 void StaticText::SetStyle(const TextStyle& s) {
   style_ = s;

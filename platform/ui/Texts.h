@@ -28,7 +28,7 @@ class StaticText : public Control {
   StaticText* Clone() const;
 
  private:
-  void Apply();
+  void Apply(bool ahead = true);
   std::string text_;
   TextStyle style_;
   Align align_ = Align::Left;

@@ -18,6 +18,7 @@
 #include "platform/ui/Picture.h"
 
 class QEventLoop;
+class QThreadPool;
 
 namespace platform {
 
@@ -29,6 +30,7 @@ bool InTimerTick();
 struct PictureData {
   std::string name;
   bool missing = false;
+  bool hasText = false;  // drawn with fonts
   int width = 0, height = 0;
   std::unique_ptr<QSvgRenderer> renderer;
   // Rasterised once per size and device pixel ratio (in 1/100), kept with the picture: by a
@@ -47,6 +49,18 @@ void PrepareRaster(const Picture& pic, QSize size);
 void PaintPicture(QPainter& p, const Picture& pic, const QRect& r);
 
 QFont MakeFont(const TextStyle& style);
+
+// The threads that draw ahead of the paint: pictures; labels' texts; pictures with texts (on
+// a thread of their own, so that their fonts are loaded once). Their threads live as long as
+// the program, keeping what they loaded. StartWorkers starts them from another thread (at
+// start-up, before the application object exists); WarmTextWorker reads the font list on a
+// text thread once it does.
+QThreadPool& PictureWorkers();
+QThreadPool& TextWorker();
+QThreadPool& PictureTextWorker();
+void StartWorkers();
+void WarmTextWorker();
+
 QString Q(const std::string& s);
 std::string S(const QString& s);
 QColor QC(Color c);

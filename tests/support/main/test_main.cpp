@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
-#include <QThreadPool>
 
 #include <cstdlib>
 #include <string>
+
+#include "platform/base/AppEnd.h"
 
 #ifdef TQ_TEST_SILENT_AUDIO
 #include "platform/audio/AudioSink.h"
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
 #endif
   ::testing::InitGoogleTest(&argc, argv);
   int result = RUN_ALL_TESTS();
-  // Pictures still being rasterised ahead use fonts: let them finish while the application lives.
-  QThreadPool::globalInstance()->waitForDone();
+  // Pictures and texts still being drawn ahead use fonts: let them finish while the
+  // application lives.
+  platform::FinishBeforeApplicationEnds();
   return result;
 }
