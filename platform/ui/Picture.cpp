@@ -53,30 +53,46 @@ std::shared_ptr<PictureData> Load(const std::string& name) {
       }
     }
   }
-  if (!svg.isEmpty()) {
-    d->hasText = svg.contains("<text");
-    d->renderer = std::make_unique<QSvgRenderer>(svg);
-    if (!d->renderer->isValid()) d->renderer.reset();
-  }
-  if (d->renderer) {
-    QSize s = d->renderer->viewBox().size();
-    if (s.isEmpty()) s = d->renderer->defaultSize();
-    d->width = s.width();
-    d->height = s.height();
-  } else {
-    d->missing = true;
-    d->width = d->height = 32;
-  }
+  d->unknown = svg.isEmpty();
+  d->hasText = svg.contains("<text");
+  d->svg = std::move(svg);
+  return d;
+}
+
+// The size and validity of a picture, which its SVG's reading tells.
+const PictureData& Parsed(const PictureData& d) {
+  std::lock_guard lock(d.mutex);
+  d.Renderer();
   return d;
 }
 
 }  // namespace
 
+QSvgRenderer* PictureData::Renderer() const {  // mutex held
+  if (!parsed) {
+    parsed = true;
+    if (!svg.isEmpty()) {
+      renderer = std::make_unique<QSvgRenderer>(svg);
+      if (!renderer->isValid()) renderer.reset();
+    }
+    if (renderer) {
+      QSize s = renderer->viewBox().size();
+      if (s.isEmpty()) s = renderer->defaultSize();
+      width = s.width();
+      height = s.height();
+    } else {
+      missing = true;
+      width = height = 32;
+    }
+  }
+  return renderer.get();
+}
+
 Picture Picture::Named(const std::string& name) {
   auto& m = PictureCache::Map();
   auto it = m.find(name);
   // A placeholder stands only until a family that serves the name is registered.
-  if (it != m.end() && !(it->second.Missing() && FamilyServes(name))) return it->second;
+  if (it != m.end() && !(it->second.Data()->unknown && FamilyServes(name))) return it->second;
   Picture p(Load(name));
   m.insert_or_assign(name, p);
   return p;
@@ -87,13 +103,13 @@ const std::string& Picture::Name() const {
   return data_ ? data_->name : none;
 }
 bool Picture::Missing() const {
-  return data_ && data_->missing;
+  return data_ && Parsed(*data_).missing;
 }
 int Picture::Width() const {
-  return data_ ? data_->width : 0;
+  return data_ ? Parsed(*data_).width : 0;
 }
 int Picture::Height() const {
-  return data_ ? data_->height : 0;
+  return data_ ? Parsed(*data_).height : 0;
 }
 
 void RegisterPictureFamily(PictureFamily family) {
@@ -123,7 +139,7 @@ QImage Rasterise(const PictureData& d, QSize size, qreal dpr) {  // d.mutex held
   img.fill(Qt::transparent);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  d.renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+  d.Renderer()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
   return img;
 }
 
@@ -144,7 +160,7 @@ const QPixmap& Raster(const PictureData& d, QSize size, qreal dpr) {
 
 void PrepareRaster(const Picture& pic, QSize size) {
   const PictureData* d = pic.Data();
-  if (!d || !d->renderer || size.isEmpty() || !qGuiApp) return;
+  if (!d || d->unknown || size.isEmpty() || !qGuiApp) return;
   const qreal dpr = qGuiApp->devicePixelRatio();
   {
     std::lock_guard lock(d->mutex);
@@ -157,7 +173,7 @@ void PrepareRaster(const Picture& pic, QSize size) {
   (d->hasText ? PictureTextWorker() : PictureWorkers()).start([keep, size, dpr] {
     std::lock_guard lock(keep->mutex);
     const auto key = KeyOf(size, dpr);
-    if (keep->raster.count(key) || keep->images.count(key)) return;
+    if (keep->raster.count(key) || keep->images.count(key) || !keep->Renderer()) return;
     keep->images.emplace(key, Rasterise(*keep, size, dpr));
   });
 }
@@ -165,11 +181,11 @@ void PrepareRaster(const Picture& pic, QSize size) {
 void PaintPicture(QPainter& p, const Picture& pic, const QRect& r) {
   const PictureData* d = pic.Data();
   if (!d) return;
-  if (d->renderer) {
+  if (!Parsed(*d).missing) {
     if (r.isEmpty()) return;
     if (p.transform().type() > QTransform::TxTranslate) {  // scaled: drawn from the vectors
       std::lock_guard lock(d->mutex);
-      d->renderer->render(&p, QRectF(r));
+      d->Renderer()->render(&p, QRectF(r));
       return;
     }
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;

@@ -29,16 +29,23 @@ bool InTimerTick();
 
 struct PictureData {
   std::string name;
-  bool missing = false;
+  bool unknown = false;  // no asset or family has the name
   bool hasText = false;  // drawn with fonts
-  int width = 0, height = 0;
-  std::unique_ptr<QSvgRenderer> renderer;
+  // The SVG is read when first needed, mostly by the worker that rasterises it ahead.
+  QByteArray svg;
+  mutable bool parsed = false;
+  mutable bool missing = false;
+  mutable int width = 0, height = 0;
+  mutable std::unique_ptr<QSvgRenderer> renderer;
   // Rasterised once per size and device pixel ratio (in 1/100), kept with the picture: by a
   // worker thread ahead of the first paint (images), or by the paint itself (pixmaps).
   using Key = std::tuple<int, int, int>;
-  mutable std::mutex mutex;  // the renderer and both maps
+  mutable std::mutex mutex;  // all the mutable parts
   mutable std::map<Key, QImage> images;
   mutable std::map<Key, QPixmap> raster;
+
+  // The renderer (nullptr for a placeholder), read on first use; mutex held.
+  QSvgRenderer* Renderer() const;
 };
 
 // Starts rasterising a picture at a size on a worker thread, so that its first paint finds
