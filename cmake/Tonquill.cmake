@@ -38,9 +38,13 @@ function(tq_test name dir)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TONQUILL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
-# tq_soname(VAR PKG): the shared-object name of a pkg-config module's library, for dlopen.
+# tq_soname(VAR PKG [STEM]): the shared-object name of a pkg-config module's library
+# (libSTEM.so, STEM the module's name in lower case unless given), for dlopen.
 function(tq_soname var pkg)
   string(TOLOWER ${pkg} stem)
+  if(ARGC GREATER 2)
+    set(stem ${ARGV2})
+  endif()
   foreach(lib ${${pkg}_LINK_LIBRARIES})
     get_filename_component(name ${lib} NAME)
     if(name MATCHES "^lib${stem}\\.so")

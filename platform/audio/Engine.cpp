@@ -1,6 +1,5 @@
 #include "platform/audio/Engine.h"
 
-#include <dlfcn.h>
 #include <fluidsynth.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/audio/AlsaOutput.h"
 #include "platform/audio/MediaFile.h"
 #include "platform/audio/PulseOutput.h"
 #include "platform/audio/SoundLibraries.h"
@@ -46,19 +46,6 @@ std::int64_t NowNs() {
 }
 
 void DiscardLog(int, const char*, void*) {}
-
-// libasound prints its own errors on stderr unless given a handler; it is reached through
-// FluidSynth, so it is looked up at run time.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
-void SilenceAlsa() {
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  using SetHandler = int (*)(Handler);
-  // FluidSynth brought it in, out of the global scope.
-  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
-  void* f = dlsym(alsa ? alsa : RTLD_DEFAULT, "snd_lib_error_set_handler");
-  if (f) reinterpret_cast<SetHandler>(f)(&QuietAlsa);
-  if (alsa) dlclose(alsa);
-}
 
 bool IsReadableFile(const std::string& path) {
   struct stat st {};
@@ -105,9 +92,9 @@ struct Engine::Impl {
   EngineReport report;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
-  fluid_audio_driver_t* driver = nullptr;  // ALSA, when no sound server answers
-  std::unique_ptr<PulseOutput> pulse;
-  std::atomic<PulseOutput*> output{nullptr};  // pulse, once it is open
+  // The sound server's stream, or an ALSA device when no server answers.
+  std::unique_ptr<Output> device;
+  std::atomic<Output*> output{nullptr};  // device, once it is open
   std::array<int, kNoteChannels> users{};
   std::array<int, 16> programs{};
   // How many players on a channel hold a note, and its velocity while the load runs.
@@ -162,7 +149,7 @@ struct Engine::Impl {
   void PreloadMedia(const PreloadRequest& r);
   bool MediaActive() const;
   void Wake();
-  static void PulseRender(void* data, int frames, float* left, float* right);
+  static void OutputRender(void* data, int frames, float* left, float* right);
   void Process(int frames, float* left, float* right);
   void TakeMedia();
   void Dispatch(const Sequence::Event& e);
@@ -170,12 +157,6 @@ struct Engine::Impl {
   void Reap();
   void ReaperLoop();
   void WakeReaper();
-
-  static int DriverCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[]) {
-    if (nout < 2) return FLUID_FAILED;
-    static_cast<Impl*>(data)->Process(len, out[0], out[1]);
-    return FLUID_OK;
-  }
 };
 
 void Engine::Impl::Load() {
@@ -188,16 +169,12 @@ void Engine::Impl::Load() {
   }
   for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
     fluid_set_log_function(level, &DiscardLog, nullptr);
-  SilenceAlsa();
   settings = new_fluid_settings();
   fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
   fluid_settings_setint(settings, "synth.midi-channels", kSynthChannels);
   fluid_settings_setint(settings, "synth.lock-memory", 0);
   // Samples load with the instruments that use them, not the whole SoundFont at once.
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-  fluid_settings_setint(settings, "audio.period-size", kPeriodSize);
-  fluid_settings_setint(settings, "audio.periods", kPeriods);
-  fluid_settings_setint(settings, "audio.pulseaudio.adjust-latency", 0);
   synth = new_fluid_synth(settings);
   fluid_synth_set_channel_type(synth, kFileChannels + kDrumChannel, CHANNEL_TYPE_DRUM);
 
@@ -230,27 +207,20 @@ void Engine::Impl::Load() {
   if (silent) std::fputs("Tonquill: no General-MIDI SoundFont found; sound is off.\n", stderr);
 
   // Audio files need no SoundFont, so the output opens either way.
-  fluid_audio_driver_t* opened = nullptr;
-  std::unique_ptr<PulseOutput> server;
-  std::string name;
+  std::unique_ptr<Output> opened;
   if (!options.offline) {
-    server = PulseOutput::Open(kSampleRate, kPeriodSize, kPeriods, &Impl::PulseRender, this);
-    if (server) {
-      name = "pulseaudio";
-    } else {
-      fluid_settings_setstr(settings, "audio.driver", "alsa");
-      opened = new_fluid_audio_driver2(settings, &Impl::DriverCallback, this);
-      if (opened) name = "alsa";
-    }
-    if (!opened && !server)
-      std::fputs("Tonquill: no audio device could be opened; sound is off.\n", stderr);
+    if (options.soundServer)
+      opened = PulseOutput::Open(kSampleRate, kPeriodSize, kPeriods, &Impl::OutputRender, this);
+    if (!opened)
+      opened = AlsaOutput::Open(options.alsaDevice, kSampleRate, kPeriodSize, kPeriods,
+                                &Impl::OutputRender, this);
+    if (!opened) std::fputs("Tonquill: no audio device could be opened; sound is off.\n", stderr);
   }
   std::lock_guard lock(m);
-  driver = opened;
-  pulse = std::move(server);
-  output = pulse.get();
-  if (pulse && (heldNotes > 0 || incoming.load())) pulse->Resume();  // asked for during the load
-  report.driver = name;
+  device = std::move(opened);
+  output = device.get();
+  if (device && (heldNotes > 0 || incoming.load())) device->Resume();  // asked for during the load
+  report.driver = device ? device->Name() : "";
   report.ready = true;
   settled = true;
   settledCv.notify_all();
@@ -407,11 +377,11 @@ bool Engine::Impl::MediaActive() const {
 
 // Something new is asked for: the output plays again if it was paused.
 void Engine::Impl::Wake() {
-  epoch.fetch_add(1, std::memory_order_acq_rel);
-  if (PulseOutput* o = output.load(std::memory_order_acquire)) o->Resume();
+  epoch.fetch_add(1);  // ordered before Resume looks whether the output is paused
+  if (Output* o = output.load(std::memory_order_acquire)) o->Resume();
 }
 
-void Engine::Impl::PulseRender(void* data, int frames, float* left, float* right) {
+void Engine::Impl::OutputRender(void* data, int frames, float* left, float* right) {
   auto* d = static_cast<Impl*>(data);
   const std::uint32_t before = d->epoch.load(std::memory_order_acquire);
   std::fill(left, left + frames, 0.0f);
@@ -421,10 +391,13 @@ void Engine::Impl::PulseRender(void* data, int frames, float* left, float* right
     d->silentFrames = 0;
   else
     d->silentFrames += frames;
-  // Nothing asked for meanwhile, so pausing cannot drop the start of anything.
-  if (d->silentFrames >= kIdleFrames && d->epoch.load(std::memory_order_acquire) == before) {
+  // Nothing asked for meanwhile, so pausing cannot drop the start of anything. A note asked
+  // for just after that look may have found the output still playing, so it looks again.
+  Output* o = d->output.load(std::memory_order_acquire);
+  if (o && d->silentFrames >= kIdleFrames && d->epoch.load() == before) {
     d->silentFrames = 0;
-    d->pulse->PauseFromRender();
+    o->PauseFromRender();
+    if (d->epoch.load() != before) o->ResumeFromRender();
   }
 }
 
@@ -511,8 +484,7 @@ Engine::~Engine() {
   d.preloadCv.notify_all();
   d.loader.join();
   d.output = nullptr;
-  d.pulse.reset();
-  if (d.driver) delete_fluid_audio_driver(d.driver);
+  d.device.reset();
   {
     std::lock_guard lock(d.reaperMutex);
     d.stopping = true;
@@ -537,11 +509,12 @@ EngineReport Engine::Report() {
   EngineReport r = impl_->report;
   r.lastInstrumentLoadMs = impl_->lastPreloadMs;
   r.longestInstrumentLoadMs = impl_->longestPreloadMs;
-  if (impl_->pulse) {
-    const PulseOutput::Granted g = impl_->pulse->GrantedLatency();
+  if (impl_->device) {
+    const Output::Granted g = impl_->device->GrantedLatency();
     r.grantedBufferMs = g.bufferMs;
+    r.grantedPeriodMs = g.periodMs;
     r.grantedSinkMs = g.sinkMs;
-    r.paused = impl_->pulse->Paused();
+    r.paused = impl_->device->Paused();
   }
   return r;
 }
@@ -642,7 +615,7 @@ void Engine::Render(int frames, float* left, float* right) {
   std::fill(right, right + frames, 0.0f);
   {
     std::lock_guard lock(impl_->m);
-    if (!impl_->settled || impl_->driver || impl_->pulse) return;
+    if (!impl_->settled || impl_->device) return;
   }
   for (int done = 0; done < frames; done += kPeriodSize) {
     const int n = std::min(kPeriodSize, frames - done);
@@ -652,7 +625,7 @@ void Engine::Render(int frames, float* left, float* right) {
 
 bool Engine::HasDevice() {
   std::lock_guard lock(impl_->m);
-  return impl_->driver != nullptr || impl_->pulse != nullptr;
+  return impl_->device != nullptr;
 }
 
 void Engine::ArmProbe() {

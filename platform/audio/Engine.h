@@ -23,8 +23,10 @@ struct EngineReport {
   int periodSize = 0;
   int periods = 0;
   double latencyMs = 0;  // configured output latency
-  // What the sound server granted (pulseaudio only): our queue and the device's latency.
+  // What the output granted: our queue, how much it asks for at a time, and the device's own
+  // latency beyond that (reported by the sound server only).
   double grantedBufferMs = 0;
+  double grantedPeriodMs = 0;
   double grantedSinkMs = 0;
   bool paused = false;  // the output rests while nothing sounds
   // Instrument changes: loading an instrument's samples, the last and the longest.
@@ -40,6 +42,9 @@ class Engine {
   struct Options {
     std::string soundFontFolder = "/usr/share/sounds/sf2";
     bool offline = false;  // never open an output device; sound is taken with Render
+    // The ALSA device used when no sound server answers, or when none is asked (tests).
+    std::string alsaDevice = "default";
+    bool soundServer = true;
   };
 
   // Created on first use, which starts loading the SoundFont on a background thread.

@@ -171,6 +171,14 @@ void PulseOutput::PauseFromRender() {
   d.Unref(pa_stream_set_buffer_attr(d.stream, &d.resting, nullptr, nullptr));
 }
 
+// Still inside the write callback, so nothing was queued at the resting latency: no flush.
+void PulseOutput::ResumeFromRender() {
+  Impl& d = *impl_;
+  if (!d.paused.exchange(false)) return;
+  d.Unref(pa_stream_set_buffer_attr(d.stream, &d.attr, nullptr, nullptr));
+  d.Unref(pa_stream_cork(d.stream, 0, nullptr, nullptr));
+}
+
 void PulseOutput::Resume() {
   Impl& d = *impl_;
   if (!d.paused.load()) return;
@@ -188,13 +196,15 @@ bool PulseOutput::Paused() const {
   return impl_->paused.load();
 }
 
-PulseOutput::Granted PulseOutput::GrantedLatency() {
+Output::Granted PulseOutput::GrantedLatency() {
   Impl& d = *impl_;
   Granted g;
   pa_threaded_mainloop_lock(d.loop);
   const pa_sample_spec* format = pa_stream_get_sample_spec(d.stream);
-  if (const pa_buffer_attr* a = pa_stream_get_buffer_attr(d.stream); a && format)
+  if (const pa_buffer_attr* a = pa_stream_get_buffer_attr(d.stream); a && format) {
     g.bufferMs = pa_bytes_to_usec(a->tlength, format) / 1000.0;
+    g.periodMs = pa_bytes_to_usec(a->minreq, format) / 1000.0;
+  }
   if (const pa_timing_info* t = pa_stream_get_timing_info(d.stream))
     g.sinkMs = t->sink_usec / 1000.0;
   pa_threaded_mainloop_unlock(d.loop);

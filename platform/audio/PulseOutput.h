@@ -3,35 +3,29 @@
 // asks for the latency the engine configures, reports what the server grants, and is corked
 // while nothing sounds, so an idle program wakes neither itself nor the server (internal).
 
-#include <functional>
 #include <memory>
+
+#include "platform/audio/Output.h"
 
 namespace platform::audio {
 
-class PulseOutput {
+// Renders on the server connection's own thread.
+class PulseOutput : public Output {
  public:
-  // Fills frames of left and right; runs on the server connection's own thread.
-  using RenderFn = void (*)(void* data, int frames, float* left, float* right);
-
   // Connects and starts the stream (corked); nullptr when no server answers.
   static std::unique_ptr<PulseOutput> Open(int sampleRate, int periodFrames, int periods,
                                            RenderFn render, void* data);
-  ~PulseOutput();
+  ~PulseOutput() override;
   PulseOutput(const PulseOutput&) = delete;
   PulseOutput& operator=(const PulseOutput&) = delete;
 
-  // From the rendering callback only: stop asking for frames once this call returns.
-  void PauseFromRender();
-  // From any thread but the rendering one: plays again, after dropping the silence that was
-  // queued when it paused, so what is rendered next is heard next.
-  void Resume();
-  bool Paused() const;
-
-  struct Granted {
-    double bufferMs = 0;  // what the server keeps queued of ours
-    double sinkMs = 0;    // the device's own latency
-  };
-  Granted GrantedLatency();
+  void PauseFromRender() override;
+  void ResumeFromRender() override;
+  // Drops the silence that was queued while it paused.
+  void Resume() override;
+  bool Paused() const override;
+  Granted GrantedLatency() override;
+  const char* Name() const override { return "pulseaudio"; }
 
   struct Impl;
 

@@ -1,5 +1,6 @@
 #include "platform/audio/SoundLibraries.h"
 
+#include <alsa/asoundlib.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
 #include <pulse/pulseaudio.h>
@@ -11,8 +12,8 @@
 namespace platform::audio {
 namespace {
 
-std::array<void*, 3>& Handles() {
-  static std::array<void*, 3> handles{};
+std::array<void*, 4>& Handles() {
+  static std::array<void*, 4> handles{};
   return handles;
 }
 
@@ -20,7 +21,8 @@ bool Load() {
   static std::once_flag once;
   static bool loaded = false;
   std::call_once(once, [] {
-    const char* names[] = {TQ_FLUIDSYNTH_SONAME, TQ_SNDFILE_SONAME, TQ_PULSE_SONAME};
+    const char* names[] = {TQ_FLUIDSYNTH_SONAME, TQ_SNDFILE_SONAME, TQ_PULSE_SONAME,
+                           TQ_ALSA_SONAME};
     loaded = true;
     for (std::size_t i = 0; i < Handles().size(); ++i) {
       Handles()[i] = dlopen(names[i], RTLD_NOW | RTLD_LOCAL);
@@ -51,7 +53,8 @@ bool SoundLibrariesLoaded() {
 }  // namespace platform::audio
 
 // Each function of theirs that the sound code calls, forwarded to the loaded library; without
-// it, a call does nothing and returns zero.
+// it, a call does nothing and returns zero. dlsym finds a symbol's default version, the one the
+// headers declare (libasound keeps older, hidden versions of some hw_params functions).
 #define TQ_FORWARD(R, name, params, args)                                    \
   R name params {                                                            \
     using F = R(*) params;                                                   \
@@ -61,7 +64,6 @@ bool SoundLibrariesLoaded() {
   }
 
 extern "C" {
-TQ_FORWARD(void, delete_fluid_audio_driver, (fluid_audio_driver_t * a0), (a0))
 TQ_FORWARD(void, delete_fluid_player, (fluid_player_t * a0), (a0))
 TQ_FORWARD(void, delete_fluid_settings, (fluid_settings_t * a0), (a0))
 TQ_FORWARD(void, delete_fluid_synth, (fluid_synth_t * a0), (a0))
@@ -103,8 +105,6 @@ TQ_FORWARD(int, fluid_synth_process,
 TQ_FORWARD(int, fluid_synth_program_change, (fluid_synth_t * a0, int a1, int a2), (a0, a1, a2))
 TQ_FORWARD(int, fluid_synth_set_channel_type, (fluid_synth_t * a0, int a1, int a2), (a0, a1, a2))
 TQ_FORWARD(int, fluid_synth_sfload, (fluid_synth_t * a0, const char* a1, int a2), (a0, a1, a2))
-TQ_FORWARD(fluid_audio_driver_t*, new_fluid_audio_driver2,
-           (fluid_settings_t * a0, fluid_audio_func_t a1, void* a2), (a0, a1, a2))
 TQ_FORWARD(fluid_player_t*, new_fluid_player, (fluid_synth_t * a0), (a0))
 TQ_FORWARD(fluid_settings_t*, new_fluid_settings, (void), ())
 TQ_FORWARD(fluid_synth_t*, new_fluid_synth, (fluid_settings_t * a0), (a0))
@@ -164,6 +164,46 @@ TQ_FORWARD(int, pa_threaded_mainloop_start, (pa_threaded_mainloop * a0), (a0))
 TQ_FORWARD(void, pa_threaded_mainloop_stop, (pa_threaded_mainloop * a0), (a0))
 TQ_FORWARD(void, pa_threaded_mainloop_unlock, (pa_threaded_mainloop * a0), (a0))
 TQ_FORWARD(void, pa_threaded_mainloop_wait, (pa_threaded_mainloop * a0), (a0))
+TQ_FORWARD(int, snd_lib_error_set_handler, (snd_lib_error_handler_t a0), (a0))
+TQ_FORWARD(int, snd_pcm_close, (snd_pcm_t * a0), (a0))
+TQ_FORWARD(int, snd_pcm_drop, (snd_pcm_t * a0), (a0))
+TQ_FORWARD(int, snd_pcm_hw_params, (snd_pcm_t * a0, snd_pcm_hw_params_t* a1), (a0, a1))
+TQ_FORWARD(int, snd_pcm_hw_params_any, (snd_pcm_t * a0, snd_pcm_hw_params_t* a1), (a0, a1))
+TQ_FORWARD(void, snd_pcm_hw_params_free, (snd_pcm_hw_params_t * a0), (a0))
+TQ_FORWARD(int, snd_pcm_hw_params_get_buffer_size,
+           (const snd_pcm_hw_params_t* a0, snd_pcm_uframes_t* a1), (a0, a1))
+TQ_FORWARD(int, snd_pcm_hw_params_get_period_size,
+           (const snd_pcm_hw_params_t* a0, snd_pcm_uframes_t* a1, int* a2), (a0, a1, a2))
+TQ_FORWARD(int, snd_pcm_hw_params_malloc, (snd_pcm_hw_params_t * *a0), (a0))
+TQ_FORWARD(int, snd_pcm_hw_params_set_access,
+           (snd_pcm_t * a0, snd_pcm_hw_params_t* a1, snd_pcm_access_t a2), (a0, a1, a2))
+TQ_FORWARD(int, snd_pcm_hw_params_set_buffer_size_near,
+           (snd_pcm_t * a0, snd_pcm_hw_params_t* a1, snd_pcm_uframes_t* a2), (a0, a1, a2))
+TQ_FORWARD(int, snd_pcm_hw_params_set_channels,
+           (snd_pcm_t * a0, snd_pcm_hw_params_t* a1, unsigned int a2), (a0, a1, a2))
+TQ_FORWARD(int, snd_pcm_hw_params_set_format,
+           (snd_pcm_t * a0, snd_pcm_hw_params_t* a1, snd_pcm_format_t a2), (a0, a1, a2))
+TQ_FORWARD(int, snd_pcm_hw_params_set_period_size_near,
+           (snd_pcm_t * a0, snd_pcm_hw_params_t* a1, snd_pcm_uframes_t* a2, int* a3),
+           (a0, a1, a2, a3))
+TQ_FORWARD(int, snd_pcm_hw_params_set_rate,
+           (snd_pcm_t * a0, snd_pcm_hw_params_t* a1, unsigned int a2, int a3), (a0, a1, a2, a3))
+TQ_FORWARD(int, snd_pcm_hw_params_set_rate_resample,
+           (snd_pcm_t * a0, snd_pcm_hw_params_t* a1, unsigned int a2), (a0, a1, a2))
+TQ_FORWARD(int, snd_pcm_open, (snd_pcm_t * *a0, const char* a1, snd_pcm_stream_t a2, int a3),
+           (a0, a1, a2, a3))
+TQ_FORWARD(int, snd_pcm_prepare, (snd_pcm_t * a0), (a0))
+TQ_FORWARD(int, snd_pcm_recover, (snd_pcm_t * a0, int a1, int a2), (a0, a1, a2))
+TQ_FORWARD(int, snd_pcm_sw_params, (snd_pcm_t * a0, snd_pcm_sw_params_t* a1), (a0, a1))
+TQ_FORWARD(int, snd_pcm_sw_params_current, (snd_pcm_t * a0, snd_pcm_sw_params_t* a1), (a0, a1))
+TQ_FORWARD(void, snd_pcm_sw_params_free, (snd_pcm_sw_params_t * a0), (a0))
+TQ_FORWARD(int, snd_pcm_sw_params_malloc, (snd_pcm_sw_params_t * *a0), (a0))
+TQ_FORWARD(int, snd_pcm_sw_params_set_avail_min,
+           (snd_pcm_t * a0, snd_pcm_sw_params_t* a1, snd_pcm_uframes_t a2), (a0, a1, a2))
+TQ_FORWARD(int, snd_pcm_sw_params_set_start_threshold,
+           (snd_pcm_t * a0, snd_pcm_sw_params_t* a1, snd_pcm_uframes_t a2), (a0, a1, a2))
+TQ_FORWARD(snd_pcm_sframes_t, snd_pcm_writei,
+           (snd_pcm_t * a0, const void* a1, snd_pcm_uframes_t a2), (a0, a1, a2))
 TQ_FORWARD(int, sf_close, (SNDFILE * a0), (a0))
 TQ_FORWARD(SNDFILE*, sf_open_virtual, (SF_VIRTUAL_IO * a0, int a1, SF_INFO* a2, void* a3),
            (a0, a1, a2, a3))

@@ -1,6 +1,6 @@
 #pragma once
-// FluidSynth, libsndfile and libpulse are loaded when sound first starts, on the loader
-// thread, not by the program's start: with their forty-odd libraries they would add
+// FluidSynth, libsndfile, libpulse and libasound are loaded when sound first starts, on the
+// loader thread, not by the program's start: with their forty-odd libraries they would add
 // milliseconds before the first window (internal).
 
 namespace platform::audio {

@@ -1,0 +1,32 @@
+#pragma once
+// Where the engine's mix goes: the sound server's stream or an ALSA device. Each asks for
+// frames on a thread of its own and rests while the engine says nothing sounds (internal).
+
+namespace platform::audio {
+
+class Output {
+ public:
+  // Fills frames of left and right; runs on the output's own thread.
+  using RenderFn = void (*)(void* data, int frames, float* left, float* right);
+
+  virtual ~Output() = default;
+
+  // From the rendering callback only: stop asking for frames once this call returns.
+  virtual void PauseFromRender() = 0;
+  // From the rendering callback only, after PauseFromRender in the same call: something was
+  // asked for meanwhile, whose Resume may have come before the pause, so play on.
+  virtual void ResumeFromRender() = 0;
+  // From any thread but the rendering one: plays again; what is rendered next is heard next.
+  virtual void Resume() = 0;
+  virtual bool Paused() const = 0;
+
+  struct Granted {
+    double bufferMs = 0;  // what is kept queued of ours
+    double periodMs = 0;  // how much is asked for at a time
+    double sinkMs = 0;    // the device's own latency beyond that, where it is known
+  };
+  virtual Granted GrantedLatency() = 0;
+  virtual const char* Name() const = 0;  // as the engine reports it
+};
+
+}  // namespace platform::audio
