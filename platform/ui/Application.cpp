@@ -13,8 +13,11 @@
 #include <QWindow>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "platform/base/AppEnd.h"
@@ -172,9 +175,20 @@ void ConnectSessionBusAhead() {
   });
 }
 
+// Where no session bus runs, the bus library would start one: it forks this process (a stall
+// for each of its threads) to run a bus launcher. Screen readers need the desktop's own bus,
+// so there the program uses none: the address given is one no bus answers at.
+void StartNoSessionBus() {
+  if (getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* run = getenv("XDG_RUNTIME_DIR");
+  if (run && *run && access((std::string(run) + "/bus").c_str(), F_OK) == 0) return;
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 void InitApplication(int& argc, char** argv) {
   const bool ours = !QCoreApplication::instance();
   if (ours) {
+    StartNoSessionBus();  // before any thread starts: the environment is read unguarded
     WarmFontConfiguration();
     StartWorkers();
   }

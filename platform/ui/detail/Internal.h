@@ -62,6 +62,9 @@ QFont MakeFont(const TextStyle& style);
 // the program, keeping what they loaded. StartWorkers starts them from another thread (at
 // start-up, before the application object exists); WarmTextWorker reads the font list on a
 // text thread once it does.
+// Where no session bus runs, sets an address no bus answers at, so that none is started.
+void StartNoSessionBus();
+
 QThreadPool& PictureWorkers();
 QThreadPool& TextWorker();
 QThreadPool& PictureTextWorker();
