@@ -60,22 +60,26 @@ struct AlsaOutput::Impl {
 
 void AlsaOutput::Impl::Run() {
   for (;;) {
-    {
-      std::unique_lock lock(m);
-      if (paused.load()) {
-        // What is still queued is silence: not worth waiting for.
-        snd_pcm_drop(pcm);
-        cv.wait(lock, [this] { return stop || !paused.load(); });
-        if (stop) return;
-        snd_pcm_prepare(pcm);
-      }
+    std::unique_lock lock(m);
+    if (stop) return;
+    if (paused.load()) {
+      // What is still queued is silence: not worth waiting for. The device calls are made
+      // unlocked, so that a note's Resume never waits for them.
+      lock.unlock();
+      snd_pcm_drop(pcm);
+      lock.lock();
+      cv.wait(lock, [this] { return stop || !paused.load(); });
       if (stop) return;
+      lock.unlock();
+      snd_pcm_prepare(pcm);
+    } else {
+      lock.unlock();
     }
     render(data, period, left.data(), right.data());
     if (!Write()) {
       // The device is gone: rest until the output is closed.
-      std::unique_lock lock(m);
       snd_pcm_drop(pcm);
+      lock.lock();
       cv.wait(lock, [this] { return stop; });
       return;
     }
