@@ -131,7 +131,7 @@ class TextLabel : public QWidget {
       QPainter p(this);
       QStyleOption opt;
       opt.initFrom(this);
-      style()->drawItemText(&p, rect(), flags_, opt.palette, false, text_, foregroundRole());
+      style()->drawItemText(&p, rect(), Flags(), opt.palette, false, text_, foregroundRole());
       return;
     }
     Ahead();
@@ -152,14 +152,21 @@ class TextLabel : public QWidget {
     TextLook t;
     t.text = text_;
     t.font = font();
-    t.flags = flags_;
+    t.flags = Flags();
     t.size = size();
     t.dpr = devicePixelRatioF();
     t.color = opt.palette.color(foregroundRole());
     return t;
   }
+  // A text in a right-to-left script is laid out from the right and its alignment mirrored,
+  // as the toolkit's label does.
+  int Flags() const {
+    const Qt::LayoutDirection dir = text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    return int(QStyle::visualAlignment(dir, Qt::Alignment(flags_))) |
+           (dir == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+  }
   QString text_;
-  int flags_ = 0;
+  int flags_ = 0;  // alignment and wrapping; the direction is the text's
   std::shared_ptr<TextRaster> r_ = std::make_shared<TextRaster>();
 };
 
@@ -208,7 +215,7 @@ void StaticText::Apply(bool ahead) {
   auto* l = static_cast<TextLabel*>(widget_);
   l->SetText(Lines(text_));
   l->setFont(MakeFont(style_));
-  l->SetFlags(int(QAlign(align_) | Qt::AlignTop) | Qt::TextExpandTabs | Qt::TextForceLeftToRight |
+  l->SetFlags(int(QAlign(align_) | Qt::AlignTop) | Qt::TextExpandTabs |
               (multiline_ ? int(Qt::TextWordWrap) : 0));
   QPalette pal = l->palette();
   pal.setColor(QPalette::WindowText, QC(style_.color));

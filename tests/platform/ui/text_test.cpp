@@ -90,6 +90,10 @@ TEST_F(TextTest, TextsLookAsTheToolkitsLabelsDrawThem) {
        Align::Right, true, true, true},
       {"Greyed", "System", 13, Align::Left, false, false, false},
       {"", "Arial", 12, Align::Left, false, true, true},
+      // A text in a right-to-left script reads from the right, as in the toolkit's label.
+      {"\u05E9\u05DC\u05D5\u05DD, 12 \u05E2\u05D5\u05DC\u05DD!", "Arial", 14, Align::Left, false,
+       true, false},
+      {"\u05E9\u05DC\u05D5\u05DD (3)", "Arial", 12, Align::Right, true, false, false},
   };
   auto& w = Implicit<frmTexts>::Get();
   for (const Case& c : cases) {
@@ -102,7 +106,9 @@ TEST_F(TextTest, TextsLookAsTheToolkitsLabelsDrawThem) {
     t->SetEnabled(c.enabled);
     const QImage ours = Render(t->Widget());
     EXPECT_LE(Difference(ours, LabelLike(*t, c.align, c.multiline)), 2) << c.text;
-    if (*c.text) EXPECT_GT(InkedPixels(ours), 20) << c.text;
+    if (*c.text) {
+      EXPECT_GT(InkedPixels(ours), 20) << c.text;
+    }
     delete t;
   }
 }
