@@ -169,7 +169,9 @@ void WarmFontConfiguration() {
 // milliseconds (more where no bus runs and one is looked for): connect on another thread
 // while the first window is being made; the window then finds the connection made.
 void ConnectSessionBusAhead() {
-  static std::thread connecting([] { QDBusConnection::sessionBus(); });
+  // A program that ends without ShutdownApplication joins it as it exits, instead of aborting
+  // on a thread still running.
+  static std::jthread connecting([] { QDBusConnection::sessionBus(); });
   AtApplicationEnd([] {
     if (connecting.joinable()) connecting.join();
   });

@@ -62,14 +62,16 @@ QFont MakeFont(const TextStyle& style);
 // the program, keeping what they loaded. StartWorkers starts them from another thread (at
 // start-up, before the application object exists); WarmTextWorker reads the font list on a
 // text thread once it does.
-// Where no session bus runs, sets an address no bus answers at, so that none is started.
-void StartNoSessionBus();
-
 QThreadPool& PictureWorkers();
 QThreadPool& TextWorker();
 QThreadPool& PictureTextWorker();
 void StartWorkers();
 void WarmTextWorker();
+
+// Where no session bus runs, sets an address no bus answers at, so that none is started.
+void StartNoSessionBus();
+// Connects to the session bus on a thread of its own, ahead of the first window's showing.
+void ConnectSessionBusAhead();
 
 QString Q(const std::string& s);
 std::string S(const QString& s);

@@ -63,4 +63,18 @@ TEST(StartupTest, NoSessionBusIsStartedWhereNoneRuns) {
   }
 }
 
+// A program may end without shutting the application down (some benchmark programs end so):
+// the thread that connects to the bus ahead is then joined as the program exits, not left to
+// abort it.
+TEST(StartupTest, AProgramEndingWithoutShutdownEndsNormally) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EnvScope address("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  EXPECT_EXIT(
+      {
+        platform::ConnectSessionBusAhead();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
