@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "core/ChordSymbol.h"
@@ -468,6 +470,14 @@ void Register() {
   for (const char* base : {"imgArrowPushLeft", "imgArrowPushRight"})
     for (const char* state : {"Up", "Dk"}) buttons.push_back(std::string(base) + state);
   platform::RegisterPictureFamily({"push buttons", buttons, make});
+}
+
+void RegisterOnce(const std::string& family, std::vector<std::string> (*names)(),
+                  std::optional<std::string> (*picture)(const std::string&)) {
+  static std::set<std::string> done;
+  if (!done.insert(family).second) return;
+  platform::RegisterPictureFamily(
+      {family, names(), [picture](const std::string& n) { return picture(n).value_or(""); }});
 }
 
 }  // namespace PictureFamilies

@@ -39,4 +39,8 @@ std::string ChordTileName(int chord);
 // Registers every family above with the picture layer.
 void Register();
 
+// Registers a game's own family once: the names it makes and the template that makes each.
+void RegisterOnce(const std::string& family, std::vector<std::string> (*names)(),
+                  std::optional<std::string> (*picture)(const std::string&));
+
 }  // namespace PictureFamilies

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/PictureFamilies.h"
 #include "core/SvgParts.h"
-#include "platform/ui/Picture.h"
 
 namespace FrundlePictures {
 
@@ -314,11 +314,7 @@ std::optional<std::string> Picture(const std::string& name) {
 }
 
 void Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  platform::RegisterPictureFamily(
-      {"frog game", Names(), [](const std::string& n) { return Picture(n).value_or(""); }});
+  PictureFamilies::RegisterOnce("frog game", Names, Picture);
 }
 
 }  // namespace FrundlePictures

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/PictureFamilies.h"
 #include "core/SvgParts.h"
-#include "platform/ui/Picture.h"
 
 namespace PlimmerPictures {
 
@@ -247,11 +247,7 @@ std::optional<std::string> Picture(const std::string& name) {
 }
 
 void Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  platform::RegisterPictureFamily(
-      {"stream game", Names(), [](const std::string& n) { return Picture(n).value_or(""); }});
+  PictureFamilies::RegisterOnce("stream game", Names, Picture);
 }
 
 }  // namespace PlimmerPictures

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/PictureFamilies.h"
 #include "core/SvgParts.h"
-#include "platform/ui/Picture.h"
 
 namespace StrazzoPictures {
 
@@ -372,11 +372,7 @@ std::optional<std::string> Picture(const std::string& name) {
 }
 
 void Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  platform::RegisterPictureFamily(
-      {"street game", Names(), [](const std::string& n) { return Picture(n).value_or(""); }});
+  PictureFamilies::RegisterOnce("street game", Names, Picture);
 }
 
 }  // namespace StrazzoPictures
