@@ -22,7 +22,7 @@ void FinishBeforeApplicationEnds() {
   std::vector<std::function<void()>> finishers;
   {
     std::lock_guard lock(g_mutex);
-    finishers.swap(Finishers());
+    finishers = Finishers();
   }
   for (auto& f : finishers) f();
 }

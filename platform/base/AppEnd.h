@@ -6,8 +6,10 @@
 
 namespace platform {
 
+// What is registered must be safe to run more than once (waiting for work that is done).
 void AtApplicationEnd(std::function<void()> finish);
-// Runs what was registered, once each (the end of main, and of every test program).
+// Runs what was registered (the end of main, and of every test program); every call waits
+// again, also for what was registered before an earlier call.
 void FinishBeforeApplicationEnds();
 
 }  // namespace platform
