@@ -96,9 +96,9 @@ int main(int argc, char** argv) {
   } else {
     std::printf("Note-on to first sample: not measured\n");
   }
-  if (r.driver == "pulseaudio")
-    std::printf("Granted while sounding:  %.2f ms queued, %.2f ms in the device\n",
-                sounding.grantedBufferMs, sounding.grantedSinkMs);
+  if (!r.driver.empty())  // the server's or the ALSA device's grant
+    std::printf("Granted while sounding:  %.2f ms queued (%.2f ms a period), %.2f ms in the device\n",
+                sounding.grantedBufferMs, sounding.grantedPeriodMs, sounding.grantedSinkMs);
   if (!changes.empty()) {
     std::sort(changes.begin(), changes.end());
     std::printf("Instrument change:      median %.2f ms, max %.2f (%zu instruments loaded)\n",
