@@ -72,16 +72,21 @@ void frmPlimmer::AbandonEntry() {
 void frmPlimmer::SwitchBox(int b) {
   AbandonEntry();
   if (b > iTotalBoxes || b < 0) b = 0;
+  PlaceBoxTools(b);
+  BoxLighter(-1, false);
+  BoxLighter(b, true);
+  iTypeCycle = 0;
+  iCurrentBox = b;
+}
+
+void frmPlimmer::PlaceBoxTools(int b) {
+  if (b < 0 || b > iTotalBoxes) return;
   const auto* box = recChord[static_cast<std::size_t>(b)];
   cnvSpk->Move(box->Left() + 13, box->Top() - kStrip);
   cnvZap->Move(box->Left() + 114, box->Top() - kStrip);
-  BoxLighter(-1, false);
-  BoxLighter(b, true);
   const bool filled = iBoxChords[static_cast<std::size_t>(b)][5] != 0;
   cnvZap->SetVisible(filled);
   cnvSpk->SetVisible(filled);
-  iTypeCycle = 0;
-  iCurrentBox = b;
 }
 
 void frmPlimmer::ZapBox(int b) {

@@ -136,6 +136,10 @@ void frmPlimmer::PlayLose() {
 
 void frmPlimmer::CheatFill() {
   if (!bGameActive || bLaunch) return;
+  // An entry half typed is settled first, so its typed dots and count go, and the player's
+  // box stays current (framed, its tools above it) rather than the last box the fill passed.
+  AbandonEntry();
+  const int current = iCurrentBox;
   bGaveUp = true;
   for (int b = 0; b <= iTotalBoxes; ++b) {
     iCurrentBox = b;
@@ -145,4 +149,5 @@ void frmPlimmer::CheatFill() {
       iBoxChords[static_cast<std::size_t>(b)][j] = iStreamChords[static_cast<std::size_t>(b)][j];
     PopDots(b);
   }
+  SwitchBox(current);
 }

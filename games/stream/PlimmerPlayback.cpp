@@ -23,6 +23,8 @@ void frmPlimmer::StreamActivate() {
   iTypeCycle = 0;
   ClearDotBuffer();
   iCurrentBox = 0;
+  // The box tools act on the current box: left over another box, zap would empty box 0.
+  if (!bLaunch) PlaceBoxTools(0);
   if (wasOn) {
     bStreamOn = false;
     tmrNote->SetMode(platform::Timer::Off);
@@ -41,6 +43,10 @@ void frmPlimmer::StreamActivate() {
       iLoseCycle = 0;
       for (auto* r : recLoser) r->SetVisible(false);
       for (auto* b : lblBlort) b->SetVisible(false);
+    } else if (!bLaunch) {
+      // Played again, the answers go to box 0 once more: it, not the box last framed, is marked.
+      BoxLighter(-1, false);
+      BoxLighter(0, true);
     }
     bStreamOn = true;
     PlayOne();

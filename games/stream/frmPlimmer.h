@@ -205,6 +205,9 @@ class frmPlimmer : public platform::Window {
   void BuildPanel();
   void BuildAnswerSide();
   void BuildMenus();
+  // The preview and zap buttons over box b, shown when it holds something: they act on the
+  // current box, so they stand wherever it is.
+  void PlaceBoxTools(int b);
   // Notes of the stream's tone index t of chord k, 0 where there is none.
   static int ToneOf(int k, int t);
   // What a launched tick compares: whether the box differs from the stream at this tick.

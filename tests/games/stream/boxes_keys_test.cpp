@@ -295,3 +295,53 @@ TEST_F(BoxTest, PlayAndStopResolveAHalfTypedEntryAndBox0StartsAfresh) {
   tqtest::TypeKey(w, platform::key::Return);
   EXPECT_EQ(w.iBoxChords[4][5], 0);
 }
+
+TEST_F(BoxTest, PlayAndStopTakeTheBoxToolsAndFrameToBox0WhereAnswersNowGo) {
+  frmPlimmer& w = Game(8);
+  const auto* box0 = w.recChord[0];
+  const auto* box7 = w.recChord[7];
+  // Where the zap button stands over box 7 (the strip above the box, its middle).
+  const int zapX = box7->Left() + 114 + 14, zapY = box7->Top() - 27 + 14;
+  struct Step {
+    const char* what;
+    bool playing;  // Return leaves the stream playing (Play) or stopped (Stop)
+  };
+  for (const Step& step : {Step{"Play again", true}, Step{"Stop", false}}) {
+    SCOPED_TRACE(step.what);
+    tqtest::Click(*w.recChord[7], 3, 3);  // beside its tile or dots
+    tqtest::Click(*w.cnvChordCx[0]);  // box 7: chord 0
+    tqtest::Click(*w.recChord[7], 3, 3);  // beside its tile or dots
+    ASSERT_TRUE(w.cnvZap->Visible());
+    tqtest::TypeKey(w, platform::key::Return);
+    ASSERT_EQ(w.bStreamOn, step.playing);
+    ASSERT_EQ(w.iCurrentBox, 0);
+    EXPECT_EQ(w.cnvZap->Left(), box0->Left() + 114);
+    EXPECT_EQ(w.cnvSpk->Left(), box0->Left() + 13);
+    EXPECT_EQ(w.cnvZap->Top(), box0->Top() - 27);
+    EXPECT_FALSE(w.cnvZap->Visible());  // box 0 is empty
+    EXPECT_FALSE(w.cnvSpk->Visible());
+    EXPECT_EQ(box7->BorderWidth(), 1);
+    EXPECT_EQ(box0->BorderWidth(), step.playing ? 3 : 1);
+    tqtest::ClickAt(w, zapX, zapY);  // where the zap button stood
+    EXPECT_NE(w.iBoxChords[7][5], 0);
+  }
+}
+
+TEST_F(BoxTest, GivingUpOverAHalfTypedBlockEntryLeavesNoTypedDotAndKeepsTheBox) {
+  frmPlimmer& w = Game(8);
+  SetSlot(w, 3, {0, 1, 2, -1, 1, 1});
+  w.SwitchBox(3);
+  tqtest::TypeText(w, PitchKey(0));
+  tqtest::TypeText(w, PitchKey(5));
+  ASSERT_TRUE(w.cnvBufDot[1]->Visible());
+  tqtest::Click(*w.cnvDefeat);
+  EXPECT_EQ(w.iBoxChords[3], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  for (auto* d : w.cnvBufDot) EXPECT_FALSE(d->Visible());
+  EXPECT_EQ(w.iBoxBuffer, (std::array<int, 4>{}));
+  EXPECT_EQ(w.iTypeCycle, 0);
+  EXPECT_EQ(w.iCurrentBox, 3);
+  EXPECT_EQ(w.recChord[3]->BorderWidth(), 3);
+  EXPECT_EQ(w.recChord[24]->BorderWidth(), 1);
+  EXPECT_TRUE(w.cnvZap->Visible());
+  EXPECT_EQ(w.cnvZap->Left(), w.recChord[3]->Left() + 114);
+}
