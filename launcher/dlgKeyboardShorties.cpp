@@ -250,6 +250,12 @@ bool dlgKeyboardShorties::txtShortcut_KeyDown(const std::string& key) {
       c == platform::key::Down)
     bChangeMe = false;
   if (c == platform::key::Delete) bChangeMe = true;
+  // erasing an empty field changes no text, so no text change would end the entry
+  if ((c == platform::key::Backspace || c == platform::key::Delete) &&
+      txtShortcut->Text().empty()) {
+    SetNewText();
+    return true;
+  }
   // the key replaces the whole field: never part of a caption such as "SP" is left
   if (bChangeMe) txtShortcut->SelectAll();
   return false;

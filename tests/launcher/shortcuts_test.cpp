@@ -169,6 +169,25 @@ TEST_F(ShortcutTest, BackspaceClosesTheEntryAndKeepsTheKey) {
   EXPECT_EQ(d.lblChord[74]->Text(), "SP");
 }
 
+TEST_F(ShortcutTest, ErasingAnEmptyKeyClosesTheEntryToo) {
+  for (char key : {platform::key::Backspace, platform::key::Delete}) {
+    SCOPED_TRACE(int(key));
+    modVars::sChordKeys[3] = "";  // given away to another chord earlier
+    dlgKeyboardShorties& d = Open(2);
+    tqtest::Click(*d.cnvKord[3], 20, 20);
+    ASSERT_TRUE(d.txtShortcut->Visible());
+    tqtest::TypeKey(d, key);
+    EXPECT_FALSE(d.txtShortcut->Visible());
+    EXPECT_FALSE(d.lblNewCut->Visible());
+    EXPECT_FALSE(d.bChangeMe);
+    EXPECT_EQ(modVars::sChordKeys[3], "");
+    tqtest::Enter(*d.cnvPitch[2]);  // browsing again: the field follows the tiles
+    EXPECT_EQ(d.txtShortcut->Text(), "J");
+    EXPECT_EQ(modVars::sPitchKeys[2], "J");
+    tqtest::ResetUi();
+  }
+}
+
 TEST_F(ShortcutTest, AKeyThatChangesNothingIsNoEntry) {
   dlgKeyboardShorties& d = Open(1);
   tqtest::Click(*d.cnvPitch[4], 20, 20);
