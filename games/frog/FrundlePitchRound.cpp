@@ -133,7 +133,8 @@ void frmFrundle::PitchSelect(int p) {
     iPitchPlaying = -1;
     // The round's last chord is no question of the hop cycle.
     KordPlaying[4] = -1;
-    ScoreAdd(iPitchSkorHolder);
+    // The challenge scores nothing; adding its nought would blank "Challenge" in the score box.
+    if (!bChallengeOn) ScoreAdd(iPitchSkorHolder);
     PitchFrameDrop();
     if (!bChallengeOn) {
       bFrogHop = true;

@@ -255,6 +255,8 @@ TEST_F(PitchRoundTest, InTheChallengeTheRoundHasTwentyFiveItemsAndCountsTheWrong
     if (item < 24) clock.Advance(1000);
   }
   EXPECT_EQ(w.iPitchSkorHolder, 0);
+  // The challenge scores nothing, so its score box keeps its word after the round.
+  EXPECT_EQ(w.lblScore->Text(), "Challenge");
   int wrong = 0;
   for (bool right : w.bPitchAnswers) wrong += right ? 0 : 1;
   EXPECT_EQ(wrong, 5);
