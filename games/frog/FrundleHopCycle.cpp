@@ -67,7 +67,8 @@ void frmFrundle::NewChordGame() {
   if (bChallengeOn)
     start = modVars::iChordLevel + 1;
   else if (modVars::ChordRememberLevel)
-    start = modVars::iChordLevelChoice;
+    // The choice is kept with the shared preferences, the unlocked level with each player.
+    start = std::min(modVars::iChordLevelChoice, modVars::iChordLevel);
   iCurrentDistance = 2 * std::max(start, 0);
   lblDistance->SetText(std::to_string(iCurrentDistance));
   bGameOn = true;

@@ -289,6 +289,19 @@ TEST_F(RecordsTest, TheSelectorStepsWithinZeroAndTheUnlockedLevel) {
             "Please finish your game\nbefore changing the starting distance.");
 }
 
+// Fault mended: the chosen distance lives in the shared preferences while the unlocked level
+// is each player's own, so another player's choice starts no game beyond this player's level.
+TEST_F(RecordsTest, AChoiceAboveTheUnlockedLevelStartsAtTheUnlockedLevel) {
+  modVars::iChordLevel = 1;
+  modVars::ChordRememberLevel = true;
+  modVars::iChordLevelChoice = 4;
+  frmFrundle& w = Open();
+  tqtest::Click(*w.cnvNext);
+  EXPECT_EQ(w.iCurrentDistance, 2);
+  EXPECT_EQ(w.ActualLevel(), 1);
+  EXPECT_EQ(modVars::iChordLevelChoice, 4);  // the stored choice itself is kept
+}
+
 TEST_F(RecordsTest, WithNothingUnlockedTheStartingDistanceExplainsTheChallenge) {
   frmFrundle& w = Open();
   tqtest::ChooseMenu(*w.mnuChordLevel);
