@@ -4,6 +4,18 @@
 #include "core/modVars.h"
 #include "games/frog/frmFrundle.h"
 
+namespace {
+
+// The bytes of a text's first character (UTF-8): keys that share only a lead byte, as "é"
+// and "è" do, are different keys.
+std::string FirstCharacter(const std::string& s) {
+  std::size_t n = 1;
+  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
+  return s.substr(0, n);
+}
+
+}  // namespace
+
 void frmFrundle::PressKey(const std::string& key) {
   if (platform::ControlKeyDown() || platform::CommandKeyDown() || platform::OptionKeyDown()) return;
   if (key.empty()) return;
@@ -27,10 +39,10 @@ void frmFrundle::PressKey(const std::string& key) {
   }
   if (!Aktive()) return;
   // The lowest chord in play with that key; chords not yet in play have no key.
-  const auto code = static_cast<unsigned char>(key[0]);
+  const std::string typed = FirstCharacter(key);
   for (int i = 0; i <= ActualLevel(); ++i) {
     const std::string& k = modVars::sChordKeys[static_cast<std::size_t>(i)];
-    if (k.empty() || static_cast<unsigned char>(k[0]) != code) continue;
+    if (k.empty() || FirstCharacter(k) != typed) continue;
     if (i == 0 && tmrFlash->Mode() != platform::Timer::Off) TileFlash(true);
     iGuessNum = i;
     CheckAnswer();

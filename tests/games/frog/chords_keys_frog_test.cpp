@@ -147,6 +147,14 @@ TEST_F(FrogTest, LetterCaseSeparatesChordKeysAndTheLowestChordWins) {
   modVars::sChordKeys[40] = "Z";
   Type(w, "Z");
   EXPECT_EQ(w.iGuessNum, 40);
+  // Keys are told apart by their whole first character, not its first byte: "é" and "è"
+  // share a lead byte in UTF-8, and the shortcut editor lets both stand.
+  ASSERT_TRUE(Settle(w));
+  Type(w, platform::key::Return);
+  modVars::sChordKeys[30] = "\xC3\xA9";  // é
+  modVars::sChordKeys[31] = "\xC3\xA8";  // è
+  Type(w, "\xC3\xA8");
+  EXPECT_EQ(w.iGuessNum, 31);
 }
 
 TEST_F(FrogTest, TheChordKeyOfTileZeroStopsItsBlink) {
