@@ -96,6 +96,8 @@ void frmFrundle::DropRunningGame() {
   ovlPitchFrame->SetTop(-(ovlPitchFrame->Height() + 5));
   bPitchRaise = false;
   bPitchGuessTime = false;
+  // A dropped guided attempt would otherwise keep guiding the next game's pitch tiles.
+  iPitchGuessCount = 0;
   iPitchPlayers.assign(1, -1);
 }
 

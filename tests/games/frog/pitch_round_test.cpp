@@ -143,6 +143,26 @@ TEST_F(PitchRoundTest, AttemptsAreJudgedInTheChordsOrderAndTheThirdIsGuided) {
   EXPECT_EQ(w.iPitchSkorHolder, 2);
 }
 
+// Fault mended: a challenge started from the big bug during a guided attempt left the guided
+// count behind, so the new game's pitch tiles showed a guided tile instead of resting off.
+TEST_F(PitchRoundTest, AChallengeStartedDuringAGuidedAttemptRestsThePitchTiles) {
+  modVars::iChordFlyCount = 24;
+  frmFrundle& w = BeforeTheRound();
+  Script({0.0, 0.9, 0.0, 0.9, 0.0, 0.9, 0.0, 0.9, 0.0, 0.9, 0.0, 0.9});
+  Cross(w);
+  clock.Advance(800);
+  ASSERT_EQ(w.KordPlaying[4], 1);
+  for (int pc : {5, 9, 0}) Enter(w, pc);
+  clock.Advance(1000);
+  for (int pc : {2, 4, 7}) Enter(w, pc);
+  ASSERT_EQ(States(w), "nooooooooooo");
+  messages.Answer(platform::mb::OK);
+  tqtest::Click(*w.cnvBigBug);
+  ASSERT_TRUE(w.bChallengeOn);
+  EXPECT_FALSE(w.PitchOn());
+  EXPECT_EQ(States(w), "oooooooooooo");
+}
+
 TEST_F(PitchRoundTest, PitchKeysInEitherCaseNameTheTonesAndChordKeysDoNothing) {
   frmFrundle& w = BeforeTheRound();
   Cross(w);
