@@ -122,6 +122,10 @@ void frmChordStats::Event_Open() {
     if (day == lastDay) continue;
     lastDay = day;
     std::string text = platform::Date::FromTotalSeconds(d).ShortDate();
+    // A damaged date beyond the calendar's range has a text that reads back as another day (or
+    // as none); as a bound it would leave the period's real games out, so it gets no row.
+    const auto back = platform::Date::ParseShortDate(text);
+    if (!back || std::floor(back->TotalSeconds() / 86400.0) != day) continue;
     if (drpDateBound[0]->ListCount() == 0 || text != lastText) {
       drpDateBound[0]->AddRow(text);
       drpDateBound[1]->AddRow(text);

@@ -52,6 +52,18 @@ TEST_F(PeriodTest, OneRowPerPlayDateOldestFirst) {
   EXPECT_EQ(w.lblNumGames->Text(), "4");
 }
 
+// Dates far outside the calendar (a damaged file) have texts that do not read back as their
+// day; as bounds they would empty the period of the games really played.
+TEST_F(PeriodTest, DatesBeyondTheCalendarGetNoRow) {
+  Store({Record(-1e300, 5, 5, {}), Record(Day(3, 1), 7, 7, {}), Record(1e18, 5, 5, {}),
+         Record(1e300, 5, 5, {})});
+  frmChordStats& w = Open();
+  ASSERT_EQ(w.drpDateBound[0]->ListCount(), 1);
+  EXPECT_EQ(w.drpDateBound[0]->List(0), Text(Day(3, 1)));
+  EXPECT_EQ(w.lblNumGames->Text(), "1");
+  EXPECT_EQ(w.lblHighestScore->Text(), "7");
+}
+
 TEST_F(PeriodTest, ArrowsMoveThePeriodByItsSpan) {
   StoreDays(12);
   frmChordStats& w = Open();
