@@ -120,6 +120,8 @@ bool frmHarmonicTest::cnvLabel_MouseDown(int index, int x, int y) {
 }
 
 void frmHarmonicTest::cnvLabel_MouseUp(int index, int x, int y) {
+  // A key may have filled the slot or started a motion while the button was held.
+  if (!LabelWanted() || IsMoving()) return;
   if (Inside(*cnvLabel[static_cast<std::size_t>(index)], x, y)) MoveLabel(index);
 }
 

@@ -267,3 +267,56 @@ TEST_F(BenchTest, TheLastIntervalLeftCanFillBothSlotsByClickOrKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tile pressed while answers were wanted but released after a key changed things.
+TEST_F(BenchTest, ATileReleasedAfterAKeyMovedSomethingDoesNothing) {
+  struct Case {
+    const char* name;
+    bool doubleKind;
+    bool takeBackFirst;  // Backspace sends the slot-0 copy home while the tile is held
+    bool keyLanded;      // the key's copy is in its slot before the release
+  };
+  const Case cases[] = {{"the key filled the only slot", false, false, true},
+                        {"the key's copy is still gliding", false, false, false},
+                        {"Backspace sent the copy home", true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmHarmonicTest& w = Bench();
+    if (c.doubleKind) tqtest::ChooseMenu(*w.mnuDouble);
+    tqtest::TypeChar(w, "\r");
+    Settle();
+    if (c.takeBackFirst) {
+      tqtest::TypeChar(w, "K");
+      Settle();
+    }
+    ASSERT_TRUE(tqtest::Press(*w.cnvLabel[2], 16, 16));
+    if (c.takeBackFirst) {
+      tqtest::TypeChar(w, "\b");
+      clock.Advance(30);
+    } else {
+      tqtest::TypeChar(w, "K");
+      if (c.keyLanded) {
+        Settle();
+      } else {
+        clock.Advance(30);
+      }
+    }
+    tqtest::Release(16, 16);
+    Settle();
+    EXPECT_TRUE(w.cnvLabel[2]->Visible());
+    EXPECT_FALSE(w.cnvMover[1]->Visible());
+    if (c.takeBackFirst) {
+      EXPECT_FALSE(w.cnvMover[0]->Visible());
+      EXPECT_EQ(w.iNoteGuess, (std::array<int, 2>{-1, -1}));
+      EXPECT_EQ(w.txtMessage->Text(), frmHarmonicTest::ChangeMessage(5));
+    } else {
+      EXPECT_EQ(w.iNoteGuess, (std::array<int, 2>{3, -1}));
+      EXPECT_EQ(w.cnvMover[0]->Left(), 317);
+    }
+    tqtest::ResetUi();
+  }
+}
+
+}  // namespace
