@@ -79,7 +79,7 @@ struct TextRaster {
   bool queued = false;
 };
 
-// A label shows its text as an image, drawn ahead on the text thread: the first fonts take
+// A label shows its text as an image, drawn ahead on a text thread: the first fonts take
 // milliseconds to match and load, which the first paint of a window would otherwise spend.
 class TextLabel : public QWidget {
  public:

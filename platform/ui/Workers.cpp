@@ -1,7 +1,5 @@
 // The threads that draw pictures and texts ahead of their paint.
 #include <QFontDatabase>
-#include <QImage>
-#include <QPainter>
 #include <QThreadPool>
 
 #include <algorithm>
