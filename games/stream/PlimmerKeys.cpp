@@ -148,16 +148,26 @@ void frmPlimmer::TypeDot(const std::string& key) {
 }
 
 int frmPlimmer::TypeCheckChord() {
+  // The typed pitch classes, in typed order, against the spelled tones of the chords in play
+  // and switched on. Some rows share their pitch classes (69 and 72, 70 and 73): the first
+  // row that sounds exactly the typed notes wins, else the first that shares their classes,
+  // so the right notes typed for the later row are not taken for the earlier one.
   int found = -1;
-  for (int k = 0; k < Counts::kChords && found < 0; ++k) {
-    bool match = true;
-    for (int j = 0; j < 4; ++j)
-      if (iBoxBuffer[static_cast<std::size_t>(j)] % 12 != ToneOf(k, j) % 12) match = false;
-    if (match) found = k;
+  for (int k = 0; k <= PlimChordCount(iPlimCurrentLevel); ++k) {
+    if (!bChordActive[static_cast<std::size_t>(k)]) continue;
+    bool match = true, exact = true;
+    for (int j = 0; j < 4; ++j) {
+      const int typed = iBoxBuffer[static_cast<std::size_t>(j)], tone = ToneOf(k, j);
+      if (typed % 12 != tone % 12) match = false;
+      if (typed != tone) exact = false;
+    }
+    if (!match) continue;
+    if (found < 0) found = k;
+    if (exact) {
+      found = k;
+      break;
+    }
   }
-  if (found > PlimChordCount(iPlimCurrentLevel) ||
-      (found >= 0 && !bChordActive[static_cast<std::size_t>(found)]))
-    found = -1;
   if (found >= 0) {
     iChordPick = found;
     PopBox();

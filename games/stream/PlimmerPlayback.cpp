@@ -1,5 +1,7 @@
 // The stream's sound: the note tick, four ticks a chord, block or broken in its note order;
 // the stream slot after slot, the preview of one box, and the speed of the tick.
+#include <algorithm>
+
 #include "core/modInputOutput.h"
 #include "core/modVars.h"
 #include "games/stream/PlimTiming.h"
@@ -143,12 +145,25 @@ bool frmPlimmer::LaunchDiffers(int s, int t) const {
   const Row& box = iBoxChords[static_cast<std::size_t>(s)];
   // An empty box is no answer, whatever its chord column still holds from before.
   if (box[5] == 0) return true;
-  if (stream[5] == 1) return box[4] != stream[4];
+  // A block chord is heard as its notes: a row that spells the stream chord's notes otherwise
+  // sounds the same and passes.
+  if (stream[5] == 1) return !SameNotes(box[4], stream[4]);
   const int want = ToneOf(stream[4], stream[static_cast<std::size_t>(t)]);
   const int x = box[static_cast<std::size_t>(t)];
   // A step the box has no tone for (a three-note chord for a four-note one) is a difference.
   const int got = box[5] < -1 ? x : (x >= 0 && x <= 3 ? ToneOf(box[4], x) : -1);
   return got != want;
+}
+
+bool frmPlimmer::SameNotes(int a, int b) {
+  std::array<int, 4> x{}, y{};
+  for (int j = 0; j < 4; ++j) {
+    x[static_cast<std::size_t>(j)] = ToneOf(a, j);
+    y[static_cast<std::size_t>(j)] = ToneOf(b, j);
+  }
+  std::sort(x.begin(), x.end());
+  std::sort(y.begin(), y.end());
+  return x == y;
 }
 
 void frmPlimmer::StopOne() {

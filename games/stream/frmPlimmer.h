@@ -212,5 +212,7 @@ class frmPlimmer : public platform::Window {
   static int ToneOf(int k, int t);
   // What a launched tick compares: whether the box differs from the stream at this tick.
   bool LaunchDiffers(int s, int t) const;
+  // Whether chords a and b sound the same notes (rows 69 and 72 spell one chord twice).
+  static bool SameNotes(int a, int b);
   void PlayRow(const Row& notes, int velocity);
 };

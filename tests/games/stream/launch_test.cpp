@@ -108,6 +108,46 @@ TEST_F(PlimTest, WhatTheLaunchedComparisonPassesAndWhatItDoesNot) {
   }
 }
 
+TEST_F(PlimTest, ABlockSlotIsJudgedByTheNotesItsAnswerSounds) {
+  struct Case {
+    const char* what;
+    int stream;  // the block slot's chord
+    int answer;  // the palette chord placed, or -1: the stream's notes typed by the pitch keys
+    int off;     // a chord switched off before the game, or -1
+    bool wins;
+  };
+  // Rows 69 and 72, 71 and 74 hold the same notes; 70 (A#4,C#4,F#5) and 73 (Bb3,Db4,Gb4)
+  // share only their pitch classes, in order.
+  const Case cases[] = {
+      {"the twin from the palette", 72, 69, -1, true},
+      {"the other twin from the palette", 74, 71, -1, true},
+      {"typed for the later twin", 72, -1, -1, true},
+      {"typed for the other later twin", 74, -1, -1, true},
+      {"typed where an earlier row has the same pitch classes", 73, -1, -1, true},
+      {"typed with the earlier twin switched off", 72, -1, 69, true},
+      {"same pitch classes, other notes", 73, 70, -1, false},
+      {"another chord", 72, 71, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmPlimmer& w = Open(1105);
+    if (c.off >= 0) tqtest::Click(*w.cnvChordCx[static_cast<std::size_t>(c.off)]);
+    tqtest::Click(*w.cnvNext);
+    tqtest::Click(*w.cnvNext);
+    StreamOfBlocks(w, 0, {0, 1, 2, -1, c.stream, 1});
+    if (c.answer >= 0)
+      tqtest::Click(*w.cnvChordCx[static_cast<std::size_t>(c.answer)]);
+    else
+      TypeSlot(w, 0);
+    EXPECT_EQ(w.iBoxChords[0][5], 1);
+    for (std::size_t b = 1; b < 25; ++b) w.iBoxChords[b] = {0, 1, 2, -1, 0, 1};
+    w.LaunchPlims();
+    clock.Advance(25 * 4 * kTick);
+    EXPECT_EQ(w.lblMessages->Text() != "click Cancel Game to restart", c.wins);
+    tqtest::ResetUi();
+  }
+}
+
 TEST_F(PlimTest, AnEmptyBoxReplaysSilenceAndShowsTheBlankNote) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
