@@ -151,10 +151,13 @@ int frmPlimmer::TypeCheckChord() {
   // The typed pitch classes, in typed order, against the spelled tones of the chords in play
   // and switched on. Some rows share their pitch classes (69 and 72, 70 and 73): the first
   // row that sounds exactly the typed notes wins, else the first that shares their classes,
-  // so the right notes typed for the later row are not taken for the earlier one.
+  // so the right notes typed for the later row are not taken for the earlier one. Only rows
+  // of as many tones as typed are tried: an empty fourth place is no C.
+  const bool fourTyped = iBoxBuffer[3] > 0;
   int found = -1;
   for (int k = 0; k <= PlimChordCount(iPlimCurrentLevel); ++k) {
     if (!bChordActive[static_cast<std::size_t>(k)]) continue;
+    if ((ToneOf(k, 3) >= 20) != fourTyped) continue;
     bool match = true, exact = true;
     for (int j = 0; j < 4; ++j) {
       const int typed = iBoxBuffer[static_cast<std::size_t>(j)], tone = ToneOf(k, j);

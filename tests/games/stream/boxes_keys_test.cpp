@@ -110,15 +110,21 @@ TEST_F(BoxTest, PitchKeysTypeTheStreamsNotesInTheirOctave) {
 
 TEST_F(BoxTest, TypedBlockChordsMatchTheChordTableInTypedOrder) {
   struct Case {
+    int slot;  // the block slot's chord: 0 has three notes, 25, 26 and 29 four
     std::vector<int> pcs;
     int chord;  // -1: nothing placed
   };
-  const Case cases[] = {{{0, 4, 7}, 0}, {{4, 7, 0}, 5}, {{4, 7, 11}, 22}, {{4, 5, 9}, 40},
-                        {{0, 1, 2}, -1}};
+  // Three typed notes match only three-note rows and four only four-note rows: E, F, A is
+  // no three-note chord (row 40 is E4,F4,A4,C5), and E, G, B, C is row 26, not row 22
+  // (E4,G4,B4) with an empty fourth place read as a C, also typed where another chord plays;
+  // D, F, A, C is row 29, not row 19.
+  const Case cases[] = {{0, {0, 4, 7}, 0},       {0, {4, 7, 0}, 5},  {0, {4, 7, 11}, 22},
+                        {0, {4, 5, 9}, -1},      {0, {0, 1, 2}, -1}, {26, {4, 7, 11, 0}, 26},
+                        {25, {4, 7, 11, 0}, 26}, {29, {2, 5, 9, 0}, 29}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chord);
     frmPlimmer& w = Game(1105);
-    SetSlot(w, 0, {0, 1, 2, -1, 0, 1});  // a three-note block slot
+    SetSlot(w, 0, {0, 1, 2, c.slot == 0 ? -1 : 3, c.slot, 1});  // a block slot
     for (int pc : c.pcs) tqtest::TypeText(w, PitchKey(pc));
     EXPECT_EQ(w.iCurrentBox, 1);
     EXPECT_EQ(w.iBoxChords[0][5], c.chord < 0 ? 0 : 1);
