@@ -126,12 +126,19 @@ void frmPlimmer::PlayLose() {
     lblMessages->SetVisible(false);
   } else {
     tmrLose->SetMode(platform::Timer::Off);
+    tmrLoseEnd->SetMode(platform::Timer::Single);  // the box's side sounds its second too
     for (auto* b : lblBlort) b->SetVisible(false);
     lblMessages->SetText("click Cancel Game to restart");
     lblMessages->SetVisible(true);
     for (auto* r : recLoser) r->SetVisible(false);
     cnvLose->SetVisible(false);
   }
+}
+
+void frmPlimmer::LoseSoundEnd() {
+  tmrLoseEnd->SetMode(platform::Timer::Off);
+  for (std::size_t j = 0; j < 4; ++j)
+    if (iLoseChord[1][j] > 20) notNotes.PlayNote(iLoseChord[1][j], 0);
 }
 
 void frmPlimmer::CheatFill() {

@@ -79,6 +79,8 @@ frmPlimmer::frmPlimmer() : Window(950, 665, platform::WindowKind::Document, "Pli
   tmrNote->Action = [this] { PlayOne(); };
   tmrLose = new platform::Timer(this, PlimTiming::kLoseStepMs);
   tmrLose->Action = [this] { PlayLose(); };
+  tmrLoseEnd = new platform::Timer(this, PlimTiming::kLoseStepMs);
+  tmrLoseEnd->Action = [this] { LoseSoundEnd(); };
 }
 
 void frmPlimmer::BuildPanel() {

@@ -98,6 +98,7 @@ void frmPlimmer::BuildMenus() {
 frmPlimmer::~frmPlimmer() {
   delete tmrNote;
   delete tmrLose;
+  delete tmrLoseEnd;
 }
 
 void frmPlimmer::_mnuNGameSwitch_Action(int index) {

@@ -104,9 +104,12 @@ void frmPlimmer::PlayOne() {
       if (kind < -1) return x >= 20 ? x : 0;
       return x >= 0 && x <= 3 ? ToneOf(chord, x) : 0;
     };
-    // A three-note chord holds its third note over the fourth tick.
-    if (t > 0 && !(t == 3 && noteOf(3) == 0)) {
-      const int prev = noteOf(t - 1);
+    // Each tick ends the note before; a three-note chord holds its third note over the
+    // fourth tick, and the closing tick of a preview ends that one.
+    if (t > 0) {
+      int ending = t - 1;
+      if (noteOf(3) == 0 && t >= 3) ending = t == 3 ? -1 : 2;
+      const int prev = noteOf(ending);
       if (prev > 20) notNotes.PlayNote(prev, 0);
     }
     const int note = noteOf(t);
@@ -168,6 +171,7 @@ bool frmPlimmer::SameNotes(int a, int b) {
 
 void frmPlimmer::StopOne() {
   tmrNote->SetMode(platform::Timer::Off);
+  if (tmrLoseEnd->Mode() != platform::Timer::Off) LoseSoundEnd();
   // A box being typed still names its old chord but sounds the typed notes.
   const bool typed = iOnePlaying[4] < 0 || iOnePlaying[5] < -1;
   for (int j = 0; j < 4; ++j) {

@@ -64,6 +64,9 @@ class frmPlimmer : public platform::Window {
   void GameWin();
   void GameLose();
   void PlayLose();
+  // Ends the notes of the replay's last step (the box's side); run by tmrLoseEnd a step after
+  // it, or at once by StopOne when another sound starts sooner.
+  void LoseSoundEnd();
   void CheatFill();
 
   // ---- answer boxes and note dots
@@ -161,6 +164,7 @@ class frmPlimmer : public platform::Window {
   platform::Canvas* cnvSpk = nullptr;
   platform::Timer* tmrNote = nullptr;
   platform::Timer* tmrLose = nullptr;
+  platform::Timer* tmrLoseEnd = nullptr;  // one step after the replay's last: its sound ends
   platform::NotePlayer notNotes;
 
   // ---- the answer side

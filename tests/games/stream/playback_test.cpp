@@ -2,6 +2,9 @@
 // speed items with their marks and the saved preferences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/modInputOutput.h"
 #include "tests/games/stream/PlimTest.h"
 
@@ -70,7 +73,7 @@ TEST_F(PlimTest, StopEndsTheWholeChordAndPlayStartsTheSameStreamAgain) {
   EXPECT_EQ(NoteOns(w, t).front().timeMs, t);
 }
 
-TEST_F(PlimTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNote) {
+TEST_F(PlimTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNoteToItsEnd) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
@@ -86,7 +89,8 @@ TEST_F(PlimTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNote) {
   std::vector<std::pair<int, int>> got;  // (tick, note; negative: ended), from the first
   for (const auto& e : sink.NotesOf(w.notNotes.Id()))
     if (e.timeMs >= t && (e.velocity > 0 || !got.empty())) got.push_back({static_cast<int>((e.timeMs - t) / 450), e.velocity ? e.note : -e.note});
-  const std::vector<std::pair<int, int>> want = {{0, 67}, {1, -67}, {1, 64}, {2, -64}, {2, 60}};
+  // The third note is held over tick 3 and ended by the closing tick.
+  const std::vector<std::pair<int, int>> want = {{0, 67}, {1, -67}, {1, 64}, {2, -64}, {2, 60}, {4, -60}};
   EXPECT_EQ(got, want);
   EXPECT_EQ(w.tmrNote->Mode(), 0);
   EXPECT_EQ(w.lblStream->Text(), "Play");
@@ -108,9 +112,82 @@ TEST_F(PlimTest, APreviewOfAHalfTypedBoxSoundsAndEndsTheTypedNotes) {
   std::vector<int> on;
   for (const auto& e : NoteOns(w, t)) on.push_back(e.note);
   EXPECT_EQ(on, (std::vector<int>{67, 71, 73}));
-  tqtest::TypeKey(w, platform::key::Return);  // the next stop ends the held C#5
-  int last = -1;
-  for (const auto& e : sink.NotesOf(w.notNotes.Id()))
-    if (e.note == 73) last = e.velocity;
-  EXPECT_EQ(last, 0);
+  // The held C#5 ends with the preview.
+  EXPECT_TRUE(sink.Sounding(w.notNotes.Id()).empty());
+}
+
+TEST_F(PlimTest, NoNoteIsLeftSoundingAfterAPreviewOrALossReplay) {
+  struct Case {
+    const char* what;
+    frmPlimmer::Row slot, box;
+  };
+  // Chord 0 is C4,E4,G4, chord 1 C4,F4,A4, chord 9 G4,B4,D5,F5.
+  const Case previews[] = {
+      {"three-note broken chord", {2, 1, 0, -1, 0, -1}, {2, 1, 0, -1, 0, -1}},
+      {"four-note broken chord", {3, 1, 0, 2, 9, -1}, {3, 1, 0, 2, 9, -1}},
+      {"block chord", {0, 1, 2, -1, 0, 1}, {0, 1, 2, -1, 0, 1}},
+      {"typed notes short of four", {0, 1, 2, 3, 9, -1}, {67, 71, 73, 0, -1, -2}},
+  };
+  for (const Case& c : previews) {
+    SCOPED_TRACE(c.what);
+    frmPlimmer& w = Open(1105);
+    tqtest::Click(*w.cnvNext);
+    tqtest::Click(*w.cnvNext);
+    w.iStreamChords[0] = c.slot;
+    w.iBoxChords[0] = c.box;
+    w.SwitchBox(0);
+    tqtest::Click(*w.cnvSpk);
+    ASSERT_FALSE(sink.Sounding(w.notNotes.Id()).empty());
+    clock.Advance(5 * Period(0));
+    EXPECT_EQ(w.tmrNote->Mode(), 0);
+    EXPECT_TRUE(sink.Sounding(w.notNotes.Id()).empty());
+    tqtest::ResetUi();
+  }
+  // A loss at slot 0: the replay's last step sounds the box's side for its second, then ends it.
+  const Case losses[] = {
+      {"block slot", {0, 1, 2, -1, 1, 1}, {0, 1, 2, -1, 0, 1}},
+      {"broken slot", {2, 1, 0, -1, 0, -1}, {0, 1, 2, -1, 0, -1}},
+  };
+  for (bool playAgain : {false, true}) {
+    for (const Case& c : losses) {
+      SCOPED_TRACE(std::string(c.what) + (playAgain ? ", played again" : ""));
+      frmPlimmer& w = Open(1105);
+      tqtest::Click(*w.cnvNext);
+      tqtest::Click(*w.cnvNext);
+      w.iStreamChords.fill({0, 1, 2, -1, 0, 1});
+      w.iBoxChords.fill({0, 1, 2, -1, 0, 1});
+      w.iStreamChords[0] = c.slot;
+      w.iBoxChords[0] = c.box;
+      const auto lossAt = clock.Now();
+      w.LaunchPlims();
+      ASSERT_NE(w.tmrLose->Mode(), 0);
+      clock.Advance(5 * PlimTiming::kLoseStepMs);
+      EXPECT_EQ(w.tmrLose->Mode(), 0);
+      const auto boxSide = sink.Sounding(w.notNotes.Id());
+      EXPECT_FALSE(boxSide.empty());
+      if (!playAgain) {
+        clock.Advance(PlimTiming::kLoseStepMs);
+        EXPECT_TRUE(sink.Sounding(w.notNotes.Id()).empty());
+      } else {
+        // Play within that second ends the box's side at once; nothing of it is ended later,
+        // so no note of the new stream is cut.
+        clock.Advance(PlimTiming::kLoseStepMs / 2);
+        sink.Clear();
+        tqtest::TypeKey(w, platform::key::Return);
+        ASSERT_TRUE(w.bStreamOn);
+        const auto& events = sink.NotesOf(w.notNotes.Id());
+        for (int n : boxSide) {
+          const auto off = std::find_if(events.begin(), events.end(),
+                                        [n](const auto& e) { return e.note == n && e.velocity == 0; });
+          const auto on = std::find_if(events.begin(), events.end(),
+                                       [n](const auto& e) { return e.note == n && e.velocity > 0; });
+          EXPECT_TRUE(off != events.end() && off < on) << n;
+        }
+        clock.Advance(PlimTiming::kLoseStepMs / 2);
+        for (const auto& e : sink.NotesOf(w.notNotes.Id()))
+          EXPECT_NE(e.timeMs, lossAt + 6 * PlimTiming::kLoseStepMs) << e.note;
+      }
+      tqtest::ResetUi();
+    }
+  }
 }
