@@ -197,5 +197,12 @@ bool frmPlimmer::cnvZap_MouseDown(int, int) {
 
 void frmPlimmer::cnvZap_MouseUp(int x, int y) {
   cnvZap->SetBackdrop("imgZapUp");
-  if (modLookups::CheckMouseUp(cnvZap->Height(), cnvZap->Width(), x, y)) ZapBox(iCurrentBox);
+  if (modLookups::CheckMouseUp(cnvZap->Height(), cnvZap->Width(), x, y)) ZapCurrentBox();
+}
+
+void frmPlimmer::ZapCurrentBox() {
+  ZapBox(iCurrentBox);
+  // An entry half typed into the box ends with it: its typed dots go and the count restarts.
+  ClearDotBuffer();
+  iTypeCycle = 0;
 }

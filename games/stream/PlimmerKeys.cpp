@@ -54,7 +54,10 @@ void frmPlimmer::PressKey(const std::string& key) {
     return;
   }
   if (a == platform::key::Delete) {
-    if (BoxLive(iCurrentBox)) ZapBox(iCurrentBox);
+    // A box being typed into is emptied too, also when its only notes are typed dots.
+    const bool typing = iCurrentBox >= 0 && iCurrentBox <= iTotalBoxes &&
+                        iBoxChords[static_cast<std::size_t>(iCurrentBox)][5] == -3;
+    if (BoxLive(iCurrentBox) || typing) ZapCurrentBox();
     return;
   }
   TypeDot(key);

@@ -76,6 +76,8 @@ class frmPlimmer : public platform::Window {
   // complete typed notes it held before, and is emptied otherwise.
   void AbandonEntry();
   void ZapBox(int b);
+  // The zap button and Delete: the current box is emptied and an entry typed into it ends.
+  void ZapCurrentBox();
   void PopBox();
   void PopDots(int b);
   void BoxRestore();

@@ -170,6 +170,53 @@ TEST_F(BoxTest, BackspaceAndLeavingABoxGiveBackWhatItHeld) {
   EXPECT_EQ(w.iCurrentBox, 2);
 }
 
+TEST_F(BoxTest, ZappingABoxMidEntryEndsTheEntry) {
+  struct Case {
+    const char* what;
+    frmPlimmer::Row slot;
+    bool held;    // the box held chord 1 from the palette before the entry
+    bool button;  // emptied by the zap button, else by Delete
+  };
+  const Case cases[] = {
+      {"block slot, zap button", {0, 1, 2, -1, 1, 1}, true, true},
+      {"block slot, Delete", {0, 1, 2, -1, 1, 1}, true, false},
+      {"block slot empty before, Delete", {0, 1, 2, -1, 1, 1}, false, false},
+      {"broken slot, zap button", {0, 2, 1, -1, 1, -1}, true, true},
+      {"broken slot empty before, Delete", {0, 2, 1, -1, 1, -1}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmPlimmer& w = Game(8);
+    SetSlot(w, 0, c.slot);
+    if (c.held) {
+      tqtest::Click(*w.cnvChordCx[1]);
+      tqtest::Click(*w.recChord[0], 3, 3);
+    }
+    tqtest::TypeText(w, PitchKey(0));
+    tqtest::TypeText(w, PitchKey(5));  // two of chord 1's three notes
+    ASSERT_EQ(w.iBoxChords[0][5], -3);
+    if (c.button) {
+      ASSERT_TRUE(w.cnvZap->Visible());
+      tqtest::Click(*w.cnvZap);
+    } else {
+      tqtest::TypeKey(w, platform::key::Delete);
+    }
+    EXPECT_EQ(w.iBoxChords[0][5], 0);
+    for (auto* d : w.cnvBufDot) EXPECT_FALSE(d->Visible());
+    for (int j = 0; j < 4; ++j) EXPECT_FALSE(w.cnvDot[j]->Visible());
+    EXPECT_EQ(w.iBoxBuffer, (std::array<int, 4>{}));
+    EXPECT_EQ(w.iTypeCycle, 0);
+    // The next keys are a whole entry of their own.
+    for (int pc : {0, 5, 9}) tqtest::TypeText(w, PitchKey(pc));
+    EXPECT_EQ(w.iCurrentBox, 1);
+    EXPECT_EQ(w.iBoxChords[0][5], c.slot[5] == 1 ? 1 : -2);
+    if (c.slot[5] == 1) {
+      EXPECT_EQ(w.iBoxChords[0][4], 1);
+    }
+    tqtest::ResetUi();
+  }
+}
+
 TEST_F(BoxTest, TabArrowsAndDeleteMoveAndEmptyBoxes) {
   frmPlimmer& w = Game(0);
   struct Case {
