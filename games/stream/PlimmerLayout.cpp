@@ -205,7 +205,12 @@ bool frmPlimmer::Event_KeyDown(const std::string& key) {
 
 void frmPlimmer::InitPlimForm() {
   SetBackColor(modVars::BC);
+  modLookups::MakeChords();  // first: the ladder's end comes from the chord table
   modInputOutput::IOPlimmer(false);
+  // A stored level past the ladder's end is read as its last level, so the level shown,
+  // played and reached agree (a win there stays there).
+  modVars::iPlimLevel =
+      std::min(modVars::iPlimLevel, modLookups::PlimChordFinalLevel(Counts::kLastChord));
   iPlimCurrentLevel = modVars::iPlimLevel;
   lblLevel->SetText(std::to_string(iPlimCurrentLevel + 1));
   SetArrowImg();
@@ -213,7 +218,6 @@ void frmPlimmer::InitPlimForm() {
   mnuNoteSingles->SetChecked(modVars::bNoteShorties);
   iCurrentBox = -1;
   if (auto* m = platform::Implicit<frmMain>::Peek()) m->Hide();
-  modLookups::MakeChords();
   InitPix();
 }
 

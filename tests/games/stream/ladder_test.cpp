@@ -177,3 +177,29 @@ TEST_F(PlimTest, AWinBelowTheHighestLevelRaisesTheLevelWithoutSaving) {
   EXPECT_EQ(modVars::iPlimLevel, 5);
   EXPECT_EQ(prefs.read("TQLPlimScores"), file);
 }
+
+TEST_F(PlimTest, AStoredLevelPastTheLaddersEndIsReadAsTheLastLevel) {
+  struct Case {
+    int stored, level;
+  };
+  // 9999999 is read as the core's cap on levels, itself far past the ladder.
+  for (const Case c : {Case{1201, 1105}, Case{9999999, 1105}, Case{1105, 1105}, Case{600, 600}}) {
+    SCOPED_TRACE(c.stored);
+    frmPlimmer& w = Open(c.stored);
+    EXPECT_EQ(w.iPlimCurrentLevel, c.level);
+    EXPECT_EQ(modVars::iPlimLevel, c.level);
+    EXPECT_EQ(w.lblLevel->Text(), std::to_string(c.level + 1));
+    EXPECT_TRUE(w.cnvArrowNav[1]->Backdrop() == w.welArrowNav[5].Image());  // the highest
+    // A win keeps the level played, shown and reached together.
+    tqtest::Click(*w.cnvNext);
+    tqtest::Click(*w.cnvNext);
+    w.iBoxChords = w.iStreamChords;
+    w.LaunchPlims();
+    clock.Advance(25 * 4 * PlimTiming::kNoteMs);
+    const int after = std::min(c.level + 1, 1105);
+    EXPECT_EQ(w.iPlimCurrentLevel, after);
+    EXPECT_EQ(modVars::iPlimLevel, after);
+    EXPECT_EQ(w.lblLevel->Text(), std::to_string(after + 1));
+    tqtest::ResetUi();
+  }
+}
