@@ -28,3 +28,34 @@ TEST_F(PlimTest, GrabsWhenAsked) {
   clock.Advance(4 * PlimTiming::kNoteMs + 1000);  // box 7 differs: the replay's box side
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/stream_lost.png"));
 }
+
+// A stream won at the last level, every box answered by the pitch keys, with rows 72 and 74
+// (spelled twins of rows 69 and 71) among its chords. One chord switched off makes it a
+// custom game, whose win keeps the answers on the board.
+TEST_F(PlimTest, GrabsAWonTypedStreamWhenAsked) {
+  const char* dir = std::getenv("TQ_SHOTS_DIR");
+  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the window there";
+  frmPlimmer& w = Open(1105);
+  tqtest::Click(*w.cnvChordCx[0]);
+  auto wanted = [&w] {
+    bool has72 = false, has74 = false, block = false;
+    for (const auto& r : w.iStreamChords) {
+      has72 = has72 || r[4] == 72;
+      has74 = has74 || r[4] == 74;
+      block = block || ((r[4] == 72 || r[4] == 74) && r[5] == 1);
+    }
+    return has72 && has74 && block;
+  };
+  for (int tries = 0; tries < 5000; ++tries) {
+    tqtest::Click(*w.cnvNext);
+    tqtest::Click(*w.cnvNext);
+    if (wanted()) break;
+    tqtest::Click(*w.cnvReset);
+  }
+  ASSERT_TRUE(wanted());
+  for (int b = 0; b < frmPlimmer::kSlots; ++b) TypeSlot(w, b);
+  tqtest::Click(*w.cnvRepeat);
+  clock.Advance(25 * 4 * PlimTiming::kNoteMs);
+  ASSERT_EQ(w.lblMessages->Text(), "Hooray!\rYou made it!");
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, std::string(dir) + "/stream-won.png"));
+}
