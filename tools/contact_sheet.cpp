@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/PictureFamilies.h"
-#include "games/chordstats/StatsLook.h"
-#include "games/frog/FrundlePictures.h"
-#include "games/interval/HarmonicPictures.h"
-#include "games/street/StrazzoPictures.h"
-#include "games/stream/PlimmerPictures.h"
+#include "games/chordstats/Pictures.h"
+#include "games/frog/Pictures.h"
+#include "games/interval/Pictures.h"
+#include "games/street/Pictures.h"
+#include "games/stream/Pictures.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/detail/Internal.h"
@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
   }
   platform::InitApplication(argc, argv);
   PictureFamilies::Register();
-  FrundlePictures::Register();
-  HarmonicPictures::Register();
-  StrazzoPictures::Register();
-  StatsLook::RegisterPictures();
-  PlimmerPictures::Register();
+  frog::pictures::Register();
+  interval::pictures::Register();
+  street::pictures::Register();
+  chordstats::pictures::Register();
+  stream::pictures::Register();
   std::vector<std::string> names = platform::AssetPictureNames();
   for (const auto& f : platform::PictureFamilies())
     for (const auto& n : f.names)

@@ -1,7 +1,7 @@
 // The benchmark window's controls and its menu bar.
 #include "core/PictureFamilies.h"
 #include "core/modVars.h"
-#include "games/benchmark/BenchTimings.h"
+#include "games/benchmark/Timing.h"
 #include "games/benchmark/frmHarmonicTest.h"
 
 namespace {
@@ -106,13 +106,13 @@ void frmHarmonicTest::BuildLayout() {
     cnvMover[static_cast<std::size_t>(k)] = c;
   }
 
-  tmrPlayNotes = new platform::Timer(this, BenchTimings::kSecondNoteMs);
+  tmrPlayNotes = new platform::Timer(this, benchmark::timing::kSecondNoteMs);
   tmrPlayNotes->Action = [this] { PlayNotes(); };
-  tmrMoveLabel = new platform::Timer(this, BenchTimings::kTileStepMs);
+  tmrMoveLabel = new platform::Timer(this, benchmark::timing::kTileStepMs);
   tmrMoveLabel->Action = [this] { MoveLabel(iMover); };
-  tmrPlayChord = new platform::Timer(this, BenchTimings::kChordLayoutMs);
+  tmrPlayChord = new platform::Timer(this, benchmark::timing::kChordLayoutMs);
   tmrPlayChord->Action = [this] { PlayChords(); };
-  tmrReplaceLabels = new platform::Timer(this, BenchTimings::kReplaceStepMs);
+  tmrReplaceLabels = new platform::Timer(this, benchmark::timing::kReplaceStepMs);
   tmrReplaceLabels->Action = [this] { ReplaceLabels(); };
 }
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "core/modHTestVars.h"
-#include "games/benchmark/BenchTimings.h"
+#include "games/benchmark/Timing.h"
 #include "games/benchmark/frmHarmonicTest.h"
 
 namespace {
@@ -64,11 +64,11 @@ void frmHarmonicTest::PlayNotes() {
 void frmHarmonicTest::_mnuChordsSlow_Action() {
   mnuChordsSlow->SetChecked(true);
   mnuChordsFast->SetChecked(false);
-  tmrPlayChord->SetPeriod(BenchTimings::kChordSlowMs);
+  tmrPlayChord->SetPeriod(benchmark::timing::kChordSlowMs);
 }
 
 void frmHarmonicTest::_mnuChordsFast_Action() {
   mnuChordsSlow->SetChecked(false);
   mnuChordsFast->SetChecked(true);
-  tmrPlayChord->SetPeriod(BenchTimings::kChordFastMs);
+  tmrPlayChord->SetPeriod(benchmark::timing::kChordFastMs);
 }

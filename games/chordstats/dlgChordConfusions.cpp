@@ -4,7 +4,7 @@
 
 #include "core/modLookups.h"
 #include "core/modVars.h"
-#include "games/chordstats/StatsLook.h"
+#include "games/chordstats/Pictures.h"
 #include "games/chordstats/frmChordStats.h"
 #include "platform/base/Format.h"
 
@@ -25,7 +25,7 @@ platform::StaticText* Label(platform::Window* w, int left, int top, int width,
 
 dlgChordConfusions::dlgChordConfusions()
     : Window(188, 239, platform::WindowKind::MovableModal, "Chord Confusions") {
-  StatsLook::RegisterPictures();
+  chordstats::pictures::Register();
   lblAnswered = Label(this, 10, 0, 110, "You Answered:");
   cnvGuess.push_back(new platform::Canvas(this, 20, 20, 46, 46, Picture::Named("imgTileBlank")));
   lblGuessNum.push_back(Label(this, 70, 25, 50, ""));
@@ -53,7 +53,7 @@ void dlgChordConfusions::Event_Open() {
   SetHasBackColor(true);
   const frmChordStats* stats = platform::Implicit<frmChordStats>::Peek();
   const int p = stats ? stats->CurrentChord : 0;
-  cnvNowTile->SetBackdrop(StatsLook::ChordTile(p));
+  cnvNowTile->SetBackdrop(chordstats::pictures::ChordTile(p));
 
   // A chord above the rows of the period was not played in it: it has no confusions.
   std::vector<int> row;
@@ -85,7 +85,7 @@ void dlgChordConfusions::Event_Open() {
     cnvGuess[i]->Move(left, top);
     lblGuessNum[i]->Move(left + 53, top + 5);
     lblGuessPer[i]->Move(left + 53, top + 25);
-    cnvGuess[i]->SetBackdrop(StatsLook::ChordTile(list[i].first));
+    cnvGuess[i]->SetBackdrop(chordstats::pictures::ChordTile(list[i].first));
     lblGuessNum[i]->SetText(std::to_string(list[i].second));
     lblGuessPer[i]->SetText(platform::Format(static_cast<double>(list[i].second) / total, "#.0%"));
   }

@@ -8,7 +8,7 @@
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
-#include "games/chordstats/StatsLook.h"
+#include "games/chordstats/Pictures.h"
 #include "games/chordstats/dlgChordStatsLoading.h"
 #include "platform/base/Date.h"
 
@@ -31,7 +31,7 @@ platform::StaticText* Text(platform::Window* w, int left, int top, int width, in
 
 frmChordStats::frmChordStats()
     : Window(775, 484, platform::WindowKind::MovableModal, "Frundle Statistics") {
-  StatsLook::RegisterPictures();
+  chordstats::pictures::Register();
   ChordErrors.assign(1, {});
   ChordConfusions.assign(1, {});
 
@@ -74,7 +74,7 @@ frmChordStats::frmChordStats()
   // Column set 0, the Total column; the computation copies it for the chords' columns.
   for (int t = 0; t < 6; ++t) {
     auto* r = new platform::RectangleShape(this, 20, 105, 25, 0);
-    r->SetFillColor(StatsLook::kCategoryColour[t]);
+    r->SetFillColor(chordstats::pictures::kCategoryColour[t]);
     r->SetBevel({255, 255, 255}, {0, 0, 0});
     r->SetVisible(false);
     Family(t).push_back(r);
@@ -83,13 +83,13 @@ frmChordStats::frmChordStats()
 
   for (int t = 0; t < 6; ++t) {
     auto* swatch = new platform::RectangleShape(this, kSwatchLeft[t], 446, 18, 30);
-    swatch->SetFillColor(StatsLook::kCategoryColour[t]);
+    swatch->SetFillColor(chordstats::pictures::kCategoryColour[t]);
     swatch->SetBorderColor(platform::Color{0x1E, 0x3C, 0x4B});
     swatch->SetBorderWidth(2);
     recLegend[6 + t] = swatch;
     lblLegend[t] =
         Text(this, kCaptionLeft[t], 444, kSwatchLeft[std::min(t + 1, 5)] - kCaptionLeft[t] - 2, 20,
-             StatsLook::kCategoryCaption[t], "Arial Black", 12);
+             chordstats::pictures::kCategoryCaption[t], "Arial Black", 12);
     lblStat[t] = Text(this, kCaptionLeft[t], 460, 88, 20, "", "Arial", 11, true);
     lblStat[t]->SetAlignment(platform::Align::Center);
   }

@@ -7,7 +7,7 @@
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
-#include "games/street/StrazzoPictures.h"
+#include "games/street/Pictures.h"
 #include "games/street/StreetSign.h"
 #include "games/street/frmStrazzo.h"
 
@@ -26,7 +26,7 @@ std::string Egg(int p, const char* state) {
 dlgStrazzoLevel::dlgStrazzoLevel()
     : Window(306, 188, platform::WindowKind::MovableModal, "Choose Level") {
   PictureFamilies::Register();
-  StrazzoPictures::Register();
+  street::pictures::Register();
   SetBackColor(0xF8C300);
   for (int i = 0; i < 2; ++i) {
     auto* e = new platform::Canvas(this, i == 0 ? 27 : 246, 111, 40, 60,

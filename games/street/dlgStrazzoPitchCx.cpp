@@ -6,7 +6,7 @@
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
-#include "games/street/StrazzoPictures.h"
+#include "games/street/Pictures.h"
 #include "games/street/frmStrazzo.h"
 
 namespace {
@@ -27,7 +27,7 @@ int Level(int p) {
 dlgStrazzoPitchCx::dlgStrazzoPitchCx()
     : Window(340, 202, platform::WindowKind::MovableModal, "Choose Pitch") {
   PictureFamilies::Register();
-  StrazzoPictures::Register();
+  street::pictures::Register();
   SetBackColor(0xF8C300);
   for (int i = 0; i < 12; ++i) {
     auto* e = new platform::Canvas(this, 22 + 52 * (i % 6), i < 6 ? 26 : 98, 40, 60,

@@ -8,7 +8,7 @@
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
-#include "games/street/StrazzoPictures.h"
+#include "games/street/Pictures.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
 
@@ -32,7 +32,7 @@ std::string EggUp(int p) {
 dlgStrazzoScores::dlgStrazzoScores()
     : Window(300, 375, platform::WindowKind::MovableModal, "Absolute Pitch Strazzo High Scores") {
   PictureFamilies::Register();
-  StrazzoPictures::Register();
+  street::pictures::Register();
   SetBackColor(0xF8C300);
   const auto c = platform::Align::Center, r = platform::Align::Right;
   lblHeading[0] = Text(this, 20, 14, 74, c, "Date");

@@ -6,7 +6,7 @@
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
-#include "games/street/StrazzoPictures.h"
+#include "games/street/Pictures.h"
 #include "platform/base/Date.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::string DayOf(double seconds) {
 dlgStrazzoStats::dlgStrazzoStats()
     : Window(503, 389, platform::WindowKind::MovableModal, "Absolute Pitch Strazzo Statistics") {
   PictureFamilies::Register();
-  StrazzoPictures::Register();
+  street::pictures::Register();
   SetBackColor(0xF8C300);
   for (int i = 0; i < 2; ++i) {
     auto* l = new platform::PopupMenu(this, 20, i == 0 ? 24 : 69, 98, 20);

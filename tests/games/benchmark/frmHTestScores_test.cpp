@@ -1,9 +1,9 @@
 // The results window: the report shown, its menu bar, the pop-up of later dates and the graphs.
-#include "tests/games/benchmark/BenchFixture.h"
+#include "tests/games/benchmark/Fixture.h"
 
 namespace {
 
-class ResultsTest : public BenchTest {
+class ResultsTest : public BenchmarkTest {
  protected:
   // Writes kind's file with these records (header counting them unless told otherwise).
   void Store(int kind, const std::vector<std::pair<std::string, std::vector<int>>>& records,

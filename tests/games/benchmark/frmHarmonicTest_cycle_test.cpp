@@ -7,7 +7,7 @@
 
 #include "core/modLookupsFiles.h"
 #include "platform/base/Date.h"
-#include "tests/games/benchmark/BenchFixture.h"
+#include "tests/games/benchmark/Fixture.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ RunLog PlayRun(frmHarmonicTest& w, tqtest::VirtualClock& clock, bool byClicks,
         EXPECT_TRUE(w.cnvLabel[static_cast<std::size_t>(answer)]->Visible()) << "item " << item;
         tqtest::Click(*w.cnvLabel[static_cast<std::size_t>(answer)]);
       } else {
-        tqtest::TypeChar(w, BenchTest::KeyOf(answer));
+        tqtest::TypeChar(w, BenchmarkTest::KeyOf(answer));
       }
       clock.RunUntilIdle(60000);
     }
@@ -55,7 +55,7 @@ std::vector<std::uint8_t> ExpectedFile(int kind, const std::vector<int>& counts)
   return b.bytes;
 }
 
-TEST_F(BenchTest, AWholeRunOfEveryKindDrawsEachIntervalEvenlyAndIsSaved) {
+TEST_F(BenchmarkTest, AWholeRunOfEveryKindDrawsEachIntervalEvenlyAndIsSaved) {
   for (int kind = 0; kind <= 5; ++kind) {
     for (bool byClicks : {false, true}) {
       SCOPED_TRACE(testing::Message() << "kind " << kind << (byClicks ? " clicks" : " keys"));
@@ -120,7 +120,7 @@ TEST_F(BenchTest, AWholeRunOfEveryKindDrawsEachIntervalEvenlyAndIsSaved) {
   }
 }
 
-TEST_F(BenchTest, TheEndOfARunSwitchesAutoPlayAndAutoDropOffAndKeepsItsMessageUntilTheNextItem) {
+TEST_F(BenchmarkTest, TheEndOfARunSwitchesAutoPlayAndAutoDropOffAndKeepsItsMessageUntilTheNextItem) {
   frmHarmonicTest& w = Bench();
   tqtest::DialogResponder responder;
   responder.Next([](platform::Window& d) { tqtest::Click(*dynamic_cast<dlgGenericOK&>(d).cmdOK); });
@@ -146,7 +146,7 @@ TEST_F(BenchTest, TheEndOfARunSwitchesAutoPlayAndAutoDropOffAndKeepsItsMessageUn
   EXPECT_EQ(w.txtItems->Text(), "60");
 }
 
-TEST_F(BenchTest, ARunThatCannotBeStoredSaysSoAndKeepsItsNumber) {
+TEST_F(BenchmarkTest, ARunThatCannotBeStoredSaysSoAndKeepsItsNumber) {
   frmHarmonicTest& w = Bench();
   const auto before = prefs.read("TQLHarmonyBench0");
   w.Hide();
@@ -169,7 +169,7 @@ TEST_F(BenchTest, ARunThatCannotBeStoredSaysSoAndKeepsItsNumber) {
   EXPECT_EQ(w.txtItems->Text(), "60");
 }
 
-TEST_F(BenchTest, ADoubleItemCountsEachSlotForItsOwnNote) {
+TEST_F(BenchmarkTest, ADoubleItemCountsEachSlotForItsOwnNote) {
   struct Case {
     int first, second;       // tiles placed in slots 0 and 1
     std::vector<int> added;  // intervals whose count rises
@@ -197,7 +197,7 @@ TEST_F(BenchTest, ADoubleItemCountsEachSlotForItsOwnNote) {
   }
 }
 
-TEST_F(BenchTest, PressesWhileTheCadenceOrTheSecondNoteIsPendingStartNothing) {
+TEST_F(BenchmarkTest, PressesWhileTheCadenceOrTheSecondNoteIsPendingStartNothing) {
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuDoubleA);
   tqtest::TypeChar(w, "\r");
@@ -229,7 +229,7 @@ TEST_F(BenchTest, PressesWhileTheCadenceOrTheSecondNoteIsPendingStartNothing) {
   EXPECT_EQ(seconds, drawn[1] == drawn[0] ? 2 : 1);
 }
 
-TEST_F(BenchTest, AResetEndsTheItemInProgressAndCountsNothingOfIt) {
+TEST_F(BenchmarkTest, AResetEndsTheItemInProgressAndCountsNothingOfIt) {
   enum Moment { Cadence, SecondNote, Answering, Gliding, BothPlaced };
   for (Moment m : {Cadence, SecondNote, Answering, Gliding, BothPlaced}) {
     SCOPED_TRACE(static_cast<int>(m));
@@ -277,7 +277,7 @@ TEST_F(BenchTest, AResetEndsTheItemInProgressAndCountsNothingOfIt) {
   }
 }
 
-TEST_F(BenchTest, AResetTakesBackBothPlacedTilesSlotZeroFirst) {
+TEST_F(BenchmarkTest, AResetTakesBackBothPlacedTilesSlotZeroFirst) {
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuDouble);
   ScriptDraws({{0, 11, 3}, {0, 11, 8}});
@@ -302,7 +302,7 @@ TEST_F(BenchTest, AResetTakesBackBothPlacedTilesSlotZeroFirst) {
   EXPECT_EQ(w.iNoteGuess, (std::array<int, 2>{-1, -1}));
 }
 
-TEST_F(BenchTest, ThePressRule) {
+TEST_F(BenchmarkTest, ThePressRule) {
   frmHarmonicTest& w = Bench();
   // A slot still empty: only the button is redrawn.
   tqtest::TypeChar(w, "\r");
@@ -330,7 +330,7 @@ TEST_F(BenchTest, ThePressRule) {
   EXPECT_EQ(w.txtPlayNext->Left(), 302);
 }
 
-TEST_F(BenchTest, SeeResultsNeedsAStoredTwoNoteRun) {
+TEST_F(BenchmarkTest, SeeResultsNeedsAStoredTwoNoteRun) {
   frmHarmonicTest& w = Bench();
   modVars::iNumBenchH = {0, 1, 1, 1, 1, 1};
   tqtest::ChooseMenu(*w.mnuScores);
@@ -349,7 +349,7 @@ TEST_F(BenchTest, SeeResultsNeedsAStoredTwoNoteRun) {
   EXPECT_FALSE(BenchOpen());
 }
 
-TEST_F(BenchTest, QuitGoesBackToAFreshIntervalGameAndStoresNothing) {
+TEST_F(BenchmarkTest, QuitGoesBackToAFreshIntervalGameAndStoresNothing) {
   GameIds::Unregister(GameIds::Interval);  // the real interval game is registered by the fixture
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuQuit);  // no interval game to go back to yet: it stays

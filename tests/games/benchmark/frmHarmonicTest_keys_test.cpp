@@ -2,11 +2,11 @@
 
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
-#include "tests/games/benchmark/BenchFixture.h"
+#include "tests/games/benchmark/Fixture.h"
 
 namespace {
 
-TEST_F(BenchTest, AnswerKeysPlaceTheirTiles) {
+TEST_F(BenchmarkTest, AnswerKeysPlaceTheirTiles) {
   const std::pair<const char*, int> cases[] = {{"U", 0},  {"j", 1},  {"I", 2}, {"k", 3},  {"L", 4},
                                                {"a", 4},  {"O", 5},  {"w", 5}, {";", 6},  {"S", 6},
                                                {"e", 7},  {"D", 8},  {"r", 9}, {"F", 10}, {" ", 11},
@@ -22,7 +22,7 @@ TEST_F(BenchTest, AnswerKeysPlaceTheirTiles) {
   }
 }
 
-TEST_F(BenchTest, KeysDoNothingWhileATileGlidesOrNothingIsWanted) {
+TEST_F(BenchmarkTest, KeysDoNothingWhileATileGlidesOrNothingIsWanted) {
   frmHarmonicTest& w = Bench();
   tqtest::TypeChar(w, "\b");  // at Open
   tqtest::TypeChar(w, "U");
@@ -53,7 +53,7 @@ TEST_F(BenchTest, KeysDoNothingWhileATileGlidesOrNothingIsWanted) {
   EXPECT_FALSE(w.IsMoving());
 }
 
-TEST_F(BenchTest, InstructionTexts) {
+TEST_F(BenchmarkTest, InstructionTexts) {
   EXPECT_EQ(frmHarmonicTest::ChangeMessage(0), "");
   EXPECT_EQ(frmHarmonicTest::ChangeMessage(6), "");
   EXPECT_EQ(frmHarmonicTest::ChangeMessage(2),
@@ -70,7 +70,7 @@ TEST_F(BenchTest, InstructionTexts) {
                                                 "L or A", "K", "I", "J", "U"}));
 }
 
-TEST_F(BenchTest, ShowHintMovesTheItemsCounter) {
+TEST_F(BenchmarkTest, ShowHintMovesTheItemsCounter) {
   frmHarmonicTest& w = Bench();
   tqtest::TypeShortcut(w, "Cmd+H");
   EXPECT_FALSE(w.mnuHint->Checked());
@@ -84,7 +84,7 @@ TEST_F(BenchTest, ShowHintMovesTheItemsCounter) {
   EXPECT_EQ(w.txtRemaining->Top(), 433);
 }
 
-TEST_F(BenchTest, TheMenuBar) {
+TEST_F(BenchmarkTest, TheMenuBar) {
   frmHarmonicTest& w = Bench();
   struct Item {
     platform::MenuItem* item;

@@ -1,13 +1,13 @@
 // The tiles' motion into the slots and back, the replacement after scoring, and undo.
 
 #include "launcher/dlgGenericOK.h"
-#include "tests/games/benchmark/BenchFixture.h"
+#include "tests/games/benchmark/Fixture.h"
 
 namespace {
 
 using platform::Timer;
 
-TEST_F(BenchTest, ATileGlidesIntoTheSlotAThirdOfTheWayAtATick) {
+TEST_F(BenchmarkTest, ATileGlidesIntoTheSlotAThirdOfTheWayAtATick) {
   for (int tile : {0, 5, 11}) {
     SCOPED_TRACE(tile);
     frmHarmonicTest& w = Bench();
@@ -40,7 +40,7 @@ TEST_F(BenchTest, ATileGlidesIntoTheSlotAThirdOfTheWayAtATick) {
   }
 }
 
-TEST_F(BenchTest, AfterScoringTheCopiesFallAndTheTilesSlideHome) {
+TEST_F(BenchmarkTest, AfterScoringTheCopiesFallAndTheTilesSlideHome) {
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuDouble);
   ScriptDraws({{0, 11, 1}, {0, 11, 7}});
@@ -76,7 +76,7 @@ TEST_F(BenchTest, AfterScoringTheCopiesFallAndTheTilesSlideHome) {
   EXPECT_EQ(w.txtMessage->Text(), frmHarmonicTest::ChangeMessage(2));
 }
 
-TEST_F(BenchTest, WithAutoPlayTheNextItemBeginsAsTheReplacementEnds) {
+TEST_F(BenchmarkTest, WithAutoPlayTheNextItemBeginsAsTheReplacementEnds) {
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuAutoPlayH);
   EXPECT_TRUE(w.mnuAutoPlayH->Checked());
@@ -96,7 +96,7 @@ TEST_F(BenchTest, WithAutoPlayTheNextItemBeginsAsTheReplacementEnds) {
   EXPECT_FALSE(w.mnuAutoPlayH->Checked());
 }
 
-TEST_F(BenchTest, UndoTakesBackTheSecondSlotBeforeTheFirst) {
+TEST_F(BenchmarkTest, UndoTakesBackTheSecondSlotBeforeTheFirst) {
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuDouble);
   ScriptDraws({{0, 11, 3}, {0, 11, 10}});
@@ -144,7 +144,7 @@ TEST_F(BenchTest, UndoTakesBackTheSecondSlotBeforeTheFirst) {
   EXPECT_FALSE(w.IsMoving());
 }
 
-TEST_F(BenchTest, ThePlacedTileOfAOneSlotItemKeepsEveryOtherTileOut) {
+TEST_F(BenchmarkTest, ThePlacedTileOfAOneSlotItemKeepsEveryOtherTileOut) {
   frmHarmonicTest& w = Bench();
   ScriptDraws({{0, 11, 4}});
   tqtest::TypeChar(w, "\r");
@@ -161,7 +161,7 @@ TEST_F(BenchTest, ThePlacedTileOfAOneSlotItemKeepsEveryOtherTileOut) {
   EXPECT_TRUE(w.LabelWanted());
 }
 
-TEST_F(BenchTest, ARightOrBottomEdgeReleaseCounts) {
+TEST_F(BenchmarkTest, ARightOrBottomEdgeReleaseCounts) {
   struct Case {
     int x, y;
     bool placed;
@@ -186,7 +186,7 @@ TEST_F(BenchTest, ARightOrBottomEdgeReleaseCounts) {
   EXPECT_TRUE(w.cnvLabel[2]->Visible());
 }
 
-TEST_F(BenchTest, AutoDropAsksFirstAndThenScoresAsTheLastTileLands) {
+TEST_F(BenchmarkTest, AutoDropAsksFirstAndThenScoresAsTheLastTileLands) {
   frmHarmonicTest& w = Bench();
   tqtest::DialogResponder responder;
   std::string text;
@@ -227,7 +227,7 @@ TEST_F(BenchTest, AutoDropAsksFirstAndThenScoresAsTheLastTileLands) {
 
 namespace {
 
-TEST_F(BenchTest, TheLastIntervalLeftCanFillBothSlotsByClickOrKey) {
+TEST_F(BenchmarkTest, TheLastIntervalLeftCanFillBothSlotsByClickOrKey) {
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuDouble);
   modHTestVars::iPitchesAvailable.fill(0);
@@ -271,7 +271,7 @@ TEST_F(BenchTest, TheLastIntervalLeftCanFillBothSlotsByClickOrKey) {
 namespace {
 
 // A tile pressed while answers were wanted but released after a key changed things.
-TEST_F(BenchTest, ATileReleasedAfterAKeyMovedSomethingDoesNothing) {
+TEST_F(BenchmarkTest, ATileReleasedAfterAKeyMovedSomethingDoesNothing) {
   struct Case {
     const char* name;
     bool doubleKind;

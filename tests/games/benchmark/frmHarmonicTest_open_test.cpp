@@ -1,8 +1,8 @@
-#include "tests/games/benchmark/BenchFixture.h"
+#include "tests/games/benchmark/Fixture.h"
 
 namespace {
 
-TEST_F(BenchTest, AFreshWindowOffersTheFirstTwoNoteRun) {
+TEST_F(BenchmarkTest, AFreshWindowOffersTheFirstTwoNoteRun) {
   frmHarmonicTest& w = Bench();
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(w.Title(), "Quarrow Benchmark #1 - Two Notes");

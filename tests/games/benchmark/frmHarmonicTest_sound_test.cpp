@@ -1,5 +1,5 @@
 // The cadence and the item's notes on the benchmark's note player, at each chord speed.
-#include "tests/games/benchmark/BenchFixture.h"
+#include "tests/games/benchmark/Fixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ std::vector<NoteEvent> Events(int player, const std::vector<Chord>& chords) {
   return out;
 }
 
-TEST_F(BenchTest, OneNoteCadenceThenTheNoteAtEachChordSpeed) {
+TEST_F(BenchmarkTest, OneNoteCadenceThenTheNoteAtEachChordSpeed) {
   enum Speed { Layout, Slower, Faster };
   for (Speed speed : {Layout, Slower, Faster}) {
     SCOPED_TRACE(static_cast<int>(speed));
@@ -61,7 +61,7 @@ TEST_F(BenchTest, OneNoteCadenceThenTheNoteAtEachChordSpeed) {
   }
 }
 
-TEST_F(BenchTest, AChordSpeedCommandActsOnARunningCadence) {
+TEST_F(BenchmarkTest, AChordSpeedCommandActsOnARunningCadence) {
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuOne);
   tqtest::TypeChar(w, "\r");
@@ -73,7 +73,7 @@ TEST_F(BenchTest, AChordSpeedCommandActsOnARunningCadence) {
   EXPECT_EQ(w.iChordCycle, 3);
 }
 
-TEST_F(BenchTest, TwoNoteKindsSoundBothNotesAtOnce) {
+TEST_F(BenchmarkTest, TwoNoteKindsSoundBothNotesAtOnce) {
   frmHarmonicTest& w = Bench();
   ScriptDraws({{0, 11, 11}});
   const std::int64_t t0 = clock.Now();
@@ -96,7 +96,7 @@ TEST_F(BenchTest, TwoNoteKindsSoundBothNotesAtOnce) {
   EXPECT_EQ(sink.NotesOf(id), Events(id, {{clock.Now(), {53, 57}, 127}}));
 }
 
-TEST_F(BenchTest, DoubleNotesAdvancedSoundsTheSecondNoteTwoSecondsAfterTheFirst) {
+TEST_F(BenchmarkTest, DoubleNotesAdvancedSoundsTheSecondNoteTwoSecondsAfterTheFirst) {
   frmHarmonicTest& w = Bench();
   tqtest::ChooseMenu(*w.mnuDoubleA);
   ScriptDraws({{53, 64, 57}, {0, 11, 2}, {0, 11, 9}});

@@ -1,12 +1,12 @@
 // The benchmark and its results reached from the interval game and leading back to it.
 #include "games/interval/frmHarmonicGame.h"
-#include "tests/games/benchmark/BenchFixture.h"
+#include "tests/games/benchmark/Fixture.h"
 
 namespace {
 
 using platform::Implicit;
 
-TEST_F(BenchTest, FromTheIntervalGameToTheBenchmarkAndItsResultsAndBack) {
+TEST_F(BenchmarkTest, FromTheIntervalGameToTheBenchmarkAndItsResultsAndBack) {
   ASSERT_TRUE(GameIds::Show(GameIds::Interval));
   tqtest::ChooseMenu(*Implicit<frmHarmonicGame>::Get().mnuTest);
   platform::ProcessEvents();

@@ -1,11 +1,11 @@
 // With TQ_SHOTS_DIR set, grabs the benchmark windows to PNG files there (for looking at them).
 #include <cstdlib>
 
-#include "tests/games/benchmark/BenchFixture.h"
+#include "tests/games/benchmark/Fixture.h"
 
 namespace {
 
-class BenchScreenshotTest : public BenchTest {};
+class BenchScreenshotTest : public BenchmarkTest {};
 
 TEST_F(BenchScreenshotTest, GrabsWhenAsked) {
   const char* dir = std::getenv("TQ_SHOTS_DIR");

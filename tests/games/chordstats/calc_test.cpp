@@ -1,5 +1,5 @@
 #include "games/chordstats/dlgChordStatsLoading.h"
-#include "tests/games/chordstats/ChordStatsFixture.h"
+#include "tests/games/chordstats/Fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "games/chordstats/StatsLook.h"
-#include "tests/games/chordstats/ChordStatsFixture.h"
+#include "games/chordstats/Pictures.h"
+#include "tests/games/chordstats/Fixture.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST_F(ChartTest, CaptionAndTileOfTheColumnUnderThePointer) {
     tqtest::Enter(*w.recWrong[static_cast<std::size_t>(chord + 1)]);
     EXPECT_EQ(w.lblChord->Text(), caption);
     EXPECT_EQ(w.CurrentChord, chord);
-    EXPECT_EQ(w.cnvSample->Backdrop(), Picture::Named(StatsLook::ChordTile(chord)));
+    EXPECT_EQ(w.cnvSample->Backdrop(), Picture::Named(chordstats::pictures::ChordTile(chord)));
   }
   // Centred under its column: 20 + 11 * 9 + 7 / 2 - 60 / 2.
   EXPECT_EQ(w.lblChord->Left(), 92);

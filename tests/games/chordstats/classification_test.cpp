@@ -1,4 +1,4 @@
-#include "tests/games/chordstats/ChordStatsFixture.h"
+#include "tests/games/chordstats/Fixture.h"
 
 namespace {
 

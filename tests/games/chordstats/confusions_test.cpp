@@ -1,6 +1,6 @@
-#include "games/chordstats/StatsLook.h"
+#include "games/chordstats/Pictures.h"
 #include "games/chordstats/dlgChordConfusions.h"
-#include "tests/games/chordstats/ChordStatsFixture.h"
+#include "tests/games/chordstats/Fixture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class ConfusionsTest : public ChordStatsTest {
     w.ShowConfusions();
     return Implicit<dlgChordConfusions>::Get();
   }
-  static Picture Tile(int chord) { return Picture::Named(StatsLook::ChordTile(chord)); }
+  static Picture Tile(int chord) { return Picture::Named(chordstats::pictures::ChordTile(chord)); }
 };
 
 TEST_F(ConfusionsTest, ClickingAColumnShowsItsConfusions) {

@@ -1,5 +1,5 @@
 #include "core/GameId.h"
-#include "tests/games/chordstats/ChordStatsFixture.h"
+#include "tests/games/chordstats/Fixture.h"
 
 namespace {
 

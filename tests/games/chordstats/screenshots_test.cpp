@@ -4,7 +4,7 @@
 
 #include "games/chordstats/dlgChordConfusions.h"
 #include "games/chordstats/dlgChordStatsLoading.h"
-#include "tests/games/chordstats/ChordStatsFixture.h"
+#include "tests/games/chordstats/Fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/modInputOutput.h"
 #include "games/chordstats/dlgChordConfusions.h"
 #include "games/frog/frmFrundle.h"
-#include "tests/games/chordstats/ChordStatsFixture.h"
+#include "tests/games/chordstats/Fixture.h"
 
 namespace {
 

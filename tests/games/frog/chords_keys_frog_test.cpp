@@ -2,7 +2,7 @@
 // turns and crossings.
 #include <gtest/gtest.h>
 
-#include "tests/games/frog/FrogTest.h"
+#include "tests/games/frog/Fixture.h"
 
 using platform::Picture;
 

@@ -4,7 +4,7 @@
 
 #include "core/modScores.h"
 #include "launcher/frmMain.h"
-#include "tests/games/frog/FrogTest.h"
+#include "tests/games/frog/Fixture.h"
 
 using platform::Picture;
 

@@ -6,7 +6,7 @@
 #include "games/chordstats/frmChordStats.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgKeyboardShorties.h"
-#include "tests/games/frog/FrogTest.h"
+#include "tests/games/frog/Fixture.h"
 
 TEST_F(FrogTest, TheMenuBarHasEveryItemWithItsShortcut) {
   frmFrundle& w = Open();

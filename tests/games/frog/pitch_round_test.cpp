@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/modInputOutput.h"
-#include "tests/games/frog/FrogTest.h"
+#include "tests/games/frog/Fixture.h"
 
 using platform::Picture;
 

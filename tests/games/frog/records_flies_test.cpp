@@ -9,7 +9,7 @@
 #include "games/frog/dlgChordScores.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
-#include "tests/games/frog/FrogTest.h"
+#include "tests/games/frog/Fixture.h"
 
 namespace {
 

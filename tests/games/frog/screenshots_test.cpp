@@ -5,7 +5,7 @@
 #include <string>
 
 #include "games/frog/dlgChordScores.h"
-#include "tests/games/frog/FrogTest.h"
+#include "tests/games/frog/Fixture.h"
 
 TEST_F(FrogTest, GrabsWhenAsked) {
   const char* dir = std::getenv("TQ_SHOTS_DIR");

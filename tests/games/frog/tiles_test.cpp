@@ -1,7 +1,7 @@
 // Chord tiles, the glow under the mouse and its blink, the answer display and its note tiles.
 #include <gtest/gtest.h>
 
-#include "tests/games/frog/FrogTest.h"
+#include "tests/games/frog/Fixture.h"
 
 using platform::Picture;
 

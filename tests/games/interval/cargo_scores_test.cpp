@@ -5,7 +5,7 @@
 #include "games/interval/dlgHarmonicScoreNew.h"
 #include "games/interval/dlgHarmonicScores.h"
 #include "platform/base/Date.h"
-#include "tests/games/interval/IntervalFixture.h"
+#include "tests/games/interval/Fixture.h"
 
 namespace {
 

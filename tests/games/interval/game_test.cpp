@@ -3,7 +3,7 @@
 #include "games/interval/dlgHarmonicScoreNew.h"
 #include "games/interval/dlgHarmonicScores.h"
 #include "platform/base/Format.h"
-#include "tests/games/interval/IntervalFixture.h"
+#include "tests/games/interval/Fixture.h"
 
 namespace {
 

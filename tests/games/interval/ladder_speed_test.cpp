@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/modInputOutput.h"
-#include "games/interval/HarmonicTiming.h"
+#include "games/interval/Timing.h"
 #include "games/interval/dlgHarmonicLevel.h"
-#include "tests/games/interval/IntervalFixture.h"
+#include "tests/games/interval/Fixture.h"
 
 namespace {
 

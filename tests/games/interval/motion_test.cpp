@@ -1,6 +1,6 @@
 // The box's road: the tube and the claw, the belts, the piles, smooth and rough, and what
 // follows once everything stands still.
-#include "tests/games/interval/IntervalFixture.h"
+#include "tests/games/interval/Fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "games/interval/dlgHarmonicLevel.h"
 #include "games/interval/dlgHarmonicScoreNew.h"
 #include "games/interval/dlgHarmonicScores.h"
-#include "tests/games/interval/IntervalFixture.h"
+#include "tests/games/interval/Fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // What each box carries and how it sounds: the draw, the notes, the cadences, the repeat.
-#include "tests/games/interval/IntervalFixture.h"
+#include "tests/games/interval/Fixture.h"
 
 namespace {
 

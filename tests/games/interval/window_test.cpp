@@ -5,10 +5,10 @@
 #include "core/modActions.h"
 #include "core/modInputOutput.h"
 #include "games/benchmark/frmHarmonicTest.h"
-#include "games/interval/HarmonicTiming.h"
+#include "games/interval/Timing.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgKeyboardShorties.h"
-#include "tests/games/interval/IntervalFixture.h"
+#include "tests/games/interval/Fixture.h"
 
 namespace {
 

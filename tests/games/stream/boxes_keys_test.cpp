@@ -2,7 +2,7 @@
 // Backspace, abandoned entries, Tab, the arrows and Delete.
 #include <gtest/gtest.h>
 
-#include "tests/games/stream/PlimTest.h"
+#include "tests/games/stream/Fixture.h"
 
 using platform::Picture;
 
@@ -19,7 +19,7 @@ std::string PitchKey(int pc) {
 
 }  // namespace
 
-class BoxTest : public PlimTest {
+class BoxTest : public StreamTest {
  protected:
   frmPlimmer& Game(int level) {
     frmPlimmer& w = Open(level);
@@ -284,7 +284,7 @@ TEST_F(BoxTest, SingleKeysOfChordsThatDifferOnlyInCaseAnswerTheirOwnChords) {
   EXPECT_EQ(w.iBoxChords[1][4], 54);
 }
 
-TEST_F(PlimTest, ThePaletteSwitchesChordsOutsideAGameAndKeepsOneOn) {
+TEST_F(StreamTest, ThePaletteSwitchesChordsOutsideAGameAndKeepsOneOn) {
   frmPlimmer& w = Open(20);  // chords 0 to 2
   tqtest::Click(*w.cnvChordCx[1]);
   EXPECT_FALSE(w.bChordActive[1]);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/frmMain.h"
-#include "tests/games/stream/PlimTest.h"
+#include "tests/games/stream/Fixture.h"
 
 using platform::Picture;
 
@@ -19,7 +19,7 @@ bool Pressed(platform::Canvas& c) {
 
 }  // namespace
 
-TEST_F(PlimTest, TheLaunchersKeyNOpensTheWindowAtTheHighestLevelReached) {
+TEST_F(StreamTest, TheLaunchersKeyNOpensTheWindowAtTheHighestLevelReached) {
   modVars::iPlimLevel = 8;
   modInputOutput::IOPlimmer(true);
   modVars::iPlimLevel = 0;
@@ -58,7 +58,7 @@ TEST_F(PlimTest, TheLaunchersKeyNOpensTheWindowAtTheHighestLevelReached) {
   }
 }
 
-TEST_F(PlimTest, AWholeStreamIsPlayedAnsweredLaunchedAndWon) {
+TEST_F(StreamTest, AWholeStreamIsPlayedAnsweredLaunchedAndWon) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   EXPECT_TRUE(w.bGameActive);
@@ -118,7 +118,7 @@ TEST_F(PlimTest, AWholeStreamIsPlayedAnsweredLaunchedAndWon) {
   EXPECT_EQ(messages.count(), 0u);
 }
 
-TEST_F(PlimTest, ButtonsRefusePressesOutsideTheirStateAndReleasesOutsideDoNothing) {
+TEST_F(StreamTest, ButtonsRefusePressesOutsideTheirStateAndReleasesOutsideDoNothing) {
   frmPlimmer& w = Open(0);
   // No game: give up and the disabled launch button take no press.
   EXPECT_FALSE(Pressed(*w.cnvDefeat));
@@ -153,7 +153,7 @@ TEST_F(PlimTest, ButtonsRefusePressesOutsideTheirStateAndReleasesOutsideDoNothin
   EXPECT_EQ(w.iBoxChords, w.iStreamChords);
 }
 
-TEST_F(PlimTest, CancelEmptiesTheBoxesAndKeepsLevelFiguresAndCaption) {
+TEST_F(StreamTest, CancelEmptiesTheBoxesAndKeepsLevelFiguresAndCaption) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   clock.Advance(2 * Period(0));

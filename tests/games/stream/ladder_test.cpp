@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "tests/games/stream/PlimTest.h"
+#include "tests/games/stream/Fixture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string Order(const frmPlimmer::Row& r) {
 
 }  // namespace
 
-TEST_F(PlimTest, SpinningWalksEveryNoteOrderInLexicographicOrderAndWraps) {
+TEST_F(StreamTest, SpinningWalksEveryNoteOrderInLexicographicOrderAndWraps) {
   frmPlimmer& w = Open(0);
   for (int k : {0, 9}) {  // three and four notes
     SCOPED_TRACE(k);
@@ -39,7 +39,7 @@ TEST_F(PlimTest, SpinningWalksEveryNoteOrderInLexicographicOrderAndWraps) {
   }
 }
 
-TEST_F(PlimTest, EachLevelNamesItsChordBlockOrBrokenAndItsNoteOrder) {
+TEST_F(StreamTest, EachLevelNamesItsChordBlockOrBrokenAndItsNoteOrder) {
   frmPlimmer& w = Open(0);
   struct Case {
     int level, chord, kind;
@@ -70,7 +70,7 @@ TEST_F(PlimTest, EachLevelNamesItsChordBlockOrBrokenAndItsNoteOrder) {
   EXPECT_GT(seen["1012"], 0);
 }
 
-TEST_F(PlimTest, StreamsAreComposedFromTheLevel) {
+TEST_F(StreamTest, StreamsAreComposedFromTheLevel) {
   struct Case {
     int level;
     std::map<std::string, int> counts;  // "chord kind order" -> slots, of those named
@@ -107,7 +107,7 @@ TEST_F(PlimTest, StreamsAreComposedFromTheLevel) {
   }
 }
 
-TEST_F(PlimTest, MixedStreamsAtTheLadderStartNearAChordsEndAndForCustomSets) {
+TEST_F(StreamTest, MixedStreamsAtTheLadderStartNearAChordsEndAndForCustomSets) {
   // Level 0: chord 0 only, block or broken in the spelled order.
   frmPlimmer& w = Open(22);
   w.iPlimCurrentLevel = 0;
@@ -127,7 +127,7 @@ TEST_F(PlimTest, MixedStreamsAtTheLadderStartNearAChordsEndAndForCustomSets) {
   EXPECT_EQ(chords, (std::set<int>{0, 2}));
 }
 
-TEST_F(PlimTest, TheArrowsAndKeysMoveTheLevelWithinTheLevelsReached) {
+TEST_F(StreamTest, TheArrowsAndKeysMoveTheLevelWithinTheLevelsReached) {
   struct Case {
     int start, direction;
     bool shift;
@@ -150,7 +150,7 @@ TEST_F(PlimTest, TheArrowsAndKeysMoveTheLevelWithinTheLevelsReached) {
   }
 }
 
-TEST_F(PlimTest, AWinAtTheLastLevelStaysThere) {
+TEST_F(StreamTest, AWinAtTheLastLevelStaysThere) {
   modLookups::MakeChords();
   const int last = modLookups::PlimChordFinalLevel(Counts::kLastChord);
   EXPECT_EQ(last, 1105);
@@ -162,7 +162,7 @@ TEST_F(PlimTest, AWinAtTheLastLevelStaysThere) {
   for (const auto& r : w.iStreamChords) EXPECT_LE(r[4], Counts::kLastChord);
 }
 
-TEST_F(PlimTest, AWinBelowTheHighestLevelRaisesTheLevelWithoutSaving) {
+TEST_F(StreamTest, AWinBelowTheHighestLevelRaisesTheLevelWithoutSaving) {
   frmPlimmer& w = Open(5);
   tqtest::Click(*w.cnvArrowNav[0]);
   tqtest::Click(*w.cnvArrowNav[0]);
@@ -172,13 +172,13 @@ TEST_F(PlimTest, AWinBelowTheHighestLevelRaisesTheLevelWithoutSaving) {
   w.iBoxChords = w.iStreamChords;  // every answer right, not given up
   const auto file = prefs.read("TQLPlimScores");
   w.LaunchPlims();
-  clock.Advance(25 * 4 * PlimTiming::kNoteMs);
+  clock.Advance(25 * 4 * stream::timing::kNoteMs);
   EXPECT_EQ(w.iPlimCurrentLevel, 4);
   EXPECT_EQ(modVars::iPlimLevel, 5);
   EXPECT_EQ(prefs.read("TQLPlimScores"), file);
 }
 
-TEST_F(PlimTest, AStoredLevelPastTheLaddersEndIsReadAsTheLastLevel) {
+TEST_F(StreamTest, AStoredLevelPastTheLaddersEndIsReadAsTheLastLevel) {
   struct Case {
     int stored, level;
   };
@@ -195,7 +195,7 @@ TEST_F(PlimTest, AStoredLevelPastTheLaddersEndIsReadAsTheLastLevel) {
     tqtest::Click(*w.cnvNext);
     w.iBoxChords = w.iStreamChords;
     w.LaunchPlims();
-    clock.Advance(25 * 4 * PlimTiming::kNoteMs);
+    clock.Advance(25 * 4 * stream::timing::kNoteMs);
     const int after = std::min(c.level + 1, 1105);
     EXPECT_EQ(w.iPlimCurrentLevel, after);
     EXPECT_EQ(modVars::iPlimLevel, after);

@@ -2,13 +2,13 @@
 // and boxes that hold nothing to compare.
 #include <gtest/gtest.h>
 
-#include "tests/games/stream/PlimTest.h"
+#include "tests/games/stream/Fixture.h"
 
 using platform::Picture;
 
 namespace {
 
-constexpr int kTick = PlimTiming::kNoteMs;
+constexpr int kTick = stream::timing::kNoteMs;
 
 // A stream of chord 0 alone, every slot a block chord but slot s, which plays `row`.
 void StreamOfBlocks(frmPlimmer& w, int s, const frmPlimmer::Row& row) {
@@ -18,7 +18,7 @@ void StreamOfBlocks(frmPlimmer& w, int s, const frmPlimmer::Row& row) {
 
 }  // namespace
 
-TEST_F(PlimTest, TheFirstDifferenceCapsizesTheVesselAndReplaysBothSides) {
+TEST_F(StreamTest, TheFirstDifferenceCapsizesTheVesselAndReplaysBothSides) {
   frmPlimmer& w = Open(8);  // chords 0 and 1 in play
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
@@ -74,7 +74,7 @@ TEST_F(PlimTest, TheFirstDifferenceCapsizesTheVesselAndReplaysBothSides) {
   EXPECT_FALSE(w.cnvPlim[1]->Backdrop() == Picture::Named("imgPlimCap"));
 }
 
-TEST_F(PlimTest, WhatTheLaunchedComparisonPassesAndWhatItDoesNot) {
+TEST_F(StreamTest, WhatTheLaunchedComparisonPassesAndWhatItDoesNot) {
   struct Case {
     const char* what;
     frmPlimmer::Row stream, box;
@@ -108,7 +108,7 @@ TEST_F(PlimTest, WhatTheLaunchedComparisonPassesAndWhatItDoesNot) {
   }
 }
 
-TEST_F(PlimTest, ABlockSlotIsJudgedByTheNotesItsAnswerSounds) {
+TEST_F(StreamTest, ABlockSlotIsJudgedByTheNotesItsAnswerSounds) {
   struct Case {
     const char* what;
     int stream;  // the block slot's chord
@@ -148,7 +148,7 @@ TEST_F(PlimTest, ABlockSlotIsJudgedByTheNotesItsAnswerSounds) {
   }
 }
 
-TEST_F(PlimTest, AnEmptyBoxReplaysSilenceAndShowsTheBlankNote) {
+TEST_F(StreamTest, AnEmptyBoxReplaysSilenceAndShowsTheBlankNote) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
@@ -166,7 +166,7 @@ TEST_F(PlimTest, AnEmptyBoxReplaysSilenceAndShowsTheBlankNote) {
   EXPECT_EQ(messages.count(), 0u);
 }
 
-TEST_F(PlimTest, ShiftReturnWithoutAGameStartsTheStreamAndDuringALossReplayDoesNothing) {
+TEST_F(StreamTest, ShiftReturnWithoutAGameStartsTheStreamAndDuringALossReplayDoesNothing) {
   frmPlimmer& w = Open(0);
   tqtest::TypeKey(w, platform::key::Return, platform::mod::Shift);
   EXPECT_TRUE(w.bGameActive);
@@ -186,7 +186,7 @@ TEST_F(PlimTest, ShiftReturnWithoutAGameStartsTheStreamAndDuringALossReplayDoesN
   EXPECT_TRUE(w.bGameActive);
 }
 
-TEST_F(PlimTest, AWinWithAChordSwitchedOffKeepsTheLevelAndTheAnswers) {
+TEST_F(StreamTest, AWinWithAChordSwitchedOffKeepsTheLevelAndTheAnswers) {
   frmPlimmer& w = Open(8);
   tqtest::Click(*w.cnvChordCx[1]);  // chord 1 off: a custom game of chord 0
   tqtest::Click(*w.cnvNext);

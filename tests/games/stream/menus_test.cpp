@@ -5,11 +5,11 @@
 #include "core/modInputOutput.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgKeyboardShorties.h"
-#include "tests/games/stream/PlimTest.h"
+#include "tests/games/stream/Fixture.h"
 
 using platform::Picture;
 
-TEST_F(PlimTest, TheMenuBarHoldsItsItemsAndIsTheSameBarAtEveryOpening) {
+TEST_F(StreamTest, TheMenuBarHoldsItsItemsAndIsTheSameBarAtEveryOpening) {
   frmPlimmer& w = Open(0);
   platform::MenuBar* bar = w.GetMenuBar();
   ASSERT_NE(bar, nullptr);
@@ -48,7 +48,7 @@ TEST_F(PlimTest, TheMenuBarHoldsItsItemsAndIsTheSameBarAtEveryOpening) {
   EXPECT_EQ(again.tmrNote->Period(), 300);
 }
 
-TEST_F(PlimTest, SwitchesAskForTheirTargetAndQuitAsksOnlyDuringAGame) {
+TEST_F(StreamTest, SwitchesAskForTheirTargetAndQuitAsksOnlyDuringAGame) {
   frmPlimmer& w = Open(0);
   const std::vector<std::string> titles = {"Absolute Pitch Strazzo", "Quarrow", "Frundle"};
   for (int i = 0; i < 3; ++i) {
@@ -72,7 +72,7 @@ TEST_F(PlimTest, SwitchesAskForTheirTargetAndQuitAsksOnlyDuringAGame) {
   EXPECT_FALSE(platform::Implicit<frmPlimmer>::Exists());
 }
 
-TEST_F(PlimTest, TheSingleKeyOptionIsSavedAndClearsTheTypingBuffer) {
+TEST_F(StreamTest, TheSingleKeyOptionIsSavedAndClearsTheTypingBuffer) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
@@ -90,7 +90,7 @@ TEST_F(PlimTest, TheSingleKeyOptionIsSavedAndClearsTheTypingBuffer) {
   EXPECT_FALSE(w.mnuNoteSingles->Checked());
 }
 
-TEST_F(PlimTest, ShortcutEditorHelpPagesAndAboutBox) {
+TEST_F(StreamTest, ShortcutEditorHelpPagesAndAboutBox) {
   frmPlimmer& w = Open(0);
   tqtest::ChooseMenu(*w.mnuPlimKeys);
   EXPECT_EQ(modVars::iKeyboardShorties, 3);
@@ -106,7 +106,7 @@ TEST_F(PlimTest, ShortcutEditorHelpPagesAndAboutBox) {
   EXPECT_TRUE(platform::Implicit<dlgAbout>::Exists());
 }
 
-TEST_F(PlimTest, TheLevelArrowsWorkOnlyOutsideAGameAndWithinTheLevelsReached) {
+TEST_F(StreamTest, TheLevelArrowsWorkOnlyOutsideAGameAndWithinTheLevelsReached) {
   frmPlimmer& w = Open(3);
   EXPECT_TRUE(w.cnvArrowNav[0]->Backdrop() == Picture::Named("imgMinusUp"));
   EXPECT_TRUE(w.cnvArrowNav[1]->Backdrop() == Picture::Named("imgPlusOff"));

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/modInputOutput.h"
-#include "tests/games/stream/PlimTest.h"
+#include "tests/games/stream/Fixture.h"
 
-TEST_F(PlimTest, EachSpeedTicksAtItsPeriodAndIsSaved) {
+TEST_F(StreamTest, EachSpeedTicksAtItsPeriodAndIsSaved) {
   struct Case {
     int item, period;
   };
@@ -34,7 +34,7 @@ TEST_F(PlimTest, EachSpeedTicksAtItsPeriodAndIsSaved) {
   }
 }
 
-TEST_F(PlimTest, ASpeedChangeMidStreamIsRefusedAndBetweenPlaysWorks) {
+TEST_F(StreamTest, ASpeedChangeMidStreamIsRefusedAndBetweenPlaysWorks) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   tqtest::ChooseMenu(*w.mnuPlimSpeed[2]);
@@ -50,7 +50,7 @@ TEST_F(PlimTest, ASpeedChangeMidStreamIsRefusedAndBetweenPlaysWorks) {
   EXPECT_TRUE(w.bGameActive);
 }
 
-TEST_F(PlimTest, StopEndsTheWholeChordAndPlayStartsTheSameStreamAgain) {
+TEST_F(StreamTest, StopEndsTheWholeChordAndPlayStartsTheSameStreamAgain) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   clock.Advance(4 * 450 + 450);  // into slot 1
@@ -73,7 +73,7 @@ TEST_F(PlimTest, StopEndsTheWholeChordAndPlayStartsTheSameStreamAgain) {
   EXPECT_EQ(NoteOns(w, t).front().timeMs, t);
 }
 
-TEST_F(PlimTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNoteToItsEnd) {
+TEST_F(StreamTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNoteToItsEnd) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
@@ -96,7 +96,7 @@ TEST_F(PlimTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNoteToIts
   EXPECT_EQ(w.lblStream->Text(), "Play");
 }
 
-TEST_F(PlimTest, APreviewOfAHalfTypedBoxSoundsAndEndsTheTypedNotes) {
+TEST_F(StreamTest, APreviewOfAHalfTypedBoxSoundsAndEndsTheTypedNotes) {
   frmPlimmer& w = Open(80);
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
@@ -116,7 +116,7 @@ TEST_F(PlimTest, APreviewOfAHalfTypedBoxSoundsAndEndsTheTypedNotes) {
   EXPECT_TRUE(sink.Sounding(w.notNotes.Id()).empty());
 }
 
-TEST_F(PlimTest, NoNoteIsLeftSoundingAfterAPreviewOrALossReplay) {
+TEST_F(StreamTest, NoNoteIsLeftSoundingAfterAPreviewOrALossReplay) {
   struct Case {
     const char* what;
     frmPlimmer::Row slot, box;
@@ -161,17 +161,17 @@ TEST_F(PlimTest, NoNoteIsLeftSoundingAfterAPreviewOrALossReplay) {
       const auto lossAt = clock.Now();
       w.LaunchPlims();
       ASSERT_NE(w.tmrLose->Mode(), 0);
-      clock.Advance(5 * PlimTiming::kLoseStepMs);
+      clock.Advance(5 * stream::timing::kLoseStepMs);
       EXPECT_EQ(w.tmrLose->Mode(), 0);
       const auto boxSide = sink.Sounding(w.notNotes.Id());
       EXPECT_FALSE(boxSide.empty());
       if (!playAgain) {
-        clock.Advance(PlimTiming::kLoseStepMs);
+        clock.Advance(stream::timing::kLoseStepMs);
         EXPECT_TRUE(sink.Sounding(w.notNotes.Id()).empty());
       } else {
         // Play within that second ends the box's side at once; nothing of it is ended later,
         // so no note of the new stream is cut.
-        clock.Advance(PlimTiming::kLoseStepMs / 2);
+        clock.Advance(stream::timing::kLoseStepMs / 2);
         sink.Clear();
         tqtest::TypeKey(w, platform::key::Return);
         ASSERT_TRUE(w.bStreamOn);
@@ -183,9 +183,9 @@ TEST_F(PlimTest, NoNoteIsLeftSoundingAfterAPreviewOrALossReplay) {
                                        [n](const auto& e) { return e.note == n && e.velocity > 0; });
           EXPECT_TRUE(off != events.end() && off < on) << n;
         }
-        clock.Advance(PlimTiming::kLoseStepMs / 2);
+        clock.Advance(stream::timing::kLoseStepMs / 2);
         for (const auto& e : sink.NotesOf(w.notNotes.Id()))
-          EXPECT_NE(e.timeMs, lossAt + 6 * PlimTiming::kLoseStepMs) << e.note;
+          EXPECT_NE(e.timeMs, lossAt + 6 * stream::timing::kLoseStepMs) << e.note;
       }
       tqtest::ResetUi();
     }

@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/games/stream/PlimTest.h"
+#include "tests/games/stream/Fixture.h"
 
-TEST_F(PlimTest, GrabsWhenAsked) {
+TEST_F(StreamTest, GrabsWhenAsked) {
   const char* dir = std::getenv("TQ_SHOTS_DIR");
   if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
   const std::string d = dir;
   frmPlimmer& w = Open(120);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/stream_open.png"));
   tqtest::Click(*w.cnvNext);
-  clock.Advance(2 * PlimTiming::kNoteMs);
+  clock.Advance(2 * stream::timing::kNoteMs);
   for (int b = 0; b < 12; ++b) TypeSlot(w, b);
   tqtest::Enter(*w.cnvChordCx[3]);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/stream_answering.png"));
@@ -23,16 +23,16 @@ TEST_F(PlimTest, GrabsWhenAsked) {
   w.iBoxChords[7][4] = (w.iStreamChords[7][4] + 1) % 8;
   w.iBoxChords[7][5] = w.iStreamChords[7][5];
   tqtest::Click(*w.cnvRepeat);
-  clock.Advance(6 * 4 * PlimTiming::kNoteMs + PlimTiming::kNoteMs);
+  clock.Advance(6 * 4 * stream::timing::kNoteMs + stream::timing::kNoteMs);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/stream_launched.png"));
-  clock.Advance(4 * PlimTiming::kNoteMs + 1000);  // box 7 differs: the replay's box side
+  clock.Advance(4 * stream::timing::kNoteMs + 1000);  // box 7 differs: the replay's box side
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/stream_lost.png"));
 }
 
 // A stream won at the last level, every box answered by the pitch keys, with rows 72 and 74
 // (spelled twins of rows 69 and 71) among its chords. One chord switched off makes it a
 // custom game, whose win keeps the answers on the board.
-TEST_F(PlimTest, GrabsAWonTypedStreamWhenAsked) {
+TEST_F(StreamTest, GrabsAWonTypedStreamWhenAsked) {
   const char* dir = std::getenv("TQ_SHOTS_DIR");
   if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the window there";
   frmPlimmer& w = Open(1105);
@@ -55,7 +55,7 @@ TEST_F(PlimTest, GrabsAWonTypedStreamWhenAsked) {
   ASSERT_TRUE(wanted());
   for (int b = 0; b < frmPlimmer::kSlots; ++b) TypeSlot(w, b);
   tqtest::Click(*w.cnvRepeat);
-  clock.Advance(25 * 4 * PlimTiming::kNoteMs);
+  clock.Advance(25 * 4 * stream::timing::kNoteMs);
   ASSERT_EQ(w.lblMessages->Text(), "Hooray!\rYou made it!");
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, std::string(dir) + "/stream-won.png"));
 }

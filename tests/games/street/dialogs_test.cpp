@@ -10,7 +10,7 @@
 #include "games/street/dlgStrazzoStats.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
-#include "tests/games/street/StrazzoTest.h"
+#include "tests/games/street/Fixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::array<std::string, 4> Shares(const dlgStrazzoStats& d) {
 
 }  // namespace
 
-TEST_F(StrazzoTest, TheStatisticsDialogShowsThePeriodsSharesAsBars) {
+TEST_F(StreetTest, TheStatisticsDialogShowsThePeriodsSharesAsBars) {
   Record({{0, Day(3), 3, 1, 36},
           {2, Day(4), 1, 2, 0},
           {2, Day(4, 15), 0, 0, 5},
@@ -123,7 +123,7 @@ TEST_F(StrazzoTest, TheStatisticsDialogShowsThePeriodsSharesAsBars) {
   EXPECT_EQ(messages.count(), 0u);
 }
 
-TEST_F(StrazzoTest, TheLevelDialogTakesArrowsAndTypedRoadsUpToTheHighest) {
+TEST_F(StreetTest, TheLevelDialogTakesArrowsAndTypedRoadsUpToTheHighest) {
   struct {
     int top, level;
     const char* keys;
@@ -152,7 +152,7 @@ TEST_F(StrazzoTest, TheLevelDialogTakesArrowsAndTypedRoadsUpToTheHighest) {
   }
 }
 
-TEST_F(StrazzoTest, AcceptingAnotherLevelEndsTheGameAndClearsTheChicks) {
+TEST_F(StreetTest, AcceptingAnotherLevelEndsTheGameAndClearsTheChicks) {
   modScores::iStzLevels[0] = 21;
   modScores::iStzChix[0] = 7;
   modInputOutput::IOPitchScores(true);
@@ -201,7 +201,7 @@ TEST_F(StrazzoTest, AcceptingAnotherLevelEndsTheGameAndClearsTheChicks) {
   EXPECT_EQ(modScores::iStzChix[0], 3);
 }
 
-TEST_F(StrazzoTest, ThePitchChoiceOpensPitchesByTheLevelsReached) {
+TEST_F(StreetTest, ThePitchChoiceOpensPitchesByTheLevelsReached) {
   struct {
     std::array<int, 12> levels;
     std::vector<int> open;
@@ -260,7 +260,7 @@ TEST_F(StrazzoTest, ThePitchChoiceOpensPitchesByTheLevelsReached) {
   EXPECT_EQ(drawn, (std::set<int>{0, 4}));
 }
 
-TEST_F(StrazzoTest, TheHighScoreDialogShowsTheTableOfThePitchOrOfRandomPlay) {
+TEST_F(StreetTest, TheHighScoreDialogShowsTheTableOfThePitchOrOfRandomPlay) {
   auto& c = modScores::dStzTop[3];
   c[0] = {Day(2), 12345, 14};
   c[1] = {Day(3), 536, 9};

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "games/street/StreetSign.h"
-#include "tests/games/street/StrazzoTest.h"
+#include "tests/games/street/Fixture.h"
 
-TEST_F(StrazzoTest, TabSelectsSpaceReplaysAndTheBrushPaintsTwiceBackToPlain) {
+TEST_F(StreetTest, TabSelectsSpaceReplaysAndTheBrushPaintsTwiceBackToPlain) {
   frmStrazzo& w = Open();
   StartGame(w);
   ListenAll(w);
@@ -69,7 +69,7 @@ TEST_F(StrazzoTest, TabSelectsSpaceReplaysAndTheBrushPaintsTwiceBackToPlain) {
   EXPECT_EQ(w.iNumLit, 3);
 }
 
-TEST_F(StrazzoTest, APressReleasedOutsideAnEggRestoresItAndPlaysNothing) {
+TEST_F(StreetTest, APressReleasedOutsideAnEggRestoresItAndPlaysNothing) {
   frmStrazzo& w = Open();
   StartGame(w);
   sink.Clear();
@@ -87,7 +87,7 @@ TEST_F(StrazzoTest, APressReleasedOutsideAnEggRestoresItAndPlaysNothing) {
   EXPECT_EQ(w.iTriesLeft, 10);
 }
 
-TEST_F(StrazzoTest, AProgressionEggsTagTurnsPurpleWhenLit) {
+TEST_F(StreetTest, AProgressionEggsTagTurnsPurpleWhenLit) {
   frmStrazzo& w = Open();
   StartGame(w);
   w.EggClear();
@@ -101,7 +101,7 @@ TEST_F(StrazzoTest, AProgressionEggsTagTurnsPurpleWhenLit) {
   EXPECT_TRUE(Shows(w.cnvNumBlue[2], "imgPurp2Unlit"));
 }
 
-TEST_F(StrazzoTest, TheSignCentresTheRoadItsSuffixAndTheStreet) {
+TEST_F(StreetTest, TheSignCentresTheRoadItsSuffixAndTheStreet) {
   struct {
     int road;
     int suffix;

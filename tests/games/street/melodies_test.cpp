@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/modInputOutput.h"
-#include "tests/games/street/StrazzoTest.h"
+#include "tests/games/street/Fixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Shape {
 
 }  // namespace
 
-TEST_F(StrazzoTest, EveryMelodyKeepsItsCountLengthAndRange) {
+TEST_F(StreetTest, EveryMelodyKeepsItsCountLengthAndRange) {
   frmStrazzo& w = Open();
   const std::array<Shape, 12> shapes = {{{20, 32, 48, 67},
                                          {22, 26, 45, 69},
@@ -64,7 +64,7 @@ TEST_F(StrazzoTest, EveryMelodyKeepsItsCountLengthAndRange) {
   }
 }
 
-TEST_F(StrazzoTest, TheTargetEggPlaysTheBuiltInMelodyOfThePitchToItsLastTick) {
+TEST_F(StreetTest, TheTargetEggPlaysTheBuiltInMelodyOfThePitchToItsLastTick) {
   struct {
     int pitch;
     std::set<int> tickZero;
@@ -98,7 +98,7 @@ TEST_F(StrazzoTest, TheTargetEggPlaysTheBuiltInMelodyOfThePitchToItsLastTick) {
   }
 }
 
-TEST_F(StrazzoTest, MelodyFilesReplaceTheirPitchAndUnusablePathsAreReset) {
+TEST_F(StreetTest, MelodyFilesReplaceTheirPitchAndUnusablePathsAreReset) {
   const std::string dir = prefs.path();
   const std::string good = dir + "/c-target.mid";
   // A Standard MIDI file of one note.
@@ -141,7 +141,7 @@ TEST_F(StrazzoTest, MelodyFilesReplaceTheirPitchAndUnusablePathsAreReset) {
   EXPECT_EQ(text.find("gone.wav"), std::string::npos);
 }
 
-TEST_F(StrazzoTest, AMelodyFileThatWentAwayLeavesTheTargetSilentButHeard) {
+TEST_F(StreetTest, AMelodyFileThatWentAwayLeavesTheTargetSilentButHeard) {
   const std::string path = prefs.path() + "/later-gone.wav";
   std::ofstream(path) << "RIFF";
   modVars::sStzTriggers = {};

@@ -7,11 +7,11 @@
 #include "games/interval/frmHarmonicGame.h"
 #include "launcher/Links.h"
 #include "launcher/dlgInstrumentSelect.h"
-#include "tests/games/street/StrazzoTest.h"
+#include "tests/games/street/Fixture.h"
 
 using platform::MsgIcon;
 
-TEST_F(StrazzoTest, TheMenuBarIsOneObjectThatKeepsItsMarksAcrossOpenings) {
+TEST_F(StreetTest, TheMenuBarIsOneObjectThatKeepsItsMarksAcrossOpenings) {
   frmStrazzo& w = Open();
   platform::MenuBar* bar = w.GetMenuBar();
   ASSERT_NE(bar, nullptr);
@@ -57,7 +57,7 @@ TEST_F(StrazzoTest, TheMenuBarIsOneObjectThatKeepsItsMarksAcrossOpenings) {
   EXPECT_FALSE(again.mnuStzPitchRand->Checked());
 }
 
-TEST_F(StrazzoTest, RefusedCommandsSayWhyAndChangeNothing) {
+TEST_F(StreetTest, RefusedCommandsSayWhyAndChangeNothing) {
   frmStrazzo& w = Open();
   struct {
     platform::MenuItem* item;
@@ -88,7 +88,7 @@ TEST_F(StrazzoTest, RefusedCommandsSayWhyAndChangeNothing) {
   EXPECT_FALSE(w.mnuStzPitchRand->Checked());
 }
 
-TEST_F(StrazzoTest, EndGameAsksThenEndsTheGameUnrecordedEvenMidWalk) {
+TEST_F(StreetTest, EndGameAsksThenEndsTheGameUnrecordedEvenMidWalk) {
   frmStrazzo& w = Open();
   StartGame(w);
   Go(w, 3);
@@ -110,7 +110,7 @@ TEST_F(StrazzoTest, EndGameAsksThenEndsTheGameUnrecordedEvenMidWalk) {
   EXPECT_EQ(w.lblMessages->Text(), "Click GO\nto start!");
 }
 
-TEST_F(StrazzoTest, OptionsSetAnimationSpeedAndInstrumentAndSaveAsTheyShould) {
+TEST_F(StreetTest, OptionsSetAnimationSpeedAndInstrumentAndSaveAsTheyShould) {
   frmStrazzo& w = Open();
   modInputOutput::IOPrefs(true);
   const auto saved = prefs.read("TQLPrefs6");
@@ -156,7 +156,7 @@ TEST_F(StrazzoTest, OptionsSetAnimationSpeedAndInstrumentAndSaveAsTheyShould) {
   EXPECT_FALSE(w.mnuStzInst[2]->Checked());
 }
 
-TEST_F(StrazzoTest, QuitToAnotherGameAndTheHelpItemsReachTheirTargets) {
+TEST_F(StreetTest, QuitToAnotherGameAndTheHelpItemsReachTheirTargets) {
   frmStrazzo& w = Open();
   tqtest::URLRecorder urls;
   tqtest::ChooseMenu(*w.mnuStzInstrux);
@@ -176,7 +176,7 @@ TEST_F(StrazzoTest, QuitToAnotherGameAndTheHelpItemsReachTheirTargets) {
   EXPECT_EQ(modVars::iStzSpeed, 1);
 }
 
-TEST_F(StrazzoTest, QuitAsksOnlyDuringAGame) {
+TEST_F(StreetTest, QuitAsksOnlyDuringAGame) {
   frmStrazzo& w = Open();
   StartGame(w);
   messages.Answer(platform::mb::Cancel);

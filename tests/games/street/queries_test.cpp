@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "tests/games/street/StrazzoTest.h"
+#include "tests/games/street/Fixture.h"
 
-TEST_F(StrazzoTest, TheLadderHoldsItsNamesAndMarksOnceEveryOpening) {
+TEST_F(StreetTest, TheLadderHoldsItsNamesAndMarksOnceEveryOpening) {
   for (int opening = 0; opening < 2; ++opening) {
     frmStrazzo& w = Open();
     ASSERT_EQ(w.sSdQryNames.size(), 536u);
@@ -100,7 +100,7 @@ TEST_F(StrazzoTest, TheLadderHoldsItsNamesAndMarksOnceEveryOpening) {
   }
 }
 
-TEST_F(StrazzoTest, TheWordsOfAQueryGiveItsOrderPositionTypeAndStructure) {
+TEST_F(StreetTest, TheWordsOfAQueryGiveItsOrderPositionTypeAndStructure) {
   frmStrazzo& w = Open();
   auto index = [&w](const std::string& name) {
     for (std::size_t i = 0; i < w.sSdQryNames.size(); ++i)
@@ -138,7 +138,7 @@ TEST_F(StrazzoTest, TheWordsOfAQueryGiveItsOrderPositionTypeAndStructure) {
   EXPECT_TRUE(w.IsProg(535));
 }
 
-TEST_F(StrazzoTest, ChordParseReadsRootsFlatsAndMinorsAndPlacesTheTonic) {
+TEST_F(StreetTest, ChordParseReadsRootsFlatsAndMinorsAndPlacesTheTonic) {
   frmStrazzo& w = Open();
   using Rows = std::vector<std::array<int, 3>>;
   struct {

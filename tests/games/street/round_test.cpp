@@ -4,9 +4,9 @@
 
 #include "core/modInputOutput.h"
 #include "launcher/frmMain.h"
-#include "tests/games/street/StrazzoTest.h"
+#include "tests/games/street/Fixture.h"
 
-TEST_F(StrazzoTest, TheLaunchersPKeyOpensTheWindowIdleOnTheFirstRoad) {
+TEST_F(StreetTest, TheLaunchersPKeyOpensTheWindowIdleOnTheFirstRoad) {
   frmMain& launcher = platform::Implicit<frmMain>::Get();
   Type(launcher, "p");
   ASSERT_TRUE(platform::Implicit<frmStrazzo>::Exists());
@@ -43,7 +43,7 @@ TEST_F(StrazzoTest, TheLaunchersPKeyOpensTheWindowIdleOnTheFirstRoad) {
   EXPECT_EQ(messages.count(), 0u);
 }
 
-TEST_F(StrazzoTest, TheStoredLevelIsBroughtIntoTheRangeOfThePitch) {
+TEST_F(StreetTest, TheStoredLevelIsBroughtIntoTheRangeOfThePitch) {
   struct {
     int highest, stored, opened;
   } cases[] = {{7, 12, 7}, {7, 3, 3}, {7, 0, 1}, {0, 5, 1}};
@@ -61,7 +61,7 @@ TEST_F(StrazzoTest, TheStoredLevelIsBroughtIntoTheRangeOfThePitch) {
   }
 }
 
-TEST_F(StrazzoTest, GoStartsAGameThatWaitsForTheTargetThenForEveryEgg) {
+TEST_F(StreetTest, GoStartsAGameThatWaitsForTheTargetThenForEveryEgg) {
   frmStrazzo& w = Open();
   tqtest::Click(*w.cnvGo);
   ASSERT_TRUE(w.bStzGameOn);
@@ -98,7 +98,7 @@ TEST_F(StrazzoTest, GoStartsAGameThatWaitsForTheTargetThenForEveryEgg) {
   EXPECT_EQ(w.iTriesLeft, 9);
 }
 
-TEST_F(StrazzoTest, EggPopAlwaysDrawsATargetAndFiveAsOftenAsTwoCounts) {
+TEST_F(StreetTest, EggPopAlwaysDrawsATargetAndFiveAsOftenAsTwoCounts) {
   frmStrazzo& w = Open();
   std::array<int, 6> counts{};
   for (int k = 0; k < 1200; ++k) {
@@ -114,7 +114,7 @@ TEST_F(StrazzoTest, EggPopAlwaysDrawsATargetAndFiveAsOftenAsTwoCounts) {
 
 // The score of GOs for one chick at level 1 and where it walks, with the statistics of the
 // first GO of each round only.
-TEST_F(StrazzoTest, GosWalkTheChickToTheLaneOfTheNumberRightAndScoreTheLanesGained) {
+TEST_F(StreetTest, GosWalkTheChickToTheLaneOfTheNumberRightAndScoreTheLanesGained) {
   frmStrazzo& w = Open();
   StartGame(w);
   struct {
@@ -149,7 +149,7 @@ TEST_F(StrazzoTest, GosWalkTheChickToTheLaneOfTheNumberRightAndScoreTheLanesGain
   EXPECT_EQ(w.lblMessages->Text(), "Click the eggs to hear their sounds.");
 }
 
-TEST_F(StrazzoTest, TheWalkTakesThreeTicksToTheFirstLaneAndFourForEachMore) {
+TEST_F(StreetTest, TheWalkTakesThreeTicksToTheFirstLaneAndFourForEachMore) {
   frmStrazzo& w = Open();
   StartGame(w);
   Go(w, 2);
@@ -179,7 +179,7 @@ TEST_F(StrazzoTest, TheWalkTakesThreeTicksToTheFirstLaneAndFourForEachMore) {
   EXPECT_TRUE(w.cnvWalk[0]->Visible());
 }
 
-TEST_F(StrazzoTest, ASixChickGameWonWithAnimationOffRaisesTheLevelAndSavesEverything) {
+TEST_F(StreetTest, ASixChickGameWonWithAnimationOffRaisesTheLevelAndSavesEverything) {
   modVars::bStzAnimOff = true;
   frmStrazzo& w = Open();
   StartGame(w);
@@ -206,7 +206,7 @@ TEST_F(StrazzoTest, ASixChickGameWonWithAnimationOffRaisesTheLevelAndSavesEveryt
   for (auto* egg : w.cnvEggBut) EXPECT_TRUE(Shows(egg, "imgEggOff"));
 }
 
-TEST_F(StrazzoTest, TenGosWithoutAMoveLoseTheGameAndAScoreOfZeroEntersNoTable) {
+TEST_F(StreetTest, TenGosWithoutAMoveLoseTheGameAndAScoreOfZeroEntersNoTable) {
   frmStrazzo& w = Open();
   StartGame(w);
   for (int go = 0; go < 10; ++go) {
@@ -219,7 +219,7 @@ TEST_F(StrazzoTest, TenGosWithoutAMoveLoseTheGameAndAScoreOfZeroEntersNoTable) {
   EXPECT_EQ(prefs.read("TQLStrazzoStats").size(), 24u);
 }
 
-TEST_F(StrazzoTest, ALostGameStillRaisesTheLevelOnceTwentyFourChicksCrossed) {
+TEST_F(StreetTest, ALostGameStillRaisesTheLevelOnceTwentyFourChicksCrossed) {
   modScores::iStzChix[0] = 23;
   modScores::iStzLevels[0] = 3;
   modInputOutput::IOPitchScores(true);
@@ -240,7 +240,7 @@ TEST_F(StrazzoTest, ALostGameStillRaisesTheLevelOnceTwentyFourChicksCrossed) {
   EXPECT_EQ(modScores::dStzTop[0][0][2], 4);  // the level after the level-up
 }
 
-TEST_F(StrazzoTest, TheTopTenTakesOnlyScoresAboveItsTenthRow) {
+TEST_F(StreetTest, TheTopTenTakesOnlyScoresAboveItsTenthRow) {
   frmStrazzo& w = Open();
   auto& table = modScores::dStzTop[0];
   for (std::size_t i = 0; i < 10; ++i) table[i] = {1.0, static_cast<double>(100 - 5 * i), 1};
@@ -263,7 +263,7 @@ TEST_F(StrazzoTest, TheTopTenTakesOnlyScoresAboveItsTenthRow) {
   EXPECT_EQ(table[0][1], 200);
 }
 
-TEST_F(StrazzoTest, RandomPitchesDrawFromPlayedPitchesAndRaiseEveryPitchDue) {
+TEST_F(StreetTest, RandomPitchesDrawFromPlayedPitchesAndRaiseEveryPitchDue) {
   modScores::iStzLevels = {};
   modScores::iStzLevels[0] = 1;
   modScores::iStzLevels[7] = 5;

@@ -11,9 +11,9 @@
 #include "games/street/dlgStrazzoScores.h"
 #include "games/street/dlgStrazzoStats.h"
 #include "platform/base/Date.h"
-#include "tests/games/street/StrazzoTest.h"
+#include "tests/games/street/Fixture.h"
 
-TEST_F(StrazzoTest, GrabsWhenAsked) {
+TEST_F(StreetTest, GrabsWhenAsked) {
   const char* dir = std::getenv("TQ_SHOTS_DIR");
   if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
   const std::string d = dir;

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "tests/games/street/StrazzoTest.h"
+#include "tests/games/street/Fixture.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ Rows Structure(const frmStrazzo& w, const std::string& name) {
 
 }  // namespace
 
-TEST_F(StrazzoTest, ChordStructuresPutTheNamedToneOnTheReference) {
+TEST_F(StreetTest, ChordStructuresPutTheNamedToneOnTheReference) {
   frmStrazzo& w = Open();
   struct {
     const char* name;
@@ -51,7 +51,7 @@ TEST_F(StrazzoTest, ChordStructuresPutTheNamedToneOnTheReference) {
   for (const auto& c : cases) EXPECT_EQ(Structure(w, c.name), c.rows) << c.name;
 }
 
-TEST_F(StrazzoTest, FiguresKeepTheirShapesWhateverTonesAreDrawn) {
+TEST_F(StreetTest, FiguresKeepTheirShapesWhateverTonesAreDrawn) {
   frmStrazzo& w = Open();
   const Rows four = Structure(w, "random four, top");
   ASSERT_EQ(four.size(), 5u);
@@ -97,7 +97,7 @@ TEST_F(StrazzoTest, FiguresKeepTheirShapesWhateverTonesAreDrawn) {
   EXPECT_TRUE(seen);
 }
 
-TEST_F(StrazzoTest, ProgressionsHaveThreeRowsAChordAndStartAtTickZero) {
+TEST_F(StreetTest, ProgressionsHaveThreeRowsAChordAndStartAtTickZero) {
   frmStrazzo& w = Open();
   const Rows harm = Structure(w, "intro, harm, rut, progression, 5");
   ASSERT_EQ(harm.size(), 6u);
@@ -127,7 +127,7 @@ TEST_F(StrazzoTest, ProgressionsHaveThreeRowsAChordAndStartAtTickZero) {
   EXPECT_EQ(w.iSdQryStructures.front().size(), 18u);  // the longest: five chords and the tonic
 }
 
-TEST_F(StrazzoTest, EggSoundsCarryThePitchOrKeepClearOfIt) {
+TEST_F(StreetTest, EggSoundsCarryThePitchOrKeepClearOfIt) {
   frmStrazzo& w = Open();
   struct {
     int pitch;
@@ -181,7 +181,7 @@ TEST_F(StrazzoTest, EggSoundsCarryThePitchOrKeepClearOfIt) {
   }
 }
 
-TEST_F(StrazzoTest, TheLevelChoosesTheQueriesAndFromTheHundredthTheOctaves) {
+TEST_F(StreetTest, TheLevelChoosesTheQueriesAndFromTheHundredthTheOctaves) {
   frmStrazzo& w = Open();
   struct {
     int level, lo, hi;
@@ -214,7 +214,7 @@ TEST_F(StrazzoTest, TheLevelChoosesTheQueriesAndFromTheHundredthTheOctaves) {
   }
 }
 
-TEST_F(StrazzoTest, TheSequencerPlaysATwoBeatToneForFourTicksAtEachSpeed) {
+TEST_F(StreetTest, TheSequencerPlaysATwoBeatToneForFourTicksAtEachSpeed) {
   frmStrazzo& w = Open();
   const std::pair<int, int> speeds[] = {{0, 500}, {1, 800}, {2, 360}};
   for (const auto& [speed, ms] : speeds) {
@@ -242,7 +242,7 @@ TEST_F(StrazzoTest, TheSequencerPlaysATwoBeatToneForFourTicksAtEachSpeed) {
   }
 }
 
-TEST_F(StrazzoTest, ANoteLongerThanItsSoundEndsInTheNextAndAListWithoutEndStillStops) {
+TEST_F(StreetTest, ANoteLongerThanItsSoundEndsInTheNextAndAListWithoutEndStillStops) {
   frmStrazzo& w = Open();
   // The paired figure's second pair outlasts its end row by a beat.
   w.iTonePlayEgg[0] = {};
@@ -266,7 +266,7 @@ TEST_F(StrazzoTest, ANoteLongerThanItsSoundEndsInTheNextAndAListWithoutEndStillS
   EXPECT_TRUE(sink.Sounding(w.notStrazzo.Id()).empty());
 }
 
-TEST_F(StrazzoTest, MoreNotesAtOnceThanSlotsStillLeaveNothingSoundingAtTheEnd) {
+TEST_F(StreetTest, MoreNotesAtOnceThanSlotsStillLeaveNothingSoundingAtTheEnd) {
   frmStrazzo& w = Open();
   w.iTonePlayEgg[0] = {};
   for (int k = 0; k < 31; ++k) w.iTonePlayEgg[0][static_cast<std::size_t>(k)] = {40 + k, 0, 4, 100};
@@ -281,7 +281,7 @@ TEST_F(StrazzoTest, MoreNotesAtOnceThanSlotsStillLeaveNothingSoundingAtTheEnd) {
   for (const auto& slot : w.iPlayingTones) EXPECT_EQ(slot[0], 0);
 }
 
-TEST_F(StrazzoTest, RandomInstrumentsDrawOneForEverySound) {
+TEST_F(StreetTest, RandomInstrumentsDrawOneForEverySound) {
   modVars::bStzInstRand = true;
   modVars::iRandomInstruments = {1, 25, 41, 57};
   frmStrazzo& w = Open();
@@ -299,7 +299,7 @@ TEST_F(StrazzoTest, RandomInstrumentsDrawOneForEverySound) {
   EXPECT_EQ(used, (std::set<int>{1, 25, 41, 57}));
 }
 
-TEST_F(StrazzoTest, ANonTargetEggWhoseQueryCoversEveryPitchClassGetsASingleToneClearOfIt) {
+TEST_F(StreetTest, ANonTargetEggWhoseQueryCoversEveryPitchClassGetsASingleToneClearOfIt) {
   frmStrazzo& w = Open();
   auto& rows = w.iSdQryStructures[312];
   for (std::size_t k = 0; k < 12; ++k) rows[k] = {static_cast<int>(k), 0, 4};

@@ -1,0 +1,38 @@
+#include "games/chordstats/Pictures.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/PictureFamilies.h"
+#include "platform/ui/Picture.h"
+
+namespace chordstats::pictures {
+
+namespace {
+
+// The statistics arrows are the push arrows of the other windows, with a pressed state.
+std::string ArrowSvg(const std::string& name) {
+  const std::string rest = name.substr(std::string("imgCArrow").size());  // "LtUp" ...
+  const std::string base = rest.rfind("Lt", 0) == 0 ? "imgArrowPushLeft" : "imgArrowPushRight";
+  return PictureFamilies::Picture(base + rest.substr(2)).value_or(std::string());
+}
+
+}  // namespace
+
+void Register() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  PictureFamilies::Register();
+  std::vector<std::string> arrows;
+  for (const char* side : {"Lt", "Rt"})
+    for (const char* state : {"Off", "Up", "Dn"})
+      arrows.push_back(std::string("imgCArrow") + side + state);
+  platform::RegisterPictureFamily({"statistics arrows", arrows, ArrowSvg});
+}
+
+std::string ChordTile(int chord) {
+  return PictureFamilies::ChordTileName(std::clamp(chord, 0, 74));
+}
+
+}  // namespace chordstats::pictures

@@ -1,0 +1,197 @@
+// The stream's sound: the note tick, four ticks a chord, block or broken in its note order;
+// the stream slot after slot, the preview of one box, and the speed of the tick.
+#include <algorithm>
+
+#include "core/modInputOutput.h"
+#include "core/modVars.h"
+#include "games/stream/Timing.h"
+#include "games/stream/frmPlimmer.h"
+
+namespace {
+
+constexpr int kSoftVelocity = static_cast<int>(127 * 0.8);  // the notes after a chord's first
+
+}  // namespace
+
+void frmPlimmer::StreamActivate() {
+  if (tmrLose->Mode() != platform::Timer::Off) return;
+  const bool wasOn = bStreamOn;
+  StopOne();
+  iStreamCycle = -1;
+  iOneCycle = 0;
+  // Box 0 becomes current without a switch, so an entry half typed elsewhere is resolved
+  // here; its count of typed notes would otherwise go on in box 0, at a place past its start.
+  AbandonEntry();
+  iTypeCycle = 0;
+  ClearDotBuffer();
+  iCurrentBox = 0;
+  // The box tools act on the current box: left over another box, zap would empty box 0.
+  if (!bLaunch) PlaceBoxTools(0);
+  if (wasOn) {
+    bStreamOn = false;
+    tmrNote->SetMode(platform::Timer::Off);
+    BoxLighter(-1, false);
+    lblStream->SetText("Play");
+  } else {
+    lblStream->SetText("Stop");
+    if (!bGameActive) {
+      GameCancel();
+      MakeStream();
+      iCurrentBox = 0;
+      BoxLighter(0, true);
+      bGameActive = true;
+      bGaveUp = false;
+      lblMessages->SetText("Put the matching chords in the boxes.");
+      iLoseCycle = 0;
+      for (auto* r : recLoser) r->SetVisible(false);
+      for (auto* b : lblBlort) b->SetVisible(false);
+    } else if (!bLaunch) {
+      // Played again, the answers go to box 0 once more: it, not the box last framed, is marked.
+      BoxLighter(-1, false);
+      BoxLighter(0, true);
+    }
+    bStreamOn = true;
+    PlayOne();
+  }
+  SetArrowImg();
+}
+
+bool frmPlimmer::StreamNext() {
+  StopOne();
+  const int n = iStreamCycle + 1;
+  if (n > iTotalBoxes) {
+    iStreamCycle = -1;
+    bStreamOn = false;
+    lblStream->SetText("Play");
+    BoxesAreDun();
+    if (bLaunch) GameWin();
+    return false;
+  }
+  iStreamCycle = n;
+  iOnePlaying = iStreamChords[static_cast<std::size_t>(n)];
+  iOneCycle = 0;
+  return true;
+}
+
+void frmPlimmer::PlayRow(const Row& notes, int velocity) {
+  for (std::size_t j = 0; j < 4; ++j)
+    if (notes[j] > 20) notNotes.PlayNote(notes[j], velocity);
+}
+
+void frmPlimmer::PlayOne() {
+  if (bStreamOn && (iOneCycle == 0 || iOneCycle == 4)) {
+    if (!StreamNext()) {
+      tmrNote->SetMode(platform::Timer::Off);
+      return;
+    }
+  }
+  const int s = iStreamCycle, t = iOneCycle;
+  const int chord = iOnePlaying[4], kind = iOnePlaying[5];
+  if (bStreamOn && t == 0) BoxDrop(s, false);
+  const int v = t > 3 ? 0 : t > 0 ? kSoftVelocity : iVolume;
+
+  bool sounded = false;  // a note of a broken chord started on this tick
+  if (kind == 1) {
+    if (t == 0 || t == 4) {
+      Row tones{};
+      for (int j = 0; j < 4; ++j) tones[static_cast<std::size_t>(j)] = ToneOf(chord, j);
+      PlayRow(tones, v);
+    }
+  } else {
+    auto noteOf = [&](int j) {
+      if (j < 0 || j > 3) return 0;
+      const int x = iOnePlaying[static_cast<std::size_t>(j)];
+      if (kind < -1) return x >= 20 ? x : 0;
+      return x >= 0 && x <= 3 ? ToneOf(chord, x) : 0;
+    };
+    // Each tick ends the note before; a three-note chord holds its third note over the
+    // fourth tick, and the closing tick of a preview ends that one.
+    if (t > 0) {
+      int ending = t - 1;
+      if (noteOf(3) == 0 && t >= 3) ending = t == 3 ? -1 : 2;
+      const int prev = noteOf(ending);
+      if (prev > 20) notNotes.PlayNote(prev, 0);
+    }
+    const int note = noteOf(t);
+    if (note > 20) {
+      notNotes.PlayNote(note, v);
+      sounded = t <= 3;
+    }
+  }
+
+  if (bLaunch && s >= 0) {
+    const bool differs = (kind == 1 ? t == 0 : sounded) && LaunchDiffers(s, t);
+    PlimMove();
+    if (differs) {
+      StopOne();
+      bStreamOn = false;
+      lblStream->SetText("Play");
+      GameLose();
+      return;
+    }
+  }
+
+  iOneCycle = t + 1;
+  if (t > 3) {
+    iOneCycle = 0;
+    lblStream->SetText("Play");
+    if (!bStreamOn) {
+      tmrNote->SetMode(platform::Timer::Off);
+      return;
+    }
+  }
+  tmrNote->SetMode(platform::Timer::Multiple);
+}
+
+bool frmPlimmer::LaunchDiffers(int s, int t) const {
+  const Row& stream = iStreamChords[static_cast<std::size_t>(s)];
+  const Row& box = iBoxChords[static_cast<std::size_t>(s)];
+  // An empty box is no answer, whatever its chord column still holds from before.
+  if (box[5] == 0) return true;
+  // A block chord is heard as its notes: a row that spells the stream chord's notes otherwise
+  // sounds the same and passes.
+  if (stream[5] == 1) return !SameNotes(box[4], stream[4]);
+  const int want = ToneOf(stream[4], stream[static_cast<std::size_t>(t)]);
+  const int x = box[static_cast<std::size_t>(t)];
+  // A step the box has no tone for (a three-note chord for a four-note one) is a difference.
+  const int got = box[5] < -1 ? x : (x >= 0 && x <= 3 ? ToneOf(box[4], x) : -1);
+  return got != want;
+}
+
+bool frmPlimmer::SameNotes(int a, int b) {
+  std::array<int, 4> x{}, y{};
+  for (int j = 0; j < 4; ++j) {
+    x[static_cast<std::size_t>(j)] = ToneOf(a, j);
+    y[static_cast<std::size_t>(j)] = ToneOf(b, j);
+  }
+  std::sort(x.begin(), x.end());
+  std::sort(y.begin(), y.end());
+  return x == y;
+}
+
+void frmPlimmer::StopOne() {
+  tmrNote->SetMode(platform::Timer::Off);
+  if (tmrLoseEnd->Mode() != platform::Timer::Off) LoseSoundEnd();
+  // A box being typed still names its old chord but sounds the typed notes.
+  const bool typed = iOnePlaying[4] < 0 || iOnePlaying[5] < -1;
+  for (int j = 0; j < 4; ++j) {
+    const int n = typed ? iOnePlaying[static_cast<std::size_t>(j)] : ToneOf(iOnePlaying[4], j);
+    if (n > 20) notNotes.PlayNote(n, 0);
+  }
+  if (iStreamCycle >= 0) BoxDrop(iStreamCycle, true);
+}
+
+void frmPlimmer::PlayCur() {
+  if (bStreamOn) return;
+  if (iCurrentBox < 0 || iCurrentBox > iTotalBoxes) return;
+  StopOne();
+  iOnePlaying = iBoxChords[static_cast<std::size_t>(iCurrentBox)];
+  PlayOne();
+}
+
+void frmPlimmer::PlimSpeed(int speed) {
+  tmrNote->SetPeriod(stream::timing::NoteMs(speed));
+  for (int i = 0; i < 3; ++i) mnuPlimSpeed[static_cast<std::size_t>(i)]->SetChecked(i == speed);
+  modVars::iPlimSpeed = speed;
+  modInputOutput::IOPrefs(true);
+}
