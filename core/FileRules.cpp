@@ -93,4 +93,9 @@ int WholeInt(double v) {
   return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
 }
 
+std::int64_t WholeRecordsEnd(std::int64_t length, std::int64_t recordBytes) {
+  if (length <= 0 || recordBytes <= 0) return 0;
+  return length - length % recordBytes;
+}
+
 }  // namespace FileRules
