@@ -159,7 +159,9 @@ void frmStrazzo::BuildQrySounds() {
         rows[N][1] = t >= 5 ? rows[N - 1][1] + rows[N - 1][2] : count * step;
         break;
       default:
-        rows[N][1] = 2 * beat;
+        // The second pair enters a beat after the first and sounds its two beats: the
+        // figure ends with it, not while it still sounds.
+        rows[N][1] = 3 * beat;
         break;
     }
   }

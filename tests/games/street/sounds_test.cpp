@@ -68,7 +68,7 @@ TEST_F(StrazzoTest, FiguresKeepTheirShapesWhateverTonesAreDrawn) {
   ASSERT_EQ(paired.size(), 5u);
   for (std::size_t j = 0; j < 4; ++j) EXPECT_EQ(paired[j][1], j < 2 ? 0 : 2);
   for (std::size_t j = 0; j < 4; ++j) EXPECT_EQ(paired[j][2], 4);
-  EXPECT_EQ(paired[4][1], 4);
+  EXPECT_EQ(paired[4][1], 6);  // the figure ends with its second pair
   // Every random interval figure: three pairs of its size, one pair broken.
   const std::set<std::vector<int>> starts = {
       {0, 2, 4, 4, 8, 8}, {0, 0, 4, 6, 8, 8}, {0, 0, 4, 4, 8, 10}};
@@ -242,9 +242,29 @@ TEST_F(StrazzoTest, TheSequencerPlaysATwoBeatToneForFourTicksAtEachSpeed) {
   }
 }
 
-TEST_F(StrazzoTest, ANoteLongerThanItsSoundEndsInTheNextAndAListWithoutEndStillStops) {
+// Every query of the ladder, target or not, every figure kind among them: when the sequencer
+// stops, no note of the sound is left on.
+TEST_F(StrazzoTest, EveryQuerySoundEndsAllItsNotesByTheTimeTheSequencerStops) {
   frmStrazzo& w = Open();
-  // The paired figure's second pair outlasts its end row by a beat.
+  modVars::iStzCurrentPitch = 3;
+  for (int i = 0; i < static_cast<int>(w.sSdQryNames.size()); ++i) {
+    for (bool target : {true, false}) {
+      w.EggClear();
+      w.EggSdFill(target, 0, i);
+      w.PlaySdLoader(0, false);
+      w.PlayTones();
+      clock.RunUntilIdle();
+      ASSERT_FALSE(w.AnyTimersOn());
+      EXPECT_TRUE(sink.Sounding(w.notStrazzo.Id()).empty())
+          << w.sSdQryNames[static_cast<std::size_t>(i)] << (target ? " (target)" : "");
+      sink.Clear();
+    }
+  }
+}
+
+TEST_F(StrazzoTest, ANoteLongerThanItsSoundEndsWithItAndAListWithoutEndStillStops) {
+  frmStrazzo& w = Open();
+  // A note that would outlast its list's end row by a beat stops with the sound.
   w.iTonePlayEgg[0] = {};
   w.iTonePlayEgg[0][0] = {60, 0, 4, 100};
   w.iTonePlayEgg[0][1] = {64, 2, 4, 100};
@@ -256,7 +276,8 @@ TEST_F(StrazzoTest, ANoteLongerThanItsSoundEndsInTheNextAndAListWithoutEndStillS
   w.PlayTones();
   clock.Advance(500);
   EXPECT_FALSE(w.AnyTimersOn());
-  EXPECT_EQ(sink.Sounding(w.notStrazzo.Id()), (std::set<int>{64}));
+  EXPECT_TRUE(sink.Sounding(w.notStrazzo.Id()).empty());
+  EXPECT_EQ(sink.NotesOf(w.notStrazzo.Id()).back().timeMs, clock.Now());
   w.PlaySdLoader(1, false);
   w.PlayTones();
   clock.Advance(250);
