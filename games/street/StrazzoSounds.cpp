@@ -175,8 +175,9 @@ int frmStrazzo::EggQuery() {
   const int Q = static_cast<int>(sSdQryNames.size()) - 1;
   int L = modVars::iStzCurrentLevel;
   bool capped = false;
-  if (L > Q) {
-    L = Q;
+  // Level Q + 1 is the level of the last query (index Q), so the cap keeps it within reach.
+  if (L > Q + 1) {
+    L = Q + 1;
     capped = true;
   }
   int q = 1;

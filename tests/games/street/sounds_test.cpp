@@ -185,7 +185,7 @@ TEST_F(StrazzoTest, TheLevelChoosesTheQueriesAndFromTheHundredthTheOctaves) {
   frmStrazzo& w = Open();
   struct {
     int level, lo, hi;
-  } cases[] = {{1, 0, 0}, {3, 0, 2}, {40, 0, 39}, {100, 0, 99}, {9999, 0, 534}};
+  } cases[] = {{1, 0, 0}, {3, 0, 2}, {40, 0, 39}, {100, 0, 99}, {535, 0, 534}, {536, 0, 535}};
   for (const auto& c : cases) {
     modVars::iStzCurrentLevel = c.level;
     std::set<int> seen;
@@ -195,10 +195,16 @@ TEST_F(StrazzoTest, TheLevelChoosesTheQueriesAndFromTheHundredthTheOctaves) {
       EXPECT_LE(i, c.hi);
       seen.insert(i);
     }
-    if (c.level >= 4 && c.level < 1000) {
+    if (c.level >= 4) {
       EXPECT_TRUE(seen.count(c.level - 1)) << c.level;
     }
   }
+  // Beyond the ladder every query is drawn alike, the last one too.
+  modVars::iStzCurrentLevel = 9999;
+  std::array<int, 536> drawn{};
+  for (int k = 0; k < 536 * 20; ++k) drawn[static_cast<std::size_t>(w.EggQuery())] += 1;
+  EXPECT_GT(drawn[535], 0);
+  EXPECT_GT(drawn[0], 0);
   // Octaves: the first pass of the ladder sounds round middle C; from its second pass (50)
   // the tone may go an octave down or up.
   modVars::iStzCurrentPitch = 0;
