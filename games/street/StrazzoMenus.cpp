@@ -128,6 +128,12 @@ void frmStrazzo::_mnuStzLvl_Action() {
 }
 
 void frmStrazzo::_mnuStzPitchRand_Action() {
+  // A game keeps the rules it started with: its pitch, its table and its level rise.
+  if (bStzGameOn) {
+    platform::MsgBox("Please finish your game before changing Random Pitches.");
+    mnuStzPitchRand->SetChecked(modVars::bStzPitchRand);
+    return;
+  }
   bool bNew = !modVars::bStzPitchRand;
   if (modScores::iStzLevels[0] < iStzLvlRelease) {
     platform::MsgBox("You are currently playing with only one pitch.",

@@ -187,3 +187,29 @@ TEST_F(StrazzoTest, QuitAsksOnlyDuringAGame) {
   tqtest::TypeShortcut(w, "Cmd+Q");
   EXPECT_EQ(quits, 1);
 }
+
+// A game keeps its rules: Random Pitches is refused while one is on, either way, and takes
+// its turn once the game is over.
+TEST_F(StrazzoTest, RandomPitchesCannotBeSwitchedDuringAGame) {
+  modScores::iStzLevels[0] = 99;
+  modInputOutput::IOPitchScores(true);
+  frmStrazzo& w = Open();
+  StartGame(w);
+  for (bool on : {false, true}) {
+    messages.clear();
+    tqtest::ChooseMenu(*w.mnuStzPitchRand);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, "Please finish your game before changing Random Pitches.");
+    EXPECT_EQ(messages.last().icon, MsgIcon::None);
+    EXPECT_EQ(messages.last().title, "");
+    EXPECT_EQ(modVars::bStzPitchRand, on);
+    EXPECT_EQ(w.mnuStzPitchRand->Checked(), on);
+    EXPECT_TRUE(w.bStzGameOn);
+    messages.Answer(platform::mb::OK);
+    tqtest::ChooseMenu(*w.mnuStzGameEnd);
+    tqtest::ChooseMenu(*w.mnuStzPitchRand);  // no game: it switches
+    EXPECT_EQ(modVars::bStzPitchRand, !on);
+    EXPECT_EQ(w.mnuStzPitchRand->Checked(), !on);
+    StartGame(w);
+  }
+}
