@@ -213,3 +213,33 @@ TEST_F(StrazzoTest, RandomPitchesCannotBeSwitchedDuringAGame) {
     StartGame(w);
   }
 }
+
+// The chicks an abandoned game took across are taken back: the next finished game neither
+// saves them nor counts them toward the level.
+TEST_F(StrazzoTest, EndGameTakesBackTheCrossingsOfTheGameItEnds) {
+  modScores::iStzChix[0] = 20;
+  modInputOutput::IOPitchScores(true);
+  modVars::bStzAnimOff = true;
+  frmStrazzo& w = Open();
+  StartGame(w);
+  for (int chick = 0; chick < 4; ++chick) {
+    Go(w, 5);
+    Settle(w);
+  }
+  ASSERT_EQ(modScores::iStzChix[0], 24);
+  messages.Answer(platform::mb::OK);
+  tqtest::ChooseMenu(*w.mnuStzGameEnd);
+  EXPECT_EQ(modScores::iStzChix[0], 20);
+  EXPECT_EQ(w.lblSkor[2]->Text(), "20");
+  // A lost game without a crossing: the level stays, and the file holds the 20.
+  StartGame(w);
+  for (int go = 0; go < 10; ++go) {
+    Go(w, 0);
+    Settle(w);
+  }
+  ASSERT_FALSE(w.bStzGameOn);
+  EXPECT_EQ(modVars::iStzCurrentLevel, 1);
+  modScores::iStzChix[0] = 0;
+  modInputOutput::IOPitchScores(false);
+  EXPECT_EQ(modScores::iStzChix[0], 20);
+}
