@@ -47,5 +47,8 @@ constexpr std::int64_t kMaxPitchRecords = 1 << 19;  // 12 MB of file
 // of the file (a write torn by a crash or a full disk) is no record, and the next record is
 // written in its place, on the grid of the records before it.
 std::int64_t WholeRecordsEnd(std::int64_t length, std::int64_t recordBytes);
+// A stored date (seconds) that is a day of the calendar: its short date text reads back as
+// its own day. 0 (no date), NaN and dates far beyond the calendar are not.
+bool CalendarDate(double seconds);
 
 }  // namespace FileRules

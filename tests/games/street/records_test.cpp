@@ -1,12 +1,15 @@
-// The street game's stored records as a damaged file leaves them: a statistics file torn
-// inside a record.
+// The street game's stored records as a damaged file or a damaged value leaves them: a
+// statistics file torn inside a record, dates and roads beyond any range.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "core/modInputOutput.h"
+#include "games/street/dlgStrazzoScores.h"
+#include "games/street/dlgStrazzoStats.h"
 #include "platform/base/Date.h"
 #include "tests/games/street/StrazzoTest.h"
 
@@ -77,4 +80,55 @@ TEST_F(StrazzoTest, AGameIsAppendedAfterTheLastWholeRecordOfATornStatisticsFile)
   prefs.write("TQLStrazzoStats", Bytes(a.begin(), a.begin() + 12));
   EXPECT_FALSE(modInputOutput::IOPitchStats(false));
   EXPECT_EQ(modScores::dStzStats[2][0][0], 0);
+}
+
+// Dates far outside the calendar have texts that read as another day or none: they get no
+// row and no period holds them, and they do not hide the games dated after them.
+TEST_F(StrazzoTest, TheStatisticsDialogGivesDamagedDatesNoRow) {
+  prefs.write("TQLStrazzoStats", Join({Record(0, -1e300, 5, 5, 5), Record(0, Day(3), 1, 0, 4),
+                                       Record(0, 1e300, 5, 5, 5), Record(0, 1e18, 5, 5, 5),
+                                       Record(0, Day(4), 0, 1, 4)}));
+  frmStrazzo& w = Open();
+  tqtest::DialogResponder dialogs;
+  dialogs.NextAs<dlgStrazzoStats>([&](dlgStrazzoStats& d) {
+    ASSERT_EQ(d.lstDait[0]->ListCount(), 2);
+    EXPECT_EQ(d.lstDait[0]->List(0), platform::Date::FromTotalSeconds(Day(3)).ShortDate());
+    EXPECT_EQ(d.lstDait[1]->List(1), platform::Date::FromTotalSeconds(Day(4)).ShortDate());
+    EXPECT_EQ(d.lblGameQty->Text(), "2");
+    EXPECT_EQ(d.lblStat[0]->Text(), "50%");
+    EXPECT_EQ(d.lblStat[2]->Text(), "80%");
+    // A NaN date (only memory can hold one: a load reads it as none) is no day either.
+    modScores::dStzStats[0][1][0] = NAN;
+    d.PitchStatFill();
+    EXPECT_EQ(d.lstDait[0]->ListCount(), 1);
+    EXPECT_EQ(d.lblGameQty->Text(), "1");
+    d.Close();
+  });
+  tqtest::ChooseMenu(*w.mnuStzStats);
+  EXPECT_EQ(dialogs.Shown(), 1);
+}
+
+// Damaged rows of a top ten: no date text for a date beyond the calendar, a road within the
+// levels' range, so that every text stays inside its box.
+TEST_F(StrazzoTest, TheHighScoreDialogKeepsDamagedValuesInRange) {
+  auto& t = modScores::dStzTop[0];
+  t[0] = {1e300, 2147483647.0, 1e300};
+  t[1] = {-1e300, 5000, -1e300};
+  t[2] = {NAN, 4000, 3e9};
+  t[3] = {Day(3), 3000, 7};
+  frmStrazzo& w = Open();
+  tqtest::DialogResponder dialogs;
+  dialogs.NextAs<dlgStrazzoScores>([&](dlgStrazzoScores& d) {
+    const char* roads[] = {"1000000", "0", "1000000", "7"};
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(d.lblDates[i]->Text(),
+                i == 3 ? platform::Date::FromTotalSeconds(Day(3)).ShortDate() : "")
+          << i;
+      EXPECT_EQ(d.lblDistance[i]->Text(), roads[i]) << i;
+    }
+    EXPECT_EQ(d.lblSkor[0]->Text(), "2,147,483,647");
+    tqtest::Click(*d.cnvOK);
+  });
+  tqtest::ChooseMenu(*w.mnuStzScores);
+  EXPECT_EQ(dialogs.Shown(), 1);
 }
