@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/modVars.h"
+#include "platform/base/Date.h"
 #include "platform/base/Files.h"
 #include "platform/base/MessageBox.h"
 
@@ -91,6 +92,18 @@ int WholeInt(double v) {
   constexpr double lo = std::numeric_limits<int>::min();
   constexpr double hi = std::numeric_limits<int>::max();
   return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
+}
+
+std::int64_t WholeRecordsEnd(std::int64_t length, std::int64_t recordBytes) {
+  if (length <= 0 || recordBytes <= 0) return 0;
+  return length - length % recordBytes;
+}
+
+bool CalendarDate(double seconds) {
+  if (seconds == 0 || !std::isfinite(seconds)) return false;
+  const std::string text = platform::Date::FromTotalSeconds(seconds).ShortDate();
+  const auto back = platform::Date::ParseShortDate(text);
+  return back && std::floor(back->TotalSeconds() / 86400.0) == std::floor(seconds / 86400.0);
 }
 
 }  // namespace FileRules

@@ -43,5 +43,12 @@ constexpr int kMaxInstrument = Counts::kInstruments;
 // and a bound on what a huge file can ask of memory (its older records stay in the file).
 constexpr std::int64_t kMaxChordRecords = 1 << 16;  // 80 MB of file
 constexpr std::int64_t kMaxPitchRecords = 1 << 19;  // 12 MB of file
+// Where the whole records of a file of fixed-size records end: a record cut short by the end
+// of the file (a write torn by a crash or a full disk) is no record, and the next record is
+// written in its place, on the grid of the records before it.
+std::int64_t WholeRecordsEnd(std::int64_t length, std::int64_t recordBytes);
+// A stored date (seconds) that is a day of the calendar: its short date text reads back as
+// its own day. 0 (no date), NaN and dates far beyond the calendar are not.
+bool CalendarDate(double seconds);
 
 }  // namespace FileRules

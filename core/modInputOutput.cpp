@@ -156,17 +156,20 @@ bool IOPitchStats(bool bSave) {
   }
   bool result = true;
   Exchange x(*s, bSave);
+  // Only whole records count: a game is appended after the last of them, over a record torn
+  // by a crash or a full disk, and a load stops before such a record.
+  constexpr std::int64_t kRecord = Layouts::kPitchRecordBytes;
+  const std::int64_t end = FileRules::WholeRecordsEnd(s->Length(), kRecord);
   if (bSave) {
-    s->SetPosition(s->Length());
+    s->SetPosition(end);
     Layouts::PitchRecord r{modVars::iStzCurrentPitch, now, modScores::iStzStatShot};
     Layouts::Pitch(x, r);
   } else {
     auto& st = modScores::dStzStats;
     for (auto& p : st) p.assign(1, modScores::StzStatsSlot{});
-    constexpr std::int64_t kRecord = Layouts::kPitchRecordBytes;
-    s->SetPosition(std::max<std::int64_t>(s->Length() / kRecord - FileRules::kMaxPitchRecords, 0) *
+    s->SetPosition(std::max<std::int64_t>(end / kRecord - FileRules::kMaxPitchRecords, 0) *
                    kRecord);
-    if (s->Length() == 0) {
+    if (end == 0) {
       result = false;
     } else {
       // A record goes to the slot after the last dated slot of its pitch class (an undated
@@ -182,7 +185,7 @@ bool IOPitchStats(bool bSave) {
         if (slot >= st[p].size()) st[p].resize(slot + 1, modScores::StzStatsSlot{});
         st[p][slot] = {r.date, double(r.counts[0]), double(r.counts[1]), double(r.counts[2])};
         if (r.date != 0) lastDated[p] = static_cast<std::ptrdiff_t>(slot);
-      } while (!s->EndOfFile());
+      } while (s->Position() < end);
       // All pitch classes share the number of slots.
       std::size_t slots = 1;
       for (const auto& q : st) slots = std::max(slots, q.size());

@@ -59,9 +59,13 @@ void dlgStrazzoScores::Event_Open() {
   const auto& table = modScores::dStzTop[static_cast<std::size_t>(t)];
   for (std::size_t i = 0; i < 10; ++i) {
     const int score = FileRules::WholeInt(table[i][1]);
-    const int road = FileRules::WholeInt(table[i][2]);
+    // A road is a level, in the levels' range of the files, so that it fits its column.
+    const int road = std::clamp(FileRules::WholeInt(table[i][2]), 0, FileRules::kMaxLevel);
     const bool shown = score >= 1;
-    lblDates[i]->SetText(shown ? platform::Date::FromTotalSeconds(table[i][0]).ShortDate() : "");
+    // A damaged date has no day of the calendar to show.
+    const bool dated = FileRules::CalendarDate(table[i][0]);
+    lblDates[i]->SetText(shown && dated ? platform::Date::FromTotalSeconds(table[i][0]).ShortDate()
+                                        : "");
     lblSkor[i]->SetText(shown ? platform::Format(static_cast<double>(score), "#,###,###") : "");
     lblDistance[i]->SetText(shown ? std::to_string(road) : "");
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/FileRules.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
@@ -113,18 +114,20 @@ void dlgStrazzoStats::PitchStatFill() {
   cnvEgg->SetBackdrop(EggUpName(p));
   for (auto* l : lstDait) l->DeleteAllRows();
   const auto& games = modScores::dStzStats[static_cast<std::size_t>(p)];
-  if (games.empty() || games[0][0] == 0) {
+  std::string previous;
+  for (std::size_t j = 0; j < games.size() && games[j][0] != 0; ++j) {
+    // A damaged date has no day of the calendar: it gets no row, and no period holds it.
+    if (!FileRules::CalendarDate(games[j][0])) continue;
+    const std::string day = DayOf(games[j][0]);
+    if (lstDait[0]->ListCount() == 0 || day != previous)
+      for (auto* l : lstDait) l->AddRow(day);
+    previous = day;
+  }
+  if (lstDait[0]->ListCount() == 0) {
     lblGameQty->SetText("0");
     for (auto* r : recStat) r->SetVisible(false);
     for (auto* l : lblStat) l->SetVisible(false);
     return;
-  }
-  std::string previous;
-  for (std::size_t j = 0; j < games.size() && games[j][0] != 0; ++j) {
-    const std::string day = DayOf(games[j][0]);
-    if (j == 0 || day != previous)
-      for (auto* l : lstDait) l->AddRow(day);
-    previous = day;
   }
   lstDait[0]->SetListIndex(0, false);
   lstDait[1]->SetListIndex(lstDait[1]->ListCount() - 1, false);
@@ -141,8 +144,9 @@ void dlgStrazzoStats::PitchStatCalc() {
   const double tFrom = from ? from->TotalSeconds() : 0, tTo = to ? to->TotalSeconds() : 0;
   int count = 0;
   long long M = 0, F = 0, C = 0, T = 0;
-  for (std::size_t j = 0; j < games.size() && games[j][0] > 0; ++j) {
+  for (std::size_t j = 0; j < games.size() && games[j][0] != 0; ++j) {
     const double d = games[j][0];
+    if (!FileRules::CalendarDate(d)) continue;
     const std::string day = DayOf(d);
     if (!(day == fromDay || day == toDay || (tFrom < d && d < tTo))) continue;
     count += 1;

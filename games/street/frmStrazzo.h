@@ -143,6 +143,8 @@ class frmStrazzo : public platform::Window {
   int iChickWalkSpc = 0;
   int iChickWalkCycle = 0;
   int iFlashCycle = 0;
+  // Chicks across per pitch class in the game now on, taken back when it is abandoned.
+  std::array<int, 12> iGameChix{};
 
   // ---- sound tables
   int iStzLvlRelease = 0;
@@ -228,4 +230,5 @@ class frmStrazzo : public platform::Window {
   void BuildMenus();
   void NumTag(int i, bool bLit);
   void StopWalkAndFlash();
+  void DropGameChix();
 };

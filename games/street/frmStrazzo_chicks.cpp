@@ -122,6 +122,7 @@ void frmStrazzo::ChickUp() {
   iCurrentChick += 1;
   iChikTryCount = 0;
   modScores::iStzChix[static_cast<std::size_t>(modVars::iStzCurrentPitch)] += 1;
+  iGameChix[static_cast<std::size_t>(modVars::iStzCurrentPitch)] += 1;
   if (iCurrentChick < 6) {
     GiveRandPitch();
     ScoreShow();

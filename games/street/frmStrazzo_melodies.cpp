@@ -2,12 +2,14 @@
 // name one, else the pitch class's built-in melody on the tone sequencer.
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/modVars.h"
 #include "games/street/frmStrazzo.h"
 #include "platform/base/Files.h"
+#include "platform/base/MessageBox.h"
 
 namespace {
 
@@ -145,10 +147,15 @@ void frmStrazzo::BuildMIDIMelodies() {
 bool frmStrazzo::PlayMelodyMIDI(int p) {
   const std::string& file = fTriggers[static_cast<std::size_t>(std::clamp(p, 0, 11))];
   if (file.empty()) return false;
-  // A file that went away or cannot be decoded leaves the player silent; it still counts as
-  // the target's sound, so the built-in melody does not stand in for it.
-  movMelodies.Play(file);
-  return true;
+  if (movMelodies.Play(file)) return true;
+  // A file that went away, is no sound or cannot be read: the built-in melody stands in for
+  // it, and the player hears why once per file and run.
+  static std::set<std::string> told;
+  if (told.insert(file).second)
+    platform::MsgBox("The melody file \"" + file + "\" could not be played." + "\r\r" +
+                         "The game plays its own melody for this pitch instead.",
+                     platform::mb::OKOnly + platform::mb::Caution, "Absolute Pitch Strazzo");
+  return false;
 }
 
 void frmStrazzo::PlayMelody() {

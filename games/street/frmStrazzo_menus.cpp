@@ -32,6 +32,13 @@ std::function<void()> On(void (frmStrazzo::*command)(int), int index) {
   };
 }
 
+// An item that carries a mark is checkable from the start, so that every marked item has one
+// look, checked or not, before its mark is first set.
+void Markable(platform::MenuItem* item) {
+  item->SetChecked(true);
+  item->SetChecked(false);
+}
+
 platform::MenuBar* MakeBar() {
   auto* bar = new platform::MenuBar;
   using W = frmStrazzo;
@@ -40,7 +47,7 @@ platform::MenuBar* MakeBar() {
   game->AddSeparator();
   game->Add("S&elect Pitch...", "Cmd+E", On(&W::_mnuStzPitchCx_Action));
   game->Add("Select Starting &Level...", "Cmd+L", On(&W::_mnuStzLvl_Action));
-  game->Add("Ran&dom Pitches", "Cmd+D", On(&W::_mnuStzPitchRand_Action));
+  Markable(game->Add("Ran&dom Pitches", "Cmd+D", On(&W::_mnuStzPitchRand_Action)));
   game->AddSeparator();
   game->Add("Quit to &Quarrow", "Cmd+I", On(&W::_mnuStzGameSwitch_Action, 0));
   game->Add("Quit to &Frundle", "Cmd+C", On(&W::_mnuStzGameSwitch_Action, 1));
@@ -49,16 +56,16 @@ platform::MenuBar* MakeBar() {
   game->Add("End &Game", "", On(&W::_mnuStzGameEnd_Action));
   game->Add("&Quit", "Cmd+Q", On(&W::_mnuStzQuit_Action));
   auto* opts = bar->AddMenu("&Options");
-  opts->Add("&Animation Off", "Cmd+A", On(&W::_mnuStzAnim_Action));
+  Markable(opts->Add("&Animation Off", "Cmd+A", On(&W::_mnuStzAnim_Action)));
   opts->AddSeparator();
-  opts->Add("&Normal Speed", "Cmd+M", On(&W::_mnuStzSpeed_Action, 0));
-  opts->Add("&Slower Speed", "Cmd+W", On(&W::_mnuStzSpeed_Action, 1));
-  opts->Add("&Faster Speed", "Cmd+F", On(&W::_mnuStzSpeed_Action, 2));
+  Markable(opts->Add("&Normal Speed", "Cmd+M", On(&W::_mnuStzSpeed_Action, 0)));
+  Markable(opts->Add("&Slower Speed", "Cmd+W", On(&W::_mnuStzSpeed_Action, 1)));
+  Markable(opts->Add("&Faster Speed", "Cmd+F", On(&W::_mnuStzSpeed_Action, 2)));
   opts->AddSeparator();
-  opts->Add("Pia&no", "Cmd+N", On(&W::_mnuStzInst_Action, 0));
-  opts->Add("&Guitar", "Cmd+G", On(&W::_mnuStzInst_Action, 1));
-  opts->Add("&Other Instrument...", "Cmd+O", On(&W::_mnuStzInst_Action, 2));
-  opts->Add("Randomi&ze", "Cmd+Z", On(&W::_mnuStzInst_Action, 3));
+  Markable(opts->Add("Pia&no", "Cmd+N", On(&W::_mnuStzInst_Action, 0)));
+  Markable(opts->Add("&Guitar", "Cmd+G", On(&W::_mnuStzInst_Action, 1)));
+  Markable(opts->Add("&Other Instrument...", "Cmd+O", On(&W::_mnuStzInst_Action, 2)));
+  Markable(opts->Add("Randomi&ze", "Cmd+Z", On(&W::_mnuStzInst_Action, 3)));
   opts->Add("Choose &Random...", "Cmd+R", On(&W::_mnuStzInstRandCx_Action));
   auto* help = bar->AddMenu("&Help");
   help->Add("High &Scores", "Cmd+S", On(&W::_mnuStzScores_Action));
@@ -128,6 +135,12 @@ void frmStrazzo::_mnuStzLvl_Action() {
 }
 
 void frmStrazzo::_mnuStzPitchRand_Action() {
+  // A game keeps the rules it started with: its pitch, its table and its level rise.
+  if (bStzGameOn) {
+    platform::MsgBox("Please finish your game before changing Random Pitches.");
+    mnuStzPitchRand->SetChecked(modVars::bStzPitchRand);
+    return;
+  }
   bool bNew = !modVars::bStzPitchRand;
   if (modScores::iStzLevels[0] < iStzLvlRelease) {
     platform::MsgBox("You are currently playing with only one pitch.",

@@ -108,6 +108,7 @@ bool frmStrazzo::AnyTimersOn() const {
 
 void frmStrazzo::GameStart() {
   bStzGameOn = true;
+  iGameChix = {};
   ChickReset();
   GiveRandPitch();
   ScoreReset();
@@ -197,6 +198,8 @@ void frmStrazzo::ScoreShow() {
 }
 
 void frmStrazzo::GameZap(bool bFull) {
+  // A game left unfinished is not recorded: its crossings do not count toward a level.
+  if (bFull && bStzGameOn) DropGameChix();
   MakeStreetNum(modVars::iStzCurrentLevel);
   bStzGameOn = false;
   EggReset();
@@ -220,6 +223,12 @@ void frmStrazzo::StopWalkAndFlash() {
   cnvChikWalk->SetVisible(false);
   cnvWalk[0]->SetVisible(true);
   cnvWalk[1]->SetVisible(false);
+}
+
+void frmStrazzo::DropGameChix() {
+  for (std::size_t p = 0; p < iGameChix.size(); ++p)
+    modScores::iStzChix[p] = std::max(0, modScores::iStzChix[p] - iGameChix[p]);
+  iGameChix = {};
 }
 
 void frmStrazzo::PitchSwitch() {

@@ -67,6 +67,12 @@ void frmStrazzo::PlayTones() {
   // A list without an end row ends once its last note is over, so the game never waits on it.
   if (!endRow && t >= lastEnd) ends = true;
   if (ends) {
+    // A sound ends with all its notes: one still due to sound later is stopped now, rather
+    // than left on until the next sound counts its ticks down.
+    for (auto& slot : iPlayingTones) {
+      if (slot[0] > 0) notStrazzo.PlayNote(slot[0], 0);
+      slot = {0, 0};
+    }
     tmrStzPlayer->SetMode(platform::Timer::Off);
     iPlayTempPos = 0;
     return;

@@ -159,7 +159,9 @@ void frmStrazzo::BuildQrySounds() {
         rows[N][1] = t >= 5 ? rows[N - 1][1] + rows[N - 1][2] : count * step;
         break;
       default:
-        rows[N][1] = 2 * beat;
+        // The second pair enters a beat after the first and sounds its two beats: the
+        // figure ends with it, not while it still sounds.
+        rows[N][1] = 3 * beat;
         break;
     }
   }
@@ -173,8 +175,9 @@ int frmStrazzo::EggQuery() {
   const int Q = static_cast<int>(sSdQryNames.size()) - 1;
   int L = modVars::iStzCurrentLevel;
   bool capped = false;
-  if (L > Q) {
-    L = Q;
+  // Level Q + 1 is the level of the last query (index Q), so the cap keeps it within reach.
+  if (L > Q + 1) {
+    L = Q + 1;
     capped = true;
   }
   int q = 1;

@@ -141,16 +141,47 @@ TEST_F(StreetTest, MelodyFilesReplaceTheirPitchAndUnusablePathsAreReset) {
   EXPECT_EQ(text.find("gone.wav"), std::string::npos);
 }
 
-TEST_F(StreetTest, AMelodyFileThatWentAwayLeavesTheTargetSilentButHeard) {
-  const std::string path = prefs.path() + "/later-gone.wav";
-  std::ofstream(path) << "RIFF";
+// A melody file that went away after the window opened, or that is no sound at all: the
+// target egg plays the built-in melody instead, and the player is told once per file.
+TEST_F(StreetTest, AMelodyFileThatCannotBePlayedGivesWayToTheBuiltInMelodyWithOneNotice) {
+  const std::string gone = prefs.path() + "/later-gone.wav";
+  const std::string junk = prefs.path() + "/not-a-sound.mid";
+  std::ofstream(gone) << "RIFF";
+  std::ofstream(junk) << "this is no melody";
   modVars::sStzTriggers = {};
-  modVars::sStzTriggers[0] = path;
+  modVars::sStzTriggers[0] = gone;
+  modVars::sStzTriggers[2] = junk;
+  modScores::iStzLevels[2] = 1;
   frmStrazzo& w = Open();
-  std::remove(path.c_str());
-  Type(w, platform::key::Return);
-  Type(w, "w");
-  EXPECT_TRUE(w.bTargPlayed);
-  EXPECT_TRUE(NoteOns(w).empty());
-  EXPECT_TRUE(Shows(w.cnvEggBut[0], "imgEgg13Up"));
+  std::remove(gone.c_str());
+  for (int pitch : {0, 2}) {
+    const std::string& file = pitch == 0 ? gone : junk;
+    w.GameZap(true);
+    modVars::iStzCurrentPitch = pitch;
+    messages.clear();
+    Type(w, platform::key::Return);
+    sink.Clear();
+    Type(w, "w");
+    EXPECT_TRUE(w.bTargPlayed);
+    EXPECT_TRUE(Shows(w.cnvEggBut[0], "imgEgg13Up"));
+    ASSERT_EQ(messages.count(), 1u) << file;
+    EXPECT_EQ(messages.last().text, "The melody file \"" + file +
+                                        "\" could not be played.\n\nThe game plays its own "
+                                        "melody for this pitch instead.");
+    EXPECT_EQ(messages.last().icon, platform::MsgIcon::Caution);
+    EXPECT_EQ(messages.last().title, "Absolute Pitch Strazzo");
+    // The pitch's own melody, from its first tick.
+    std::set<int> first;
+    for (const auto& e : NoteOns(w))
+      if (e.timeMs == clock.Now()) first.insert(e.note);
+    EXPECT_EQ(first, pitch == 0 ? (std::set<int>{60, 48}) : (std::set<int>{62, 50, 47, 43}));
+    Settle(w);
+    // Asked again: the melody again, without a second notice.
+    sink.Clear();
+    Type(w, "w");
+    EXPECT_FALSE(NoteOns(w).empty());
+    EXPECT_EQ(messages.count(), 1u);
+    Settle(w);
+  }
+  EXPECT_EQ(modVars::sStzTriggers[2], junk);  // the stored path is kept
 }

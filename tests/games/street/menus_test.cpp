@@ -187,3 +187,59 @@ TEST_F(StreetTest, QuitAsksOnlyDuringAGame) {
   tqtest::TypeShortcut(w, "Cmd+Q");
   EXPECT_EQ(quits, 1);
 }
+
+// A game keeps its rules: Random Pitches is refused while one is on, either way, and takes
+// its turn once the game is over.
+TEST_F(StreetTest, RandomPitchesCannotBeSwitchedDuringAGame) {
+  modScores::iStzLevels[0] = 99;
+  modInputOutput::IOPitchScores(true);
+  frmStrazzo& w = Open();
+  StartGame(w);
+  for (bool on : {false, true}) {
+    messages.clear();
+    tqtest::ChooseMenu(*w.mnuStzPitchRand);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, "Please finish your game before changing Random Pitches.");
+    EXPECT_EQ(messages.last().icon, MsgIcon::None);
+    EXPECT_EQ(messages.last().title, "");
+    EXPECT_EQ(modVars::bStzPitchRand, on);
+    EXPECT_EQ(w.mnuStzPitchRand->Checked(), on);
+    EXPECT_TRUE(w.bStzGameOn);
+    messages.Answer(platform::mb::OK);
+    tqtest::ChooseMenu(*w.mnuStzGameEnd);
+    tqtest::ChooseMenu(*w.mnuStzPitchRand);  // no game: it switches
+    EXPECT_EQ(modVars::bStzPitchRand, !on);
+    EXPECT_EQ(w.mnuStzPitchRand->Checked(), !on);
+    StartGame(w);
+  }
+}
+
+// The chicks an abandoned game took across are taken back: the next finished game neither
+// saves them nor counts them toward the level.
+TEST_F(StreetTest, EndGameTakesBackTheCrossingsOfTheGameItEnds) {
+  modScores::iStzChix[0] = 20;
+  modInputOutput::IOPitchScores(true);
+  modVars::bStzAnimOff = true;
+  frmStrazzo& w = Open();
+  StartGame(w);
+  for (int chick = 0; chick < 4; ++chick) {
+    Go(w, 5);
+    Settle(w);
+  }
+  ASSERT_EQ(modScores::iStzChix[0], 24);
+  messages.Answer(platform::mb::OK);
+  tqtest::ChooseMenu(*w.mnuStzGameEnd);
+  EXPECT_EQ(modScores::iStzChix[0], 20);
+  EXPECT_EQ(w.lblSkor[2]->Text(), "20");
+  // A lost game without a crossing: the level stays, and the file holds the 20.
+  StartGame(w);
+  for (int go = 0; go < 10; ++go) {
+    Go(w, 0);
+    Settle(w);
+  }
+  ASSERT_FALSE(w.bStzGameOn);
+  EXPECT_EQ(modVars::iStzCurrentLevel, 1);
+  modScores::iStzChix[0] = 0;
+  modInputOutput::IOPitchScores(false);
+  EXPECT_EQ(modScores::iStzChix[0], 20);
+}

@@ -68,7 +68,7 @@ TEST_F(StreetTest, FiguresKeepTheirShapesWhateverTonesAreDrawn) {
   ASSERT_EQ(paired.size(), 5u);
   for (std::size_t j = 0; j < 4; ++j) EXPECT_EQ(paired[j][1], j < 2 ? 0 : 2);
   for (std::size_t j = 0; j < 4; ++j) EXPECT_EQ(paired[j][2], 4);
-  EXPECT_EQ(paired[4][1], 4);
+  EXPECT_EQ(paired[4][1], 6);  // the figure ends with its second pair
   // Every random interval figure: three pairs of its size, one pair broken.
   const std::set<std::vector<int>> starts = {
       {0, 2, 4, 4, 8, 8}, {0, 0, 4, 6, 8, 8}, {0, 0, 4, 4, 8, 10}};
@@ -185,7 +185,7 @@ TEST_F(StreetTest, TheLevelChoosesTheQueriesAndFromTheHundredthTheOctaves) {
   frmStrazzo& w = Open();
   struct {
     int level, lo, hi;
-  } cases[] = {{1, 0, 0}, {3, 0, 2}, {40, 0, 39}, {100, 0, 99}, {9999, 0, 534}};
+  } cases[] = {{1, 0, 0}, {3, 0, 2}, {40, 0, 39}, {100, 0, 99}, {535, 0, 534}, {536, 0, 535}};
   for (const auto& c : cases) {
     modVars::iStzCurrentLevel = c.level;
     std::set<int> seen;
@@ -195,10 +195,16 @@ TEST_F(StreetTest, TheLevelChoosesTheQueriesAndFromTheHundredthTheOctaves) {
       EXPECT_LE(i, c.hi);
       seen.insert(i);
     }
-    if (c.level >= 4 && c.level < 1000) {
+    if (c.level >= 4) {
       EXPECT_TRUE(seen.count(c.level - 1)) << c.level;
     }
   }
+  // Beyond the ladder every query is drawn alike, the last one too.
+  modVars::iStzCurrentLevel = 9999;
+  std::array<int, 536> drawn{};
+  for (int k = 0; k < 536 * 20; ++k) drawn[static_cast<std::size_t>(w.EggQuery())] += 1;
+  EXPECT_GT(drawn[535], 0);
+  EXPECT_GT(drawn[0], 0);
   // Octaves: the first pass of the ladder sounds round middle C; from its second pass (50)
   // the tone may go an octave down or up.
   modVars::iStzCurrentPitch = 0;
@@ -242,9 +248,29 @@ TEST_F(StreetTest, TheSequencerPlaysATwoBeatToneForFourTicksAtEachSpeed) {
   }
 }
 
-TEST_F(StreetTest, ANoteLongerThanItsSoundEndsInTheNextAndAListWithoutEndStillStops) {
+// Every query of the ladder, target or not, every figure kind among them: when the sequencer
+// stops, no note of the sound is left on.
+TEST_F(StreetTest, EveryQuerySoundEndsAllItsNotesByTheTimeTheSequencerStops) {
   frmStrazzo& w = Open();
-  // The paired figure's second pair outlasts its end row by a beat.
+  modVars::iStzCurrentPitch = 3;
+  for (int i = 0; i < static_cast<int>(w.sSdQryNames.size()); ++i) {
+    for (bool target : {true, false}) {
+      w.EggClear();
+      w.EggSdFill(target, 0, i);
+      w.PlaySdLoader(0, false);
+      w.PlayTones();
+      clock.RunUntilIdle();
+      ASSERT_FALSE(w.AnyTimersOn());
+      EXPECT_TRUE(sink.Sounding(w.notStrazzo.Id()).empty())
+          << w.sSdQryNames[static_cast<std::size_t>(i)] << (target ? " (target)" : "");
+      sink.Clear();
+    }
+  }
+}
+
+TEST_F(StreetTest, ANoteLongerThanItsSoundEndsWithItAndAListWithoutEndStillStops) {
+  frmStrazzo& w = Open();
+  // A note that would outlast its list's end row by a beat stops with the sound.
   w.iTonePlayEgg[0] = {};
   w.iTonePlayEgg[0][0] = {60, 0, 4, 100};
   w.iTonePlayEgg[0][1] = {64, 2, 4, 100};
@@ -256,7 +282,8 @@ TEST_F(StreetTest, ANoteLongerThanItsSoundEndsInTheNextAndAListWithoutEndStillSt
   w.PlayTones();
   clock.Advance(500);
   EXPECT_FALSE(w.AnyTimersOn());
-  EXPECT_EQ(sink.Sounding(w.notStrazzo.Id()), (std::set<int>{64}));
+  EXPECT_TRUE(sink.Sounding(w.notStrazzo.Id()).empty());
+  EXPECT_EQ(sink.NotesOf(w.notStrazzo.Id()).back().timeMs, clock.Now());
   w.PlaySdLoader(1, false);
   w.PlayTones();
   clock.Advance(250);
