@@ -117,6 +117,18 @@ auto InState(const S& s) {
   };
 }
 
+// Whether a module's state is the one a program starts with.
+template <class S>
+bool AtStart(const S& s) {
+  return s == S{};
+}
+// A fresh generator is seeded from entropy: only its making counts.
+bool AtStart(const modVars::State& s) {
+  modVars::State fresh;
+  fresh.XX = s.XX;
+  return s == fresh;
+}
+
 }  // namespace
 
 // Every global of core moved away from its start, by the names the program uses, then the
@@ -132,9 +144,9 @@ TEST(StateGlobals, TheResetPutsEveryGlobalOfCoreBackAtItsStart) {
   ModScores(kChangeAll);
   ModHTestVars(kChangeAll);
   const platform::Random changed = modVars::XX;
-  EXPECT_FALSE(modVars::state == modVars::State{});
-  EXPECT_FALSE(modScores::state == modScores::State{});
-  EXPECT_FALSE(modHTestVars::state == modHTestVars::State{});
+  EXPECT_FALSE(AtStart(modVars::state));
+  EXPECT_FALSE(AtStart(modScores::state));
+  EXPECT_FALSE(AtStart(modHTestVars::state));
   // The globals of core's other modules: the key maps' read mark, the file notices and
   // observer, the cadence hook, the game table.
   modVars::iCurrentPlayer = 0;
@@ -151,11 +163,9 @@ TEST(StateGlobals, TheResetPutsEveryGlobalOfCoreBackAtItsStart) {
 
   TQL::ResetToStart();
   EXPECT_FALSE(modVars::XX == changed);  // made afresh
-  modVars::State fresh;
-  fresh.XX = modVars::XX;  // a fresh generator is seeded from entropy: only its making counts
-  EXPECT_TRUE(modVars::state == fresh);
-  EXPECT_TRUE(modScores::state == modScores::State{});
-  EXPECT_TRUE(modHTestVars::state == modHTestVars::State{});
+  EXPECT_TRUE(AtStart(modVars::state));
+  EXPECT_TRUE(AtStart(modScores::state));
+  EXPECT_TRUE(AtStart(modHTestVars::state));
   EXPECT_FALSE(modInputOutput::KeyMapsRead());
   FileRules::ReportWriteFailure("TQLPrefs6");  // told again, as in a new run
   FileRules::ReportReadFailure("TQLPlayers");
