@@ -1,7 +1,10 @@
-# Fails when a source outside the platform layer includes Qt, FluidSynth or libsndfile, or when
-# a lower layer includes a higher one (games -> launcher -> core -> platform).
-#   cmake -DROOT=<source dir> -P CheckLayering.cmake
+# Fails when a source outside the platform layer includes Qt, FluidSynth or libsndfile, when
+# a lower layer includes a higher one (games -> launcher -> core -> platform), or when a game
+# includes another game's files where the program does not link the two.
+#   cmake -DROOT=<source dir> [-DCHECK=layers|games] -P CheckLayering.cmake
+# CHECK picks the toolkit and layer rules or the rule between games; without it, both run.
 # The platform's own tests, the test harness, tools and benchmarks may use the toolkit.
+cmake_minimum_required(VERSION 3.25)
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
   ${ROOT}/app/*.cpp ${ROOT}/app/*.h ${ROOT}/core/*.cpp ${ROOT}/core/*.h
   ${ROOT}/launcher/*.cpp ${ROOT}/launcher/*.h ${ROOT}/games/*.cpp ${ROOT}/games/*.h
@@ -9,11 +12,19 @@ file(GLOB_RECURSE sources RELATIVE ${ROOT}
 list(FILTER sources EXCLUDE REGEX "^tests/(support|platform)/")
 
 set(toolkit "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/[^>\"]*|fluidsynth[^>\"]*|sndfile[^>\"]*)[>\"]")
+# The links between games the program has: the interval game opens the benchmark, the frog
+# game the chord statistics. games/Registry.cpp, outside every game's folder, reaches them all.
+set(game_links "interval>benchmark" "frog>chordstats")
+# Known exceptions, each to be removed once its shared part lives in core/.
+set(game_exceptions
+  # the stream game's Play button is the frog game's Next button
+  "games/stream/PlimmerLayout.cpp>games/frog/FrundlePictures.h")
+
 set(failures "")
 foreach(f ${sources})
   file(STRINGS ${ROOT}/${f} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${lines})
-    if(line MATCHES "${toolkit}")
+    if(NOT CHECK STREQUAL "games" AND line MATCHES "${toolkit}")
       string(APPEND failures "\n  ${f}: ${line} (only platform/ includes the toolkit)")
     endif()
     set(upward "")
@@ -22,8 +33,18 @@ foreach(f ${sources})
     elseif(f MATCHES "^launcher/")
       set(upward "games")
     endif()
-    if(upward AND line MATCHES "#[ \t]*include[ \t]*\"(${upward})/")
+    if(NOT CHECK STREQUAL "games" AND upward AND line MATCHES "#[ \t]*include[ \t]*\"(${upward})/")
       string(APPEND failures "\n  ${f}: ${line} (a lower layer includes a higher one)")
+    endif()
+    if(NOT CHECK STREQUAL "layers" AND f MATCHES "^games/([^/]+)/" AND line MATCHES "#[ \t]*include[ \t]*\"(games/([^/\"]+)/[^\"]*)\"")
+      set(included ${CMAKE_MATCH_1})
+      set(target ${CMAKE_MATCH_2})
+      string(REGEX MATCH "^games/([^/]+)/" _ ${f})
+      set(game ${CMAKE_MATCH_1})
+      if(NOT target STREQUAL game AND NOT "${game}>${target}" IN_LIST game_links
+         AND NOT "${f}>${included}" IN_LIST game_exceptions)
+        string(APPEND failures "\n  ${f}: ${line} (one game includes another)")
+      endif()
     endif()
   endforeach()
 endforeach()

@@ -12,13 +12,21 @@
 
 namespace FileRules {
 namespace {
+// Every global of this module, with its value at program start.
+struct State {
+  bool noticeGiven = false;
+  std::set<std::string> unreadable;
+  std::function<void(const std::string&)> observer;
+};
+State& state() {
+  static State s;
+  return s;
+}
 bool& noticeGiven() {
-  static bool b = false;
-  return b;
+  return state().noticeGiven;
 }
 std::set<std::string>& unreadable() {
-  static std::set<std::string> names;
-  return names;
+  return state().unreadable;
 }
 std::string inFolder() {
   std::string folder = platform::PrefsFolder();
@@ -26,8 +34,7 @@ std::string inFolder() {
                         : " in the folder " + folder;
 }
 std::function<void(const std::string&)>& observer() {
-  static std::function<void(const std::string&)> f;
-  return f;
+  return state().observer;
 }
 }  // namespace
 
@@ -67,8 +74,13 @@ void ReportReadFailure(const std::string& name) {
 }
 
 void ResetWriteFailureNotice() {
-  noticeGiven() = false;
-  unreadable().clear();
+  State fresh;
+  fresh.observer = std::move(observer());
+  state() = std::move(fresh);
+}
+
+void ResetToStart() {
+  state() = State{};
 }
 
 void RemoveStaleTemporaries() {

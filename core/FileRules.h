@@ -24,8 +24,10 @@ void ReportWriteFailure(const std::string& name);
 // A file that exists but cannot be read: told once per file and run, naming it. Nothing is
 // ever written over such a file, and a save that meets it again says nothing more.
 void ReportReadFailure(const std::string& name);
-// Tests start each case as a fresh run.
+// Tests start each case as a fresh run: the notices as at program start, the observer kept.
 void ResetWriteFailureNotice();
+// Every global of this module back to its value at program start (the observer gone too).
+void ResetToStart();
 // At start: the temporary files of saves cut short are removed from the data folder.
 void RemoveStaleTemporaries();
 // Tests watch which data files are written, in order.

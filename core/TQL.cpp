@@ -2,9 +2,13 @@
 
 #include "core/FileRules.h"
 #include "core/FileTypes.h"
+#include "core/GameId.h"
+#include "core/modActions.h"
+#include "core/modHTestVars.h"
 #include "core/modInputOutput.h"
 #include "core/modLists.h"
 #include "core/modLookups.h"
+#include "core/modScores.h"
 #include "core/modVars.h"
 
 void TQL::Event_Open() {
@@ -22,4 +26,14 @@ void TQL::Event_Open() {
   // Only when no key maps were read; an empty stored key stays the player's choice.
   if (!modInputOutput::KeyMapsRead()) modLists::MakeChordKeys();
   modLookups::RefreshRandInst();
+}
+
+void TQL::ResetToStart() {
+  modVars::ResetToStart();
+  modScores::ResetToStart();
+  modHTestVars::ResetToStart();
+  modInputOutput::ResetToStart();
+  FileRules::ResetToStart();
+  modActions::ResetToStart();
+  GameIds::UnregisterAll();
 }

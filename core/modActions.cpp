@@ -10,14 +10,23 @@ namespace modActions {
 
 namespace {
 
+// Every global of this module, with its value at program start.
+struct State {
+  std::function<void()> stop;
+  std::function<void()> quit;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
 std::function<void()>& StopHook() {
-  static std::function<void()> stop;
-  return stop;
+  return state().stop;
 }
 
 std::function<void()>& QuitHook() {
-  static std::function<void()> quit;
-  return quit;
+  return state().quit;
 }
 
 // The newest window not closed yet, or nullptr.
@@ -36,6 +45,10 @@ void SetStopMainNotes(std::function<void()> stop) {
 
 void SetQuitter(std::function<void()> quit) {
   QuitHook() = std::move(quit);
+}
+
+void ResetToStart() {
+  state() = State{};
 }
 
 void SwitchToGame(GameId fromGame, GameId toGame) {

@@ -25,4 +25,7 @@ void SetStopMainNotes(std::function<void()> stop);
 // empty function puts that back). Tests put a recorder here.
 void SetQuitter(std::function<void()> quit);
 
+// The cadence stop and the quitter as at program start (neither set).
+void ResetToStart();
+
 }  // namespace modActions

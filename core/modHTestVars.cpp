@@ -2,16 +2,10 @@
 
 namespace modHTestVars {
 
-std::string sUserNameH;
-int iWhichTest = 0;
-std::array<int, 12> iPitchesAvailable{};
-int iTestItems = 0;
+State state;
 
 void ResetToStart() {
-  sUserNameH.clear();
-  iWhichTest = 0;
-  iPitchesAvailable = {};
-  iTestItems = 0;
+  state = State{};
 }
 
 }  // namespace modHTestVars

@@ -21,7 +21,12 @@ using platform::BinaryStream;
 namespace modInputOutput {
 namespace {
 
-bool keyMapsRead = false;
+// Every global of this module, with its value at program start.
+struct State {
+  bool keyMapsRead = false;
+};
+State state;
+bool& keyMapsRead = state.keyMapsRead;
 
 // Load-or-save steps 1 to 4: the stream at position 0, or nullptr when an existing file
 // cannot be read (the player is told; the file stays as it is, and is never written over).
@@ -59,6 +64,10 @@ bool exchangeWhole(const std::string& name, bool bSave, void (*layout)(Exchange&
 
 bool KeyMapsRead() {
   return keyMapsRead;
+}
+
+void ResetToStart() {
+  state = State{};
 }
 
 void IOPrefs(bool bSave) {

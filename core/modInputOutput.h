@@ -21,4 +21,7 @@ void IOPlimmer(bool bSave);
 // when the file ends before its key maps (the defaults then fill them).
 bool KeyMapsRead();
 
+// Puts this module's own globals back to their values at program start.
+void ResetToStart();
+
 }  // namespace modInputOutput

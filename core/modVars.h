@@ -12,66 +12,129 @@
 
 namespace modVars {
 
-// Appearance, start-up tables, players, key maps, dialog parameters
-extern platform::Color BC;                      // RGB(87, 151, 184) after start-up
-extern std::array<int, 12> IntervalLevelNotes;  // (0..11)
-extern platform::Random XX;                     // the shared generator; made afresh at start-up
-extern int iCurrentPlayer;
-extern std::vector<std::string> sPlayerNames;                 // starts with no entry
-extern std::array<std::string, Counts::kPitches> sPitchKeys;  // (0..11)
-extern std::array<std::string, Counts::kChords> sChordKeys;   // (0..74)
-extern int iKeyboardShorties;
-extern std::string sGenericOKCancel;
-extern int iGenericOKCancelBug;
-extern bool bGenericOKCancel;
-extern bool bStarter;
+// Every global of this module, with its value at program start (before start-up runs). The
+// program starts with one State; ResetToStart puts a fresh one in its place. The code reads
+// and writes each global by its own name below, as a plain variable.
+struct State {
+  // Appearance, start-up tables, players, key maps, dialog parameters
+  platform::Color BC;                        // RGB(87, 151, 184) after start-up
+  std::array<int, 12> IntervalLevelNotes{};  // (0..11)
+  platform::Random XX;                       // the shared generator; made afresh at start-up
+  int iCurrentPlayer = 0;
+  std::vector<std::string> sPlayerNames;                 // starts with no entry
+  std::array<std::string, Counts::kPitches> sPitchKeys;  // (0..11)
+  std::array<std::string, Counts::kChords> sChordKeys;   // (0..74)
+  int iKeyboardShorties = 0;
+  std::string sGenericOKCancel;
+  int iGenericOKCancelBug = 0;
+  bool bGenericOKCancel = false;
+  bool bStarter = false;
 
-// Instruments and the chord table
-extern std::array<std::string, Counts::kInstruments>
-    sInstrumentList;                         // (0..75); index + 1 = instrument number
-extern std::vector<bool> bInstrumentRandom;  // starts empty; sized to 76 at start-up
-extern std::vector<int> iRandomInstruments;  // starts with one entry 0
-extern int iInstrumentChoice;
-extern std::array<std::array<int, 4>, Counts::kChords> KordTones;       // (74, 3)
-extern std::array<std::array<int, 4>, Counts::kChords> KordProperties;  // (74, 3)
+  // Instruments and the chord table
+  std::array<std::string, Counts::kInstruments>
+      sInstrumentList;                     // (0..75); index + 1 = instrument number
+  std::vector<bool> bInstrumentRandom;     // starts empty; sized to 76 at start-up
+  std::vector<int> iRandomInstruments{0};  // starts with one entry 0
+  int iInstrumentChoice = 0;
+  std::array<std::array<int, 4>, Counts::kChords> KordTones{};       // (74, 3)
+  std::array<std::array<int, 4>, Counts::kChords> KordProperties{};  // (74, 3)
 
-// Interval game and interval benchmark
-extern int HarmonyGameLevel;
-extern int HarmonyGameType;
-extern bool HarmonyRememberLevel;
-extern bool HarmonyChordSpeed;
-extern int HarmonyAnimSpeed;
-extern int HarmonyAnimRuf;
-extern int HarmonySingOct;
-extern int HarmonyInst;
-extern bool bHarmonyInstRandy;
-extern bool HarmonyPretestShown;
-extern std::array<int, 2> HarmonyGamesPlayed;             // (1)
-extern std::array<int, 6> iNumBenchH;                     // (5)
-extern std::array<std::array<int, 12>, 6> iTestCorrectH;  // (5, 11)
+  // Interval game and interval benchmark
+  int HarmonyGameLevel = 0;
+  int HarmonyGameType = 0;
+  bool HarmonyRememberLevel = false;
+  bool HarmonyChordSpeed = false;
+  int HarmonyAnimSpeed = 0;
+  int HarmonyAnimRuf = 0;
+  int HarmonySingOct = 0;
+  int HarmonyInst = 0;
+  bool bHarmonyInstRandy = false;
+  bool HarmonyPretestShown = false;
+  std::array<int, 2> HarmonyGamesPlayed{};             // (1)
+  std::array<int, 6> iNumBenchH{};                     // (5)
+  std::array<std::array<int, 12>, 6> iTestCorrectH{};  // (5, 11)
 
-// Chord frog game
-extern bool ChordAutoPlay;
-extern bool ChordRememberLevel;
-extern int iChordLevelChoice;
-extern int iChordHeightTolerance;
-extern bool bChordClockwise;
-extern int iChordWheelTop;
-extern int iChordFlyCount;
-extern int iChordLevel;
+  // Chord frog game
+  bool ChordAutoPlay = false;
+  bool ChordRememberLevel = false;
+  int iChordLevelChoice = 0;
+  int iChordHeightTolerance = 0;
+  bool bChordClockwise = false;
+  int iChordWheelTop = 0;
+  int iChordFlyCount = 0;
+  int iChordLevel = 0;
 
-// Street pitch game and chord stream game
-extern int iStzInstrument;
-extern bool bStzAnimOff;
-extern bool bStzInstRand;
-extern int iStzSpeed;
-extern std::array<std::string, Counts::kPitches> sStzTriggers;  // (0..11)
-extern int iStzCurrentPitch;
-extern int iStzCurrentLevel;
-extern bool bStzPitchRand;
-extern bool bNoteShorties;
-extern int iPlimSpeed;
-extern int iPlimLevel;
+  // Street pitch game and chord stream game
+  int iStzInstrument = 0;
+  bool bStzAnimOff = false;
+  bool bStzInstRand = false;
+  int iStzSpeed = 0;
+  std::array<std::string, Counts::kPitches> sStzTriggers;  // (0..11)
+  int iStzCurrentPitch = 0;
+  int iStzCurrentLevel = 0;
+  bool bStzPitchRand = false;
+  bool bNoteShorties = false;
+  int iPlimSpeed = 0;
+  int iPlimLevel = 0;
+
+  bool operator==(const State&) const = default;
+};
+extern State state;
+
+inline auto& BC = state.BC;
+inline auto& IntervalLevelNotes = state.IntervalLevelNotes;
+inline auto& XX = state.XX;
+inline auto& iCurrentPlayer = state.iCurrentPlayer;
+inline auto& sPlayerNames = state.sPlayerNames;
+inline auto& sPitchKeys = state.sPitchKeys;
+inline auto& sChordKeys = state.sChordKeys;
+inline auto& iKeyboardShorties = state.iKeyboardShorties;
+inline auto& sGenericOKCancel = state.sGenericOKCancel;
+inline auto& iGenericOKCancelBug = state.iGenericOKCancelBug;
+inline auto& bGenericOKCancel = state.bGenericOKCancel;
+inline auto& bStarter = state.bStarter;
+
+inline auto& sInstrumentList = state.sInstrumentList;
+inline auto& bInstrumentRandom = state.bInstrumentRandom;
+inline auto& iRandomInstruments = state.iRandomInstruments;
+inline auto& iInstrumentChoice = state.iInstrumentChoice;
+inline auto& KordTones = state.KordTones;
+inline auto& KordProperties = state.KordProperties;
+
+inline auto& HarmonyGameLevel = state.HarmonyGameLevel;
+inline auto& HarmonyGameType = state.HarmonyGameType;
+inline auto& HarmonyRememberLevel = state.HarmonyRememberLevel;
+inline auto& HarmonyChordSpeed = state.HarmonyChordSpeed;
+inline auto& HarmonyAnimSpeed = state.HarmonyAnimSpeed;
+inline auto& HarmonyAnimRuf = state.HarmonyAnimRuf;
+inline auto& HarmonySingOct = state.HarmonySingOct;
+inline auto& HarmonyInst = state.HarmonyInst;
+inline auto& bHarmonyInstRandy = state.bHarmonyInstRandy;
+inline auto& HarmonyPretestShown = state.HarmonyPretestShown;
+inline auto& HarmonyGamesPlayed = state.HarmonyGamesPlayed;
+inline auto& iNumBenchH = state.iNumBenchH;
+inline auto& iTestCorrectH = state.iTestCorrectH;
+
+inline auto& ChordAutoPlay = state.ChordAutoPlay;
+inline auto& ChordRememberLevel = state.ChordRememberLevel;
+inline auto& iChordLevelChoice = state.iChordLevelChoice;
+inline auto& iChordHeightTolerance = state.iChordHeightTolerance;
+inline auto& bChordClockwise = state.bChordClockwise;
+inline auto& iChordWheelTop = state.iChordWheelTop;
+inline auto& iChordFlyCount = state.iChordFlyCount;
+inline auto& iChordLevel = state.iChordLevel;
+
+inline auto& iStzInstrument = state.iStzInstrument;
+inline auto& bStzAnimOff = state.bStzAnimOff;
+inline auto& bStzInstRand = state.bStzInstRand;
+inline auto& iStzSpeed = state.iStzSpeed;
+inline auto& sStzTriggers = state.sStzTriggers;
+inline auto& iStzCurrentPitch = state.iStzCurrentPitch;
+inline auto& iStzCurrentLevel = state.iStzCurrentLevel;
+inline auto& bStzPitchRand = state.bStzPitchRand;
+inline auto& bNoteShorties = state.bNoteShorties;
+inline auto& iPlimSpeed = state.iPlimSpeed;
+inline auto& iPlimLevel = state.iPlimLevel;
 
 // Puts every global of this module back to its value at program start (before start-up runs).
 void ResetToStart();

@@ -22,7 +22,7 @@ std::string HelpPage() {
 // the window: a window opened again gets the same bar, its items' marks and texts as they
 // were. Its items act on whichever instance is open.
 struct KeptBar {
-  platform::MenuBar* bar = nullptr;
+  platform::KeptMenuBar bar;
   platform::MenuItem *game, *quit, *options, *keys, *singles, *help, *instrux, *forum, *about;
   std::array<platform::MenuItem*, 3> switches, speeds;
 };

@@ -79,7 +79,8 @@ platform::MenuBar* MakeBar() {
 
 platform::MenuBar& TheBar() {
   // Kept for the whole run (never deleted: it outlives every street window).
-  static platform::MenuBar* bar = MakeBar();
+  static platform::KeptMenuBar bar;
+  if (!bar) bar = MakeBar();
   return *bar;
 }
 

@@ -17,6 +17,8 @@ class Random {
   void Seed(std::uint64_t seed);
   double Number();              // 0 <= r < 1
   int InRange(int lo, int hi);  // lo..hi inclusive, uniform; lo when hi < lo
+  // Two generators are equal when they give the same numbers from here on.
+  friend bool operator==(const Random&, const Random&) = default;
 
  private:
   std::mt19937_64 engine_;

@@ -185,6 +185,31 @@ MenuItem* MenuBar::FindShortcut(const std::string& shortcut) const {
   return nullptr;
 }
 
+namespace {
+std::vector<KeptMenuBar*>& KeptBars() {
+  static auto* all = new std::vector<KeptMenuBar*>;  // outlives the kept bars' holders
+  return *all;
+}
+}  // namespace
+
+KeptMenuBar::KeptMenuBar() {
+  KeptBars().push_back(this);
+}
+
+KeptMenuBar::~KeptMenuBar() {
+  std::erase(KeptBars(), this);
+}
+
+KeptMenuBar& KeptMenuBar::operator=(MenuBar* bar) {
+  if (bar != bar_) delete bar_;
+  bar_ = bar;
+  return *this;
+}
+
+void KeptMenuBar::ForgetAll() {
+  for (KeptMenuBar* k : KeptBars()) *k = nullptr;
+}
+
 void RefreshMenus() {
   std::vector<Window*> all = Window::AllWindows();
   for (Window* w : all)

@@ -94,6 +94,30 @@ class MenuBar {
   Window* window_ = nullptr;
 };
 
+// A menu bar made once and kept for the rest of the run, for a window whose every instance
+// shares it (Window::ShareMenuBar), so that its marks and texts last from one opening to the
+// next. Holds no bar until one is given; a kept bar is never deleted at exit, when the
+// toolkit is gone already.
+class KeptMenuBar {
+ public:
+  KeptMenuBar();
+  ~KeptMenuBar();
+  KeptMenuBar(const KeptMenuBar&) = delete;
+  KeptMenuBar& operator=(const KeptMenuBar&) = delete;
+
+  KeptMenuBar& operator=(MenuBar* bar);  // takes a bar made with new
+  operator MenuBar*() const { return bar_; }
+  MenuBar* operator->() const { return bar_; }
+  MenuBar& operator*() const { return *bar_; }
+
+  // Deletes every kept bar, so that each is made afresh at its next use, as in a program just
+  // started (the tests' reset, once every window is gone).
+  static void ForgetAll();
+
+ private:
+  MenuBar* bar_ = nullptr;
+};
+
 // Runs Event_EnableMenuItems of every visible window.
 void RefreshMenus();
 

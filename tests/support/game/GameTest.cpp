@@ -1,13 +1,9 @@
 // The window tests' fixture: one reset of everything the program keeps between windows.
 #include "tests/support/game/GameTest.h"
 
-#include "core/FileRules.h"
-#include "core/GameId.h"
 #include "core/PictureFamilies.h"
 #include "core/TQL.h"
 #include "core/modActions.h"
-#include "core/modHTestVars.h"
-#include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/Registry.h"
 #include "launcher/frmMain.h"
@@ -16,15 +12,8 @@
 namespace tqtest {
 
 void ResetCore(std::uint64_t seed) {
-  modVars::ResetToStart();
-  modScores::ResetToStart();
-  modHTestVars::ResetToStart();
-  FileRules::ResetWriteFailureNotice();
-  FileRules::SetWriteObserver({});
-  modActions::SetQuitter({});
-  modActions::SetStopMainNotes({});
+  TQL::ResetToStart();
   frmMain::SetHarmonicKeySource({});
-  GameIds::UnregisterAll();
   platform::SetRndSourceForTests({});
   platform::SeedRnd(seed);
   modVars::XX.Seed(seed);

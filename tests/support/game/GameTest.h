@@ -18,9 +18,8 @@
 
 namespace tqtest {
 
-// Puts every global of core back to its value before start-up (module globals, the file
-// write notice and observer, the quit and cadence hooks, the game table emptied) and seeds the
-// program's random numbers.
+// Puts every global of core back to its value before start-up (TQL::ResetToStart) and the
+// launcher's key source with it, and seeds the program's random numbers.
 void ResetCore(std::uint64_t seed = 1);
 
 // Every picture the window's canvases show exists (is no placeholder) and has the canvas's

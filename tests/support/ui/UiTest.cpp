@@ -367,6 +367,7 @@ URLRecorder::~URLRecorder() {
 void ResetUi() {
   g_pressed = nullptr;
   platform::DestroyAllWindows();
+  platform::KeptMenuBar::ForgetAll();
   platform::ClearKeyState();
   platform::ProcessEvents();
 }

@@ -119,7 +119,8 @@ class URLRecorder {
   std::vector<std::string> urls;
 };
 
-// Deletes every window and clears the key state; tests call it in TearDown.
+// Deletes every window and the menu bars kept for the run, and clears the key state; tests
+// call it in TearDown.
 void ResetUi();
 
 }  // namespace tqtest
