@@ -18,7 +18,7 @@ set(game_links "interval>benchmark" "frog>chordstats")
 # Known exceptions, each to be removed once its shared part lives in core/.
 set(game_exceptions
   # the stream game's Play button is the frog game's Next button
-  "games/stream/PlimmerLayout.cpp>games/frog/FrundlePictures.h")
+  "games/stream/frmPlimmer_layout.cpp>games/frog/Pictures.h")
 
 set(failures "")
 foreach(f ${sources})

@@ -188,7 +188,7 @@ class frmPlimmer : public platform::Window {
   std::array<platform::PictureStore, 5> welPlimA, welPlimB;
   std::array<platform::PictureStore, 6> welArrowNav;
 
-  // ---- menu bar mnuNotes (one for the whole run, see PlimmerMenus.cpp)
+  // ---- menu bar mnuNotes (one for the whole run, see frmPlimmer_menus.cpp)
   platform::MenuItem* mnuNoteGame = nullptr;
   std::array<platform::MenuItem*, 3> mnuNGameSwitch{};
   platform::MenuItem* mnuNoteQuit = nullptr;
