@@ -188,26 +188,25 @@ FileRewrite::~FileRewrite() {
 
 bool FileRewrite::Write(const void* p, std::size_t n) {
   ok_ = ok_ && writeAll(fd_, static_cast<const char*>(p), n);
+  if (ok_) length_ += static_cast<std::int64_t>(n);
   return ok_;
 }
 
+// Zeros are left as a hole: the file reads them back and takes no disk for them.
 bool FileRewrite::Zeros(std::int64_t n) {
-  static const char zeros[4096] = {};
-  while (ok_ && n > 0) {
-    auto k = static_cast<std::size_t>(std::min<std::int64_t>(n, sizeof zeros));
-    Write(zeros, k);
-    n -= static_cast<std::int64_t>(k);
-  }
+  if (ok_ && n > 0) ok_ = ::lseek(fd_, static_cast<off_t>(n), SEEK_CUR) >= 0;
+  if (ok_) length_ += n;
   return ok_;
 }
 
-bool FileRewrite::CopyFrom(int fd, std::int64_t from, std::int64_t n) {
+bool FileRewrite::copyData(int fd, std::int64_t from, std::int64_t n) {
   loff_t off = from;
   // The kernel copies (or shares) the blocks; the plain loop is for file systems that cannot.
   while (ok_ && n > 0) {
     ssize_t c = ::copy_file_range(fd, &off, fd_, nullptr, static_cast<std::size_t>(n), 0);
     if (c > 0) {
       n -= c;
+      length_ += c;
       continue;
     }
     if (c < 0 && errno == EINTR) continue;
@@ -227,6 +226,28 @@ bool FileRewrite::CopyFrom(int fd, std::int64_t from, std::int64_t n) {
   return ok_;
 }
 
+// Only the data extents are copied: the holes of a sparse file stay holes.
+bool FileRewrite::CopyFrom(int fd, std::int64_t from, std::int64_t n) {
+  struct stat st {};
+  if (ok_ && n > 0 && (::fstat(fd, &st) != 0 || st.st_size < from + n)) return ok_ = false;
+  const std::int64_t end = from + n;
+  std::int64_t at = from;
+  while (ok_ && at < end) {
+    off_t data = ::lseek(fd, static_cast<off_t>(at), SEEK_DATA);
+    if (data < 0) data = errno == ENXIO ? end : at;  // ENXIO: a hole up to the end
+    if (data > at) {
+      Zeros(std::min<std::int64_t>(data, end) - at);
+      at = std::min<std::int64_t>(data, end);
+      continue;
+    }
+    off_t hole = ::lseek(fd, static_cast<off_t>(at), SEEK_HOLE);
+    std::int64_t to = hole > at ? std::min<std::int64_t>(hole, end) : end;
+    copyData(fd, at, to - at);
+    at = to;
+  }
+  return ok_;
+}
+
 bool FileRewrite::Commit() {
   if (!ok_) return false;
   struct stat st {};
@@ -240,6 +261,8 @@ bool FileRewrite::Commit() {
   } else {
     ok_ = ::fchmod(fd_, newFileMode()) == 0;
   }
+  // A hole at the end still counts in the length.
+  ok_ = ok_ && ::ftruncate(fd_, static_cast<off_t>(length_)) == 0;
   ok_ = ::fsync(fd_) == 0 && ok_;
   // Renamed while still held, so that no start-up cleaning takes it for a stale one.
   if (ok_) ok_ = ::rename(tmp_.c_str(), target_.c_str()) == 0;

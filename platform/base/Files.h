@@ -38,14 +38,17 @@ class FileRewrite {
   FileRewrite& operator=(const FileRewrite&) = delete;
 
   bool Write(const void* p, std::size_t n);
-  bool CopyFrom(int fd, std::int64_t from, std::int64_t n);  // n bytes of an open file
-  bool Zeros(std::int64_t n);
+  // n bytes of an open file; its holes stay holes.
+  bool CopyFrom(int fd, std::int64_t from, std::int64_t n);
+  bool Zeros(std::int64_t n);  // left as a hole
   bool Commit();
 
  private:
   std::string target_, tmp_;
   int fd_ = -1;
+  std::int64_t length_ = 0;
   bool ok_ = false;
+  bool copyData(int fd, std::int64_t from, std::int64_t n);
 };
 
 // Removes the temporary files that saves cut short left in a folder: regular files named
