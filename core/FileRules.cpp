@@ -65,12 +65,23 @@ void ReportReadFailure(const std::string& name) {
                    platform::mb::Caution, "Tonquill");
 }
 
+void SaveTogether(const std::function<void()>& saves) {
+  platform::SaveGroup group;
+  saves();
+  for (const std::string& path : group.Commit()) {
+    auto slash = path.rfind('/');
+    ReportWriteFailure(slash == std::string::npos ? path : path.substr(slash + 1));
+  }
+}
+
 void ResetWriteFailureNotice() {
   noticeGiven() = false;
   unreadable().clear();
 }
 
 void RemoveStaleTemporaries() {
+  // The saves of a game's end that a kill cut short are finished first.
+  platform::FinishPendingSaves(platform::PrefsFolder());
   platform::RemoveStaleTemporaries(platform::PrefsFolder(), "TQL");
 }
 

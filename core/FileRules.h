@@ -24,9 +24,13 @@ void ReportWriteFailure(const std::string& name);
 // A file that exists but cannot be read: told once per file and run, naming it. Nothing is
 // ever written over such a file, and a save that meets it again says nothing more.
 void ReportReadFailure(const std::string& name);
+// The saves of one game's end: every file they write lands, or none (a kill at any point
+// leaves the next start all of them or none); each file that did not land is told.
+void SaveTogether(const std::function<void()>& saves);
 // Tests start each case as a fresh run.
 void ResetWriteFailureNotice();
-// At start: the temporary files of saves cut short are removed from the data folder.
+// At start: the saves of a game's end cut short after their journal are finished, and the
+// temporary files of other saves cut short are removed from the data folder.
 void RemoveStaleTemporaries();
 // Tests watch which data files are written, in order.
 void SetWriteObserver(std::function<void(const std::string& name)> observer);
