@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "core/modVars.h"
 #include "platform/base/Files.h"
@@ -11,12 +12,22 @@
 
 namespace FileRules {
 namespace {
-bool& noticeGiven() {
-  static bool b = false;
-  return b;
+// The files whose failure was told, each once per run; and those left alone on purpose.
+std::set<std::string>& told() {
+  static std::set<std::string> names;
+  return names;
 }
 std::set<std::string>& unreadable() {
   static std::set<std::string> names;
+  return names;
+}
+// While the program quits, the files that could not be saved, told together at the end.
+bool& quitting() {
+  static bool b = false;
+  return b;
+}
+std::vector<std::string>& notSavedAtQuit() {
+  static std::vector<std::string> names;
   return names;
 }
 std::string inFolder() {
@@ -27,6 +38,25 @@ std::string inFolder() {
 std::function<void(const std::string&)>& observer() {
   static std::function<void(const std::string&)> f;
   return f;
+}
+std::string baseName(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Something other than a file where a data file should be: said once, and left alone.
+bool toldInTheWay(const std::string& name) {
+  const platform::PathKind kind = platform::KindOf(DataPath(name));
+  if (kind != platform::PathKind::Folder && kind != platform::PathKind::Other) return false;
+  if (!unreadable().insert(name).second) return true;
+  const std::string what = kind == platform::PathKind::Folder ? "a folder" : "something that is not a file";
+  platform::MsgBox("Where Tonquill keeps its file \"" + name + "\", in the folder " +
+                       platform::PrefsFolder() + ", there is " + what + " of that name." + "\r\r" +
+                       "Tonquill leaves it as it is and does not store that file. " +
+                       "Until it is moved away, what the file would hold lasts only while " +
+                       "Tonquill runs.",
+                   platform::mb::Caution, "Tonquill");
+  return true;
 }
 }  // namespace
 
@@ -50,15 +80,20 @@ bool Finish(platform::BinaryStream& s, const std::string& name) {
 
 void ReportWriteFailure(const std::string& name) {
   // A file that could not be read was told of already, and is left as it is on purpose.
-  if (noticeGiven() || unreadable().count(name)) return;
-  noticeGiven() = true;
+  if (unreadable().count(name) || toldInTheWay(name)) return;
+  if (quitting()) {
+    auto& q = notSavedAtQuit();
+    if (std::find(q.begin(), q.end(), name) == q.end()) q.push_back(name);
+    return;
+  }
+  if (!told().insert(name).second) return;
   platform::MsgBox("The file \"" + name + "\" could not be saved" + inFolder() + "." + "\r\r" +
                        "Your latest changes are kept only until you quit.",
                    platform::mb::Note, "Tonquill");
 }
 
 void ReportReadFailure(const std::string& name) {
-  if (!unreadable().insert(name).second) return;
+  if (toldInTheWay(name) || !unreadable().insert(name).second) return;
   platform::MsgBox("The file \"" + name + "\" in the folder " + platform::PrefsFolder() +
                        " could not be read." + "\r\r" +
                        "Tonquill goes on without what it holds and leaves the file as it is.",
@@ -68,15 +103,35 @@ void ReportReadFailure(const std::string& name) {
 void SaveTogether(const std::function<void()>& saves) {
   platform::SaveGroup group;
   saves();
-  for (const std::string& path : group.Commit()) {
-    auto slash = path.rfind('/');
-    ReportWriteFailure(slash == std::string::npos ? path : path.substr(slash + 1));
+  for (const std::string& path : group.Commit()) ReportWriteFailure(baseName(path));
+}
+
+void BeginQuit() {
+  quitting() = true;
+}
+
+void TellQuitFailures() {
+  std::vector<std::string> names = std::move(notSavedAtQuit());
+  notSavedAtQuit().clear();
+  quitting() = false;
+  if (names.empty()) return;
+  std::string text;
+  if (names.size() == 1) {
+    text = "Tonquill could not save the file \"" + names[0] + "\"" + inFolder() +
+           " as it quit." + "\r\r" + "The latest changes to it are lost.";
+  } else {
+    text = "Tonquill could not save these files" + inFolder() + " as it quit:" + "\r";
+    for (const auto& n : names) text += "\r\"" + n + "\"";
+    text += std::string("\r\r") + "The latest changes to them are lost.";
   }
+  platform::MsgBox(text, platform::mb::Caution, "Tonquill");
 }
 
 void ResetWriteFailureNotice() {
-  noticeGiven() = false;
+  told().clear();
   unreadable().clear();
+  quitting() = false;
+  notSavedAtQuit().clear();
 }
 
 void RemoveStaleTemporaries() {
