@@ -27,5 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "a statistics save changes nothing before its record");
   modInputOutput::IOPitchStats(false);
   CheckRanges();
+  Check(Messages() == 0, "the statistics reader reports nothing");
   return 0;
 }
