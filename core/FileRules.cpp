@@ -49,7 +49,8 @@ bool toldInTheWay(const std::string& name) {
   const platform::PathKind kind = platform::KindOf(DataPath(name));
   if (kind != platform::PathKind::Folder && kind != platform::PathKind::Other) return false;
   if (!unreadable().insert(name).second) return true;
-  const std::string what = kind == platform::PathKind::Folder ? "a folder" : "something that is not a file";
+  const std::string what =
+      kind == platform::PathKind::Folder ? "a folder" : "something that is not a file";
   platform::MsgBox("Where Tonquill keeps its file \"" + name + "\", in the folder " +
                        platform::PrefsFolder() + ", there is " + what + " of that name." + "\r\r" +
                        "Tonquill leaves it as it is and does not store that file. " +

@@ -7,6 +7,7 @@
 // loads back, one for one, and nothing is reported.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "core/modInputOutput.h"
 #include "core/modInputOutputLayouts.h"
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto whole = static_cast<std::size_t>(std::int64_t(stats.size()) / kRecord * kRecord);
   std::set<Bytes> held;
   {
-    auto s = platform::BinaryStream::FromBytes(Bytes(stats.begin(), stats.begin() + long(whole)), false);
+    Bytes records(stats.begin(), stats.begin() + long(whole));
+    auto s = platform::BinaryStream::FromBytes(std::move(records), false);
     modInputOutput::Exchange x(*s, false);
     while (!s->EndOfFile()) {
       modScores::ChordStatsRecord r{};
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckRanges();
   const Bytes saved = Read("TQLFrundleStats");
   const Bytes savedLevels = Read("TQLFrundleLevs");
-  Check(saved.size() >= whole && std::equal(stats.begin(), stats.begin() + long(whole), saved.begin()),
+  Check(saved.size() >= whole &&
+            std::equal(stats.begin(), stats.begin() + long(whole), saved.begin()),
         "a save keeps every whole record before it");
   if (appended.empty()) {
     Check(saved == stats, "a save of games the file holds changes nothing");

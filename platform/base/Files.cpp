@@ -53,8 +53,12 @@ int mkdir(const char* p, mode_t m) { return pass() ? ::mkdir(p, m) : -1; }
 int mkostemp(char* t, int f) { return pass() ? ::mkostemp(t, f) : -1; }
 int open(const char* p, int f, mode_t m = 0) { return pass() ? ::open(p, f, m) : -1; }
 DIR* opendir(const char* p) { return pass() ? ::opendir(p) : nullptr; }
-ssize_t pread(int fd, void* b, std::size_t n, off_t at) { return pass() ? ::pread(fd, b, n, at) : -1; }
-ssize_t readlink(const char* p, char* b, std::size_t n) { return pass() ? ::readlink(p, b, n) : -1; }
+ssize_t pread(int fd, void* b, std::size_t n, off_t at) {
+  return pass() ? ::pread(fd, b, n, at) : -1;
+}
+ssize_t readlink(const char* p, char* b, std::size_t n) {
+  return pass() ? ::readlink(p, b, n) : -1;
+}
 int rename(const char* a, const char* b) { return pass() ? ::rename(a, b) : -1; }
 int stat(const char* p, struct ::stat* st) { return pass() ? ::stat(p, st) : -1; }
 int unlink(const char* p) { return pass() ? ::unlink(p) : -1; }
@@ -467,7 +471,8 @@ void FinishPendingSaves(const std::string& folder) {
   if (fd < 0) return;
   std::string j;
   char buf[4096];
-  for (ssize_t r; j.size() < (1u << 20) && (r = sys::pread(fd, buf, sizeof buf, off_t(j.size()))) > 0;)
+  for (ssize_t r; j.size() < (1u << 20) &&
+                  (r = sys::pread(fd, buf, sizeof buf, static_cast<off_t>(j.size()))) > 0;)
     j.append(buf, static_cast<std::size_t>(r));
   ::close(fd);
   // Fields end in a zero byte: the mark, then name and temporary file by turns, then the end.
