@@ -16,19 +16,28 @@ std::string PlayerSuffix();
 // The path of a data file in the preferences folder.
 std::string DataPath(const std::string& name);
 
-// Closes a stream that may hold changes; a failed write is told to the player once per run.
+// Closes a stream that may hold changes; a failed write is told to the player once per file
+// and run.
 // Returns whether what was written is stored.
 bool Finish(platform::BinaryStream& s, const std::string& name);
-// Also for a file that exists but cannot be read for a save: the same notice, once per run.
+// Also for a file that exists but cannot be read for a save: the same notice. A folder (or
+// anything but a file) where the file should be is told as what it is, once, and left alone.
 void ReportWriteFailure(const std::string& name);
 // A file that exists but cannot be read: told once per file and run, naming it. Nothing is
 // ever written over such a file, and a save that meets it again says nothing more.
 void ReportReadFailure(const std::string& name);
+// The saves of one game's end: every file they write lands, or none (a kill at any point
+// leaves the next start all of them or none); each file that did not land is told.
+void SaveTogether(const std::function<void()>& saves);
+// From the quit on, failed saves are gathered; TellQuitFailures names them in one message.
+void BeginQuit();
+void TellQuitFailures();
 // Tests start each case as a fresh run: the notices as at program start, the observer kept.
 void ResetWriteFailureNotice();
 // Every global of this module back to its value at program start (the observer gone too).
 void ResetToStart();
-// At start: the temporary files of saves cut short are removed from the data folder.
+// At start: the saves of a game's end cut short after their journal are finished, and the
+// temporary files of other saves cut short are removed from the data folder.
 void RemoveStaleTemporaries();
 // Tests watch which data files are written, in order.
 void SetWriteObserver(std::function<void(const std::string& name)> observer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/FileRules.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
@@ -65,9 +66,12 @@ bool QuitEverything(bool bAsk) {
                                   platform::mb::OKCancel + platform::mb::Caution);
     if (answer != platform::mb::OK) return false;
   }
+  // the windows save as they close: what could not be saved is told once, by name
+  FileRules::BeginQuit();
   for (GameId g = 0; g < GameIds::Count; ++g) GameIds::Close(g);
   // a Close event may open another window (the splash opens the launcher): that one closes too
   while (platform::Window* w = NextOpenWindow()) w->Close();
+  FileRules::TellQuitFailures();
   if (QuitHook())
     QuitHook()();
   else

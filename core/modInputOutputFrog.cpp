@@ -170,14 +170,15 @@ void IOChordScores(bool bSave, bool bAll) {
   }
 
   if (bSave) {
-    // The games in memory that the file does not hold yet, found in one pass over the file,
-    // then appended after its last whole record in their order, each once.
+    // The games in memory that the file does not hold yet, found in one pass over its whole
+    // records, then appended after the last of them in their order, each once. A torn last
+    // record is not held: read as a game, it is written whole in place of its torn bytes.
     std::set<std::string> pending;
     for (const auto& r : stats)
       if (!isEmpty(r)) pending.insert(image(r));
     s->SetPosition(0);
     Exchange x(*s, false);
-    while (!pending.empty() && !s->EndOfFile()) {
+    while (!pending.empty() && s->Position() < len - rest) {
       Record r{};
       Layouts::ChordRecord(x, r);
       pending.erase(image(r));

@@ -23,6 +23,11 @@ namespace fs = std::filesystem;
 namespace fuzzfiles {
 namespace {
 
+std::size_t& messages() {
+  static std::size_t n = 0;
+  return n;
+}
+
 // In memory where the machine has a memory file system: a save's sync then costs nothing.
 const std::string& folder() {
   static const std::string* dir = [] {
@@ -32,7 +37,10 @@ const std::string& folder() {
     auto* t = new std::string((base / "tonquill-fuzz-XXXXXX").string());  // lives to the end
     if (!::mkdtemp(t->data())) std::abort();
     platform::SetPrefsFolderOverride(*t);
-    platform::SetMessageResponder([](const platform::MsgBoxRequest&) { return platform::mb::OK; });
+    platform::SetMessageResponder([](const platform::MsgBoxRequest&) {
+      ++messages();
+      return platform::mb::OK;
+    });
     platform::SetNowSource([] { return platform::Date(2009, 3, 5, 14, 30, 0).TotalSeconds(); });
     std::atexit([] {
       std::error_code e;
@@ -54,6 +62,11 @@ void Reset() {
   modVars::bInstrumentRandom.assign(76, false);
   modVars::sPlayerNames = {"Player 1"};  // as start-up leaves it
   FileRules::ResetWriteFailureNotice();
+  messages() = 0;
+}
+
+std::size_t Messages() {
+  return messages();
 }
 
 void Write(const std::string& name, const Bytes& bytes) {
@@ -85,13 +98,15 @@ void CheckRanges() {
 }
 
 void CheckFixedLayout(const std::string& name, const Bytes& input, void (*io)(bool),
-                      Bytes (*image)()) {
+                      Bytes (*image)(), std::size_t told) {
   Reset();
   Write(name, input);
   io(false);
   CheckRanges();
+  Check(Messages() == told, "a damaged file is reported, a whole one is not");
   const Bytes loaded = image();
   io(true);
+  Check(Messages() == told, "a save says nothing");
   const Bytes saved = Read(name);
   Check(saved.size() >= input.size(), "a save after a load never shortens the file");
   Check(saved.size() >= loaded.size() && std::equal(loaded.begin(), loaded.end(), saved.begin()),
@@ -102,6 +117,7 @@ void CheckFixedLayout(const std::string& name, const Bytes& input, void (*io)(bo
   Write(name, saved);
   io(false);
   CheckRanges();
+  Check(Messages() == 0, "a file the program saved is not reported");
   Check(image() == loaded, "the saved file loads back to the same values");
 }
 

@@ -66,14 +66,20 @@ void dlgSelectPlayer::Event_Open() {
   iPlayerCount = static_cast<int>(modVars::sPlayerNames.size()) - 1;
   iOrigPlayer = modVars::iCurrentPlayer;
   std::size_t p = static_cast<std::size_t>(modVars::iCurrentPlayer);
-  txtPlayerName->SetText(p < modVars::sPlayerNames.size() ? modVars::sPlayerNames[p] : "");
+  ShowName(p < modVars::sPlayerNames.size() ? modVars::sPlayerNames[p] : "");
   sTempNames.assign(modVars::sPlayerNames.begin(), modVars::sPlayerNames.end());
   if (sTempNames.empty()) sTempNames.push_back(DefaultName(0));
   ButtonUps();
 }
 
+void dlgSelectPlayer::ShowName(const std::string& name) {
+  txtPlayerName->SetText(name);
+  sShownName = txtPlayerName->Text();
+}
+
 void dlgSelectPlayer::SaveName() {
   std::string t = txtPlayerName->Text();
+  if (!Blank(t) && t == sShownName) return;  // not edited: the stored name stays as it is
   if (Blank(t)) t = DefaultName(modVars::iCurrentPlayer);
   std::size_t p = static_cast<std::size_t>(modVars::iCurrentPlayer);
   if (p < sTempNames.size()) sTempNames[p] = LimitName(t);
@@ -95,7 +101,7 @@ void dlgSelectPlayer::PlayerSwap(int step) {
   if (modVars::iCurrentPlayer + step < 0 || modVars::iCurrentPlayer + step > last) step = 0;
   // a current index outside the list comes back into it
   modVars::iCurrentPlayer = std::clamp(modVars::iCurrentPlayer + step, 0, last);
-  txtPlayerName->SetText(sTempNames[static_cast<std::size_t>(modVars::iCurrentPlayer)]);
+  ShowName(sTempNames[static_cast<std::size_t>(modVars::iCurrentPlayer)]);
   ButtonUps();
 }
 
@@ -103,7 +109,7 @@ void dlgSelectPlayer::PlayerAdd() {
   SaveName();
   int k = static_cast<int>(sTempNames.size());
   sTempNames.push_back(DefaultName(k));
-  txtPlayerName->SetText(sTempNames.back());
+  ShowName(sTempNames.back());
   modVars::iCurrentPlayer = k;
   cnvArrow[0]->SetBackdrop("imgArrowPushLeftUp");
   cnvArrow[1]->SetBackdrop("imgArrowPushRightDk");

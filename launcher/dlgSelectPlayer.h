@@ -31,6 +31,10 @@ class dlgSelectPlayer : public platform::Window {
   int iPlayerCount = 0;
   int iOrigPlayer = 0;
   std::vector<std::string> sTempNames;
+  // The field's text for the name it was last given: a name the player leaves as shown keeps
+  // its stored bytes, also bytes the field can only show as replacement characters.
+  std::string sShownName;
+  void ShowName(const std::string& name);
 
   platform::TextField* txtPlayerName;
   std::array<platform::Canvas*, 2> cnvArrow{};

@@ -2,6 +2,7 @@
 
 #include "core/PictureFamilies.h"
 #include "core/modActions.h"
+#include "core/FileRules.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
@@ -194,6 +195,7 @@ void frmMain::_mnuPlayerSelect_Action() {
 }
 
 void frmMain::_mnuMainQuit_Action() {
+  FileRules::BeginQuit();
   modInputOutput::IOPrefs(true);
   modActions::QuitEverything(false);  // this window is closed now: nothing may follow
 }

@@ -66,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(saved[i] == input[i], "a run keeps the old tail beyond it");
   modInputOutput::InitializeHBenches();
   Check(modVars::iNumBenchH[0] == after.count, "start-up counts the records");
+  Check(Messages() == 0, "the benchmark readers report nothing");
   return 0;
 }

@@ -66,6 +66,6 @@ void frmFrundle::ChallengeFinish() {
     message = "You got " + std::to_string(125 - errors) + ".\rYou need 123.\r\rTry again soon!";
   }
   // One save for the whole challenge: its two records and the levels after the verdict.
-  modInputOutput::IOChordScores(true, false);
+  FileRules::SaveTogether([] { modInputOutput::IOChordScores(true, false); });
   platform::MsgBox(message);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/FileRules.h"
 #include "core/modInputOutput.h"
 #include "core/modScores.h"
 #include "games/frog/dlgChordScores.h"
@@ -33,7 +34,7 @@ void frmFrundle::ChordStatsAdd() {
   }
   if (c == 0) {
     CheckNewHigh();
-    modInputOutput::IOChordScores(true, false);
+    FileRules::SaveTogether([] { modInputOutput::IOChordScores(true, false); });
   }
   // A challenge is saved once, after its verdict, so that the raised level goes with it.
 }

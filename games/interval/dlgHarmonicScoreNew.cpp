@@ -55,7 +55,9 @@ void dlgHarmonicScoreNew::Event_Open() {
   txtSkor->SetText(Grouped(GameScore()));
   txtName->SetFocus();
   auto p = static_cast<std::size_t>(modVars::iCurrentPlayer);
-  txtName->SetText(p < modVars::sPlayerNames.size() ? modVars::sPlayerNames[p] : "");
+  sPlayerName = p < modVars::sPlayerNames.size() ? modVars::sPlayerNames[p] : "";
+  txtName->SetText(sPlayerName);
+  sShownName = txtName->Text();
   txtName->SelectAll();  // Return keeps the name, typing replaces it
 }
 
@@ -84,7 +86,8 @@ void dlgHarmonicScoreNew::SaveHarmonicScore() {
   const std::size_t t = GameType();
   const int s = GameScore();
   const std::string date = modLookups::DateBreak(platform::Date::Now());
-  const std::string name = StoredName(txtName->Text());
+  const std::string typed = txtName->Text();
+  const std::string name = StoredName(typed == sShownName ? sPlayerName : typed);
   const int place = PlaceOf(s, static_cast<int>(t));
   if (place > 9) return;  // not a top-ten score after all
   using namespace modScores;

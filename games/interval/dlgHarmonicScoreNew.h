@@ -22,4 +22,6 @@ class dlgHarmonicScoreNew : public platform::Window {
   platform::StaticText* StaticText2;
   platform::TextField* txtName;
   platform::PushButton* cmdOK;
+  // The player's name as stored and as the field showed it: kept byte for byte unless edited.
+  std::string sPlayerName, sShownName;
 };

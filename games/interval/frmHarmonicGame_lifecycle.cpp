@@ -1,4 +1,5 @@
 // Opening and closing the window, the start switch, the keyboard, and starting and ending games.
+#include "core/FileRules.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modLookupsFiles.h"
@@ -65,8 +66,10 @@ void frmHarmonicGame::Event_Open() {
 }
 
 void frmHarmonicGame::Event_Close() {
-  modInputOutput::IOHarmonicScores(true);
-  modInputOutput::IOPrefs(true);
+  FileRules::SaveTogether([] {
+    modInputOutput::IOHarmonicScores(true);
+    modInputOutput::IOPrefs(true);
+  });
   // the cadence sounds on the launcher's player, which stays: a chord cut off mid-box ends here
   if (frmMain* m = platform::Implicit<frmMain>::Peek()) m->StopMainNotes();
 }

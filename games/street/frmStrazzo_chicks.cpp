@@ -157,9 +157,11 @@ void frmStrazzo::GameEnd(bool bWon) {
   MakeStreetNum(modVars::bStzPitchRand ? levels[p] : modVars::iStzCurrentLevel);
   iCurrentChick = 0;
   ScoreTopCheck();
-  modInputOutput::IOPitchStats(true);
-  modInputOutput::IOPitchScores(true);
-  modInputOutput::IOPrefs(true);
+  FileRules::SaveTogether([] {
+    modInputOutput::IOPitchStats(true);
+    modInputOutput::IOPitchScores(true);
+    modInputOutput::IOPrefs(true);
+  });
   GameZap(false);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,8 @@ std::string PrefsFile(const std::string& name);
 void SetPrefsFolderOverride(const std::string& path);
 
 bool FileExists(const std::string& path);          // a regular file, also behind a link
+enum class PathKind { None, File, Folder, Other };
+PathKind KindOf(const std::string& path);         // links followed
 std::int64_t FileLength(const std::string& path);  // -1 when there is no such file
 bool CreateEmptyFile(const std::string& path);     // false when it cannot be made
 bool DeleteFile(const std::string& path);          // false when it was not there or cannot go
@@ -38,15 +41,41 @@ class FileRewrite {
   FileRewrite& operator=(const FileRewrite&) = delete;
 
   bool Write(const void* p, std::size_t n);
-  bool CopyFrom(int fd, std::int64_t from, std::int64_t n);  // n bytes of an open file
-  bool Zeros(std::int64_t n);
+  // n bytes of an open file; its holes stay holes.
+  bool CopyFrom(int fd, std::int64_t from, std::int64_t n);
+  bool Zeros(std::int64_t n);  // left as a hole
   bool Commit();
 
  private:
   std::string target_, tmp_;
   int fd_ = -1;
+  std::int64_t length_ = 0;
   bool ok_ = false;
+  bool copyData(int fd, std::int64_t from, std::int64_t n);
 };
+
+// Saves that land together. While a group is open, each file rewritten waits, whole and
+// synced, in its temporary file, and reads of it see the new version. Commit names them all
+// in a journal in the preferences folder, renames them over their files and removes the
+// journal; a start after a kill finishes the renames (FinishPendingSaves), so either every
+// file of the group lands or none. A member that could not be written keeps them all back.
+// Groups nest: the outermost commits.
+class SaveGroup {
+ public:
+  SaveGroup();
+  ~SaveGroup();  // commits, if Commit was not called
+  SaveGroup(const SaveGroup&) = delete;
+  SaveGroup& operator=(const SaveGroup&) = delete;
+  // The files whose new version did not land.
+  std::vector<std::string> Commit();
+
+ private:
+  bool done_ = false;
+};
+inline constexpr char kJournalName[] = "TQLPendingSaves";
+// At start, before temporary files are cleaned: the renames of a group that a kill cut short
+// after its journal was written are finished; a journal of no use is removed.
+void FinishPendingSaves(const std::string& folder);
 
 // Removes the temporary files that saves cut short left in a folder: regular files named
 // <name>.tmp-XXXXXX whose name starts with prefix and that no running save holds.
@@ -57,5 +86,11 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
 void SetWriteFaultForTests(std::function<bool(const std::string& path)> fault);
 // The same for reading: while it returns true for a path, that file cannot be read.
 void SetReadFaultForTests(std::function<bool(const std::string& path)> fault);
+// Tests stop a save at its n-th file system call (counted from 1 from this call on): Fail
+// makes that call fail and the rest work; Die makes it and every later one fail without
+// touching anything, as if the program had been killed there. n < 0 turns it off.
+enum class FaultMode { Fail, Die };
+void SetCallFaultForTests(std::int64_t n, FaultMode mode);
+std::int64_t FileCallsForTests();  // calls made since the last SetCallFaultForTests
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -111,6 +112,40 @@ TEST_F(EdgeFiles, HugeFilesAreReadOnlyAsFarAsTheirLayoutReaches) {
   modInputOutput::IOPrefs(true);
   modInputOutput::IOPlimmer(true);
   for (const char* n : names) EXPECT_EQ(fs::file_size(prefs.file(n)), kHuge) << n;
+  EXPECT_EQ(messages.count(), 0u);
+}
+
+// A save copies the data of a sparse tail and keeps its holes: the file takes no more disk
+// than it did, and data beyond a hole (here 64 KiB at 1 GiB) comes through where it was.
+TEST_F(EdgeFiles, ASaveKeepsTheHolesOfASparseTail) {
+  auto blocks = [&](const char* n) {
+    struct stat st {};
+    ::stat(prefs.file(n).c_str(), &st);
+    return static_cast<std::int64_t>(st.st_blocks) * 512;
+  };
+  modInputOutput::IOPrefs(true);
+  const std::int64_t kHuge = std::int64_t{1} << 30;
+  std::vector<char> island(65536, 'x');
+  {
+    int fd = ::open(prefs.file("TQLPrefs6").c_str(), O_WRONLY);
+    ASSERT_EQ(::pwrite(fd, island.data(), island.size(), kHuge), ssize_t(island.size()));
+    ::close(fd);
+  }
+  const std::int64_t before = blocks("TQLPrefs6");
+  if (before > (8 << 20)) GTEST_SKIP() << "this file system keeps no holes";
+  modVars::HarmonyGameLevel = 9;
+  modInputOutput::IOPrefs(true);
+  EXPECT_LE(blocks("TQLPrefs6"), before + 65536);
+  EXPECT_EQ(fs::file_size(prefs.file("TQLPrefs6")), std::uintmax_t(kHuge) + island.size());
+  int fd = ::open(prefs.file("TQLPrefs6").c_str(), O_RDONLY);
+  std::vector<char> got(island.size() + 16);
+  EXPECT_EQ(::pread(fd, got.data(), got.size(), kHuge - 16), ssize_t(got.size()));
+  ::close(fd);
+  EXPECT_EQ(std::string(got.begin(), got.begin() + 16), std::string(16, '\0'));
+  EXPECT_EQ(std::string(got.begin() + 16, got.end()), std::string(island.begin(), island.end()));
+  ResetGlobals();
+  modInputOutput::IOPrefs(false);
+  EXPECT_EQ(modVars::HarmonyGameLevel, 9);
   EXPECT_EQ(messages.count(), 0u);
 }
 

@@ -96,6 +96,29 @@ TEST_F(FrogFiles, EveryNewRecordReachesTheFileExactlyOnce) {
   EXPECT_EQ(prefs.read("TQLFrundleLevs")[7], 1);
 }
 
+// Fault mended: a torn last record read as a game was overwritten by the next game saved and
+// then appended by the save after it; it now takes its place whole at the first save.
+TEST_F(FrogFiles, ATornLastRecordReadAsAGameIsWrittenWholeOnce) {
+  const Bytes first = RecordBytes(Game(3.1e9, 10, 5));
+  const Bytes torn = RecordBytes(Game(3.2e9, 20, 6));
+  prefs.write("TQLFrundleStats", B().raw(first).raw(Bytes(torn.begin(), torn.begin() + 100)).b);
+  prefs.write("TQLFrundleLevs", LevelsBytes(0, 0, {}));
+  modInputOutput::IOChordScores(false, true);
+  ASSERT_EQ(modScores::dChordStats.size(), 2u);
+  // Read as far as the 100 bytes reach: date, score, distance and nine chords played.
+  modScores::ChordStatsRecord padded = Game(3.2e9, 20, 6);
+  for (std::size_t q = 9; q < 50; ++q) padded[1][q] = 0;
+  padded[2] = {};
+  padded[3] = {};
+  ASSERT_EQ(RecordBytes(modScores::dChordStats[1]), RecordBytes(padded)) << "fixture";
+  modScores::dChordStats.push_back(Game(3.3e9, 30, 7));
+  modInputOutput::IOChordScores(true, false);
+  const Bytes want = B().raw(first).raw(RecordBytes(padded)).raw(RecordBytes(Game(3.3e9, 30, 7))).b;
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), want);
+  modInputOutput::IOChordScores(true, false);
+  EXPECT_EQ(prefs.read("TQLFrundleStats"), want);
+}
+
 TEST_F(FrogFiles, OlderLayoutIsConverted) {
   B old;
   old.i32(9).i32(2).boo(true);

@@ -1,12 +1,17 @@
 #include <map>
 #include <random>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/TQL.h"
 #include "core/modInputOutput.h"
 #include "core/modLookupsFiles.h"
 #include "core/modTestActions.h"
 #include "platform/base/Files.h"
 #include "tests/core/files_fixture.h"
 #include "tests/core/files_ranges.h"
+#include "tests/support/ui/UiTest.h"
 
 using namespace tqfiles;
 
@@ -125,7 +130,9 @@ TEST_F(FileRobustness, HugeCountsDoNotAllocate) {
   EXPECT_EQ(modVars::iNumBenchH[0], 0);
 }
 
-TEST_F(FileRobustness, UnwritableFolderKeepsOldContentAndTellsOnce) {
+// Each file that could not be saved is told once, by name: a later failure of another file
+// is news too, a second one of the same file is not.
+TEST_F(FileRobustness, UnwritableFolderKeepsOldContentAndTellsOncePerFile) {
   Bytes old = B().i32(5).b;
   prefs.write("TQLPlimScores", old);
   prefs.write("TQLPrefs6", B().i32(1).b);
@@ -138,8 +145,15 @@ TEST_F(FileRobustness, UnwritableFolderKeepsOldContentAndTellsOnce) {
   EXPECT_EQ(prefs.read("TQLPlimScores"), old);
   EXPECT_EQ(prefs.read("TQLPrefs6"), B().i32(1).b);
   EXPECT_FALSE(prefs.exists("TQLStrazzoScores"));
-  ASSERT_EQ(messages.count(), 1u);
-  EXPECT_NE(messages.last().text.find("TQLPlimScores"), std::string::npos);
+  ASSERT_EQ(messages.count(), 3u);
+  const char* told[] = {"\"TQLPlimScores\"", "\"TQLPrefs6\"", "\"TQLStrazzoScores\""};
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_NE(messages.shown()[i].text.find(told[i]), std::string::npos) << told[i];
+  prefs.setReadOnly(true);
+  modInputOutput::IOPlimmer(true);
+  modInputOutput::IOPrefs(true);
+  prefs.setReadOnly(false);
+  EXPECT_EQ(messages.count(), 3u);
   EXPECT_EQ(modVars::iPlimLevel, 9);  // the program goes on with the value in memory
   modInputOutput::IOPlimmer(true);
   EXPECT_EQ(prefs.read("TQLPlimScores"), B().i32(9).b);
@@ -164,7 +178,7 @@ TEST_F(FileRobustness, SavesIntoAnUnwritableFolderNeverResetMemory) {
   EXPECT_EQ(modVars::iCurrentPlayer, 1);
   EXPECT_EQ(modScores::iHarmonicScores[0][0], 777);
   EXPECT_EQ(modScores::sHarmonicScores[0][0], "Bob");
-  EXPECT_EQ(messages.count(), 1u);
+  EXPECT_EQ(messages.count(), 3u);  // once for each of the three files
   prefs.setReadOnly(false);
   EXPECT_TRUE(prefs.names().empty());
   modInputOutput::IOPlayers(true);
@@ -200,5 +214,32 @@ TEST_F(FileRobustness, UnreadableFileKeepsItsContentAndTellsOnce) {
     ASSERT_EQ(messages.count(), 1u) << c.file;
     EXPECT_NE(messages.last().text.find(std::string("\"") + c.file + "\""), std::string::npos);
     for (const auto& [n, b] : files) EXPECT_EQ(prefs.read(n), b) << c.file << ": " << n;
+  }
+}
+
+// A folder where a data file should be is told as what was found, once, at start: nothing was
+// changed, so nothing is said to be kept until the quit, and the folder is never touched.
+TEST_F(FileRobustness, AFolderWhereADataFileShouldBeIsToldAndLeftAlone) {
+  namespace fs = std::filesystem;
+  fs::create_directories(prefs.file("TQLPrefs6") + "/inside");
+  TQL::Event_Open();
+  ASSERT_EQ(messages.count(), 1u);
+  const std::string text = messages.last().text;
+  EXPECT_NE(text.find("\"TQLPrefs6\""), std::string::npos) << text;
+  EXPECT_NE(text.find("there is a folder of that name"), std::string::npos) << text;
+  EXPECT_NE(text.find("leaves it as it is"), std::string::npos) << text;
+  EXPECT_EQ(text.find("could not be saved"), std::string::npos) << text;
+  EXPECT_EQ(text.find("until you quit"), std::string::npos) << text;
+  EXPECT_TRUE(prefs.exists("TQLPlayers"));  // the other files go on as ever
+  modVars::HarmonyGameLevel = 4;
+  modInputOutput::IOPrefs(true);
+  modInputOutput::IOPrefs(false);
+  EXPECT_EQ(messages.count(), 1u);
+  EXPECT_TRUE(fs::is_directory(prefs.file("TQLPrefs6") + "/inside"));
+  EXPECT_EQ(modVars::HarmonyGameLevel, 4);
+  if (const char* dir = std::getenv("TQ_SHOTS_DIR")) {
+    EXPECT_TRUE(tqtest::GrabMessageBoxToPng(messages.last(), std::string(dir) +
+                                                                 "/file_folder_in_the_way.png"));
+    messages.Listen();
   }
 }

@@ -230,6 +230,35 @@ TEST_F(SelectPlayerTest, AButtonReleasedOutsideOnlyComesBackUp) {
   EXPECT_FALSE(d.IsClosed());
 }
 
+// Names that are not valid UTF-8 show replacement characters, and every name the player does
+// not edit is saved byte for byte, also those stepped past on the way.
+TEST_F(SelectPlayerTest, NamesNotEditedAreSavedByteForByte) {
+  auto file = [](const std::string& third) {
+    std::vector<std::uint8_t> b = {0, 0, 0, 2, 0, 0, 0, 2};
+    for (std::string n : {std::string("Ann\xFF\xFE"), std::string("B\xE9" "b\x80"), third}) {
+      b.push_back(static_cast<std::uint8_t>(n.size()));
+      b.insert(b.end(), n.begin(), n.end());
+    }
+    return b;
+  };
+  prefs.write("TQLPlayers", file("C\xC3"));
+  modInputOutput::IOPlayers(false);
+  modVars::iCurrentPlayer = 0;
+  dlgSelectPlayer& d = Open();
+  EXPECT_EQ(d.txtPlayerName->Text(), "Ann\xEF\xBF\xBD\xEF\xBF\xBD");  // on screen only
+  tqtest::Click(*d.cnvArrow[1], 20, 12);
+  tqtest::Click(*d.cnvArrow[1], 20, 12);
+  d.txtPlayerName->SetText("Cy");
+  tqtest::Click(*d.cnvArrow[0], 20, 12);
+  tqtest::Click(*d.cnvArrow[0], 20, 12);
+  tqtest::Click(*d.cnvArrow[1], 20, 12);
+  ClickGreen(d);
+  platform::ProcessEvents();
+  auto want = file("Cy");
+  want[3] = 1;  // the current player
+  EXPECT_EQ(prefs.read("TQLPlayers"), want);
+}
+
 TEST_F(SelectPlayerTest, ALongNameIsKeptWithin255Bytes) {
   std::string e = "\xC3\xA9";  // two bytes
   std::string longName;

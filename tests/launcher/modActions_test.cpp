@@ -1,8 +1,14 @@
 #include <algorithm>
 
+#include <cstdlib>
+
+#include "core/modInputOutput.h"
+#include "core/modScores.h"
+#include "games/interval/frmHarmonicGame.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgSelectPlayer.h"
 #include "tests/launcher/LauncherFixture.h"
+#include "tests/support/ui/UiTest.h"
 
 namespace {
 
@@ -165,6 +171,41 @@ TEST_F(ModActionsTest, AWindowOpenedByAnotherOnesCloseClosesToo) {
   EXPECT_EQ(quits, 1);
   platform::ProcessEvents();
   EXPECT_TRUE(platform::Window::AllWindows().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The saves of a quit that fail (a full disk) are told once, together, by name, as what they
+// are: lost, not kept until a quit that is happening now. Failures before the quit are told
+// once per file, a later one of another file too.
+TEST_F(ModActionsTest, SavesThatFailAtTheQuitAreNamedInOneMessage) {
+  frmMain& m = Implicit<frmMain>::Get();
+  Implicit<frmHarmonicGame>::Get();
+  messages.clear();
+  prefs.setReadOnly(true);
+  modInputOutput::IOPlimmer(true);
+  modInputOutput::IOPlimmer(true);
+  ASSERT_EQ(messages.count(), 1u);
+  EXPECT_NE(messages.last().text.find("\"TQLPlimScores\" could not be saved"), std::string::npos);
+  modScores::iHarmonicScores[0][0] = 999;  // news for the scores saved as the game closes
+  m._mnuMainQuit_Action();
+  prefs.setReadOnly(false);
+  EXPECT_EQ(quits, 1);
+  ASSERT_EQ(messages.count(), 2u);
+  const std::string text = messages.last().text;
+  EXPECT_EQ(text.find("until you quit"), std::string::npos) << text;
+  EXPECT_NE(text.find("could not save these files"), std::string::npos) << text;
+  EXPECT_NE(text.find("as it quit"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"TQLPrefs6\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"TQLHarmonicScoring\""), std::string::npos) << text;
+  EXPECT_NE(text.find("lost"), std::string::npos) << text;
+  if (const char* dir = std::getenv("TQ_SHOTS_DIR")) {
+    EXPECT_TRUE(tqtest::GrabMessageBoxToPng(messages.last(), std::string(dir) +
+                                                                 "/file_not_saved_at_quit.png"));
+    messages.Listen();
+  }
 }
 
 }  // namespace

@@ -314,6 +314,31 @@ TEST_F(HighScoreTest, NamesAreTrimmedBlankIsNobodyAndLongOnesFitTheFile) {
   EXPECT_EQ(modScores::sHarmonicScores[0][0], longName.substr(0, 254));
 }
 
+// A player's name that is not valid UTF-8 shows a replacement character in the field and, left
+// as shown, goes into the table byte for byte; an edited name is stored as typed.
+TEST_F(HighScoreTest, APlayersNameLeftAsShownIsStoredByteForByte) {
+  modVars::sPlayerNames = {"B\xE9" "b"};
+  modVars::iCurrentPlayer = 0;
+  for (const std::string typed : {"", "Bo"}) {
+    SCOPED_TRACE(typed);
+    tqtest::DialogResponder dialogs;
+    frmHarmonicGame& g = Game();
+    Table({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    g.HarmonicScore = 10;
+    std::string shown;
+    dialogs.NextAs<dlgHarmonicScoreNew>([&](dlgHarmonicScoreNew& d) {
+      shown = d.txtName->Text();
+      if (!typed.empty()) d.txtName->SetText(typed);
+      Type(d, platform::key::Return);
+    });
+    dialogs.NextAs<dlgHarmonicScores>([](dlgHarmonicScores& d) { tqtest::Click(*d.cmdOK); });
+    g.GameOver();
+    EXPECT_EQ(shown, "B\xEF\xBF\xBD" "b");
+    EXPECT_EQ(modScores::sHarmonicScores[0][0], typed.empty() ? std::string("B\xE9" "b") : typed);
+    tqtest::ResetUi();
+  }
+}
+
 TEST_F(HighScoreTest, TheFileHoldsExactlyTheNewTableAndTheNextOpenReadsIt) {
   frmHarmonicGame& g = Game();
   modVars::HarmonyGamesPlayed = {3, 0};

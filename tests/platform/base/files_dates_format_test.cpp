@@ -100,6 +100,56 @@ TEST(Files, ExistsCreateDelete) {
   EXPECT_FALSE(platform::DeleteFile(f));
 }
 
+// A group's files land together, and reads inside the group see their new versions. A journal
+// left by a kill is finished at the next start; one that names anything but a waiting new
+// version of a file in the folder renames nothing, and goes.
+TEST(Files, ASaveGroupLandsTogetherAndAJournalIsFinishedOnlyForItsOwnFiles) {
+  tqtest::TempPrefsFolder prefs;
+  auto put = [](const std::string& path, const std::string& text) {
+    platform::FileRewrite w(path);
+    return w.Write(text.data(), text.size()) && w.Commit();
+  };
+  const std::string a = prefs.file("TQLA"), b = prefs.file("TQLB");
+  ASSERT_TRUE(put(a, "old a"));
+  {
+    platform::SaveGroup g;
+    ASSERT_TRUE(put(a, "new a"));
+    ASSERT_TRUE(put(b, "new b"));
+    EXPECT_EQ(prefs.read("TQLA"), std::vector<std::uint8_t>({'o', 'l', 'd', ' ', 'a'}));
+    EXPECT_FALSE(prefs.exists("TQLB"));
+    EXPECT_EQ(platform::FileLength(b), 5);  // the waiting version is what reads see
+    EXPECT_TRUE(g.Commit().empty());
+  }
+  EXPECT_EQ(prefs.read("TQLB"), std::vector<std::uint8_t>({'n', 'e', 'w', ' ', 'b'}));
+  EXPECT_EQ(prefs.names(), (std::vector<std::string>{"TQLA", "TQLB"}));
+
+  auto journal = [&](const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string j("TQL pending saves 1", 20);
+    for (const auto& [name, tmp] : entries) j += name + '\0' + tmp + '\0';
+    j.append("end", 4);
+    prefs.write(platform::kJournalName, std::vector<std::uint8_t>(j.begin(), j.end()));
+  };
+  prefs.write("TQLA.tmp-Abc123", {'k', 'e', 'p', 't'});
+  prefs.write("TQLB.tmp-Xyz789", {'s', 't', 'r', 'a', 'y'});
+  prefs.write("Other.tmp-Qqq111", {'x'});
+  journal({{"TQLA", a + ".tmp-Abc123"},
+           {"TQLA", b + ".tmp-Xyz789"},        // another file's
+           {"TQLC", prefs.file("Other.tmp-Qqq111")},
+           {"../TQLA", a + ".tmp-Abc123"}});
+  platform::FinishPendingSaves(prefs.path());
+  EXPECT_EQ(prefs.read("TQLA"), std::vector<std::uint8_t>({'k', 'e', 'p', 't'}));
+  EXPECT_EQ(prefs.read("TQLB"), std::vector<std::uint8_t>({'n', 'e', 'w', ' ', 'b'}));
+  EXPECT_EQ(prefs.names(),
+            (std::vector<std::string>{"Other.tmp-Qqq111", "TQLA", "TQLB", "TQLB.tmp-Xyz789"}));
+  // A journal without its end mark finishes nothing.
+  prefs.write("TQLB.tmp-Xyz789", {'s'});
+  std::string cut = std::string("TQL pending saves 1", 20) + "TQLB" + '\0' + b + ".tmp-Xyz789";
+  prefs.write(platform::kJournalName, std::vector<std::uint8_t>(cut.begin(), cut.end()));
+  platform::FinishPendingSaves(prefs.path());
+  EXPECT_EQ(prefs.read("TQLB"), std::vector<std::uint8_t>({'n', 'e', 'w', ' ', 'b'}));
+  EXPECT_FALSE(prefs.exists(platform::kJournalName));
+}
+
 TEST(FileType, KeptAsData) {
   platform::RegisterFileType({"TQLTest", "TQLP", "", ""});
   platform::RegisterFileType({"TQLTest", "X", "", ""});

@@ -3,6 +3,10 @@
 namespace tqtest {
 
 MessageRecorder::MessageRecorder() {
+  Listen();
+}
+
+void MessageRecorder::Listen() {
   platform::SetMessageResponder([this](const platform::MsgBoxRequest& r) {
     shown_.push_back(r);
     if (answers_.empty()) return r.defaultButton;

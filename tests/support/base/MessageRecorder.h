@@ -22,6 +22,8 @@ class MessageRecorder {
   std::size_t count() const { return shown_.size(); }
   const platform::MsgBoxRequest& last() const { return shown_.back(); }
   void clear() { shown_.clear(); }
+  // Takes the boxes again after something else answered them (a real box for a grab).
+  void Listen();
 
  private:
   std::vector<platform::MsgBoxRequest> shown_;

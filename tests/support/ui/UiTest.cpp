@@ -8,9 +8,11 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -333,6 +335,22 @@ bool GrabWindowToPng(Window& w, const std::string& path, bool contentOnly) {
   Settle(w);
   QPixmap pm = contentOnly ? w.ContentWidget()->grab() : w.TopWidget()->grab();
   return pm.save(QString::fromStdString(path), "PNG");
+}
+
+bool GrabMessageBoxToPng(const platform::MsgBoxRequest& r, const std::string& path) {
+  bool saved = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      saved = box->grab().save(QString::fromStdString(path), "PNG");
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(box, &esc);
+    }
+  });
+  platform::SetMessageResponder({});
+  platform::MsgBox(r.text, r.flags, r.title);
+  return saved;
 }
 
 platform::Color PixelAt(Window& w, int x, int y) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/MessageBox.h"
 #include "platform/ui/Ui.h"
 
 namespace tqtest {
@@ -104,6 +105,9 @@ bool TypeShortcut(platform::Window& w, const std::string& shortcut);
 
 // Grabs: the whole window (menu bar included) or the content area only.
 bool GrabWindowToPng(platform::Window& w, const std::string& path, bool contentOnly = false);
+// Shows the message box a request describes, for real, grabs it and closes it with Escape.
+// Boxes are no longer recorded afterwards: a MessageRecorder takes them back with Listen().
+bool GrabMessageBoxToPng(const platform::MsgBoxRequest& r, const std::string& path);
 // The colour of a content pixel as drawn now.
 platform::Color PixelAt(platform::Window& w, int x, int y);
 // The size of the whole top-level window and the height of its menu bar (0 without).
