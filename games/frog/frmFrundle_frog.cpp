@@ -1,6 +1,9 @@
 // The frog's hop in six frames, its turning round, its place on the start shore, and the pads'
 // pictures, which change at every crossing.
+#include "games/frog/Course.h"
 #include "games/frog/frmFrundle.h"
+
+namespace course = frog::course;
 
 void frmFrundle::FrogJump() {
   const int k = iFrogCycle;
@@ -14,21 +17,17 @@ void frmFrundle::FrogJump() {
   }
   StartTimer(tmrFrog);
   bFrogHop = false;
-  if (k >= 1) {
-    const int dx = k <= 3 ? 5 * k : 5 * k + 30;
-    cnvFrog->SetLeft(cnvFrog->Left() + step * dx);
-  }
-  iFrogCycle = k + 1 > 5 ? 0 : k + 1;
-  if (k == 2 || k == 3) cnvFrog->SetTop(cnvFrog->Top() - 10);
-  if (k == 4 || k == 5) cnvFrog->SetTop(cnvFrog->Top() + 10);
+  if (k >= 1) cnvFrog->SetLeft(cnvFrog->Left() + step * course::kHopStep[frame]);
+  iFrogCycle = k + 1 < course::kHopFrames ? k + 1 : 0;
+  if (const int lift = course::kHopLift[frame]; lift != 0) cnvFrog->SetTop(cnvFrog->Top() - lift);
 }
 
 void frmFrundle::FrogSwap(bool bJump) {
   if (bFrogDir) {
-    cnvFrog->SetLeft(cnvFrog->Left() + 36);
+    cnvFrog->SetLeft(cnvFrog->Left() + course::kTurnShift);
     cnvFrog->SetBackdrop(welFrogFront[0].Image());
   } else {
-    cnvFrog->SetLeft(cnvFrog->Left() - 36);
+    cnvFrog->SetLeft(cnvFrog->Left() - course::kTurnShift);
     cnvFrog->SetBackdrop(welFrogBack[0].Image());
   }
   bFrogDir = !bFrogDir;
@@ -40,9 +39,9 @@ void frmFrundle::FrogSwap(bool bJump) {
 
 void frmFrundle::FrogReset() {
   bFrogDir = false;
-  cnvFrog->SetLeft(-103);
+  cnvFrog->SetLeft(course::kStartShoreLeft);
   cnvFrog->SetBackdrop(welFrogFront[0].Image());
-  iFrogPosition = -1;
+  iFrogPosition = course::kStartShore;
 }
 
 void frmFrundle::PadRotate() {

@@ -6,11 +6,13 @@
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
+#include "games/frog/Course.h"
 #include "games/frog/frmFrundle.h"
 #include "launcher/frmMain.h"
 #include "platform/base/Format.h"
 
 using platform::Picture;
+namespace course = frog::course;
 
 void frmFrundle::Event_Open() {
   SetBackColor(modVars::BC);
@@ -48,15 +50,15 @@ void frmFrundle::NewChordGame() {
   // The big bug takes clicks at any time: a game started over a running one drops its hop and
   // its pitch round.
   if (bGameOn || tmrFrog->Mode() != platform::Timer::Off) DropRunningGame();
-  const int n = bChallengeOn ? 99 : 49;
-  iHopsToGo = n + 1;
+  const int hops = bChallengeOn ? course::kChallengeHops : course::kGameHops;
+  iHopsToGo = hops;
   lblHops->SetText(std::to_string(iHopsToGo));
   lblHopsText->SetText("hops");
   iPlayerScore = 0;
   lblScore->SetText(bChallengeOn ? "Challenge" : "0");
   iPadRotation = 0;
   iPitchSkorHolder = 0;
-  KordAnswers.assign(static_cast<std::size_t>(n) + 1, {0, 0, 0});
+  KordAnswers.assign(static_cast<std::size_t>(hops), {0, 0, 0});
   // A missed chord of the last game is not this game's question.
   BadAnswer = false;
   iErrKord = 0;
@@ -86,7 +88,7 @@ void frmFrundle::DropRunningGame() {
     t->SetMode(platform::Timer::Off);
   iFrogCycle = 0;
   bHopOff = false;
-  cnvFrog->SetTop(146);
+  cnvFrog->SetTop(course::kFrogTop);
   if (tmrChords->Mode() != platform::Timer::Off) ChordPlay(true);
   if (iPitchPlaying >= 0) {
     iPitchPlaying = -1;
@@ -113,8 +115,8 @@ void frmFrundle::NextChord() {
 
 bool frmFrundle::Aktive() {
   if (!bGameOn) return false;
-  if (iFrogPosition < 0 || iFrogPosition > 5) return false;
-  if (iFrogPosition == 5 && !bChallengeOn) return false;
+  if (iFrogPosition < course::kFirstPad || iFrogPosition > course::kLastPad) return false;
+  if (iFrogPosition == course::kLastPad && !bChallengeOn) return false;
   if (bFrogHop) return false;
   if (KordPlaying[4] == -1) return false;
   if (tmrFrog->Mode() != platform::Timer::Off) return false;
@@ -153,8 +155,8 @@ void frmFrundle::CheckAnswer() {
   }
   if (!right && bChallengeOn) {
     forward = modLookups::RandInt(0, 1) == 0;
-    if (iFrogPosition == 0) forward = true;
-    if (iFrogPosition == 5) forward = false;
+    if (iFrogPosition == course::kFirstPad) forward = true;
+    if (iFrogPosition == course::kLastPad) forward = false;
   }
   cnvAnswer->SetBackdrop(shown);
   if (!bChallengeOn) ShowNotes(true);
@@ -183,7 +185,7 @@ void frmFrundle::FrogLand(int step) {
   iGuessNum = -1;
   if (played == answered && !bChallengeOn) {
     ScoreAdd(points);
-    if (iFrogPosition == 5) ChordLevelUp();
+    if (iFrogPosition == course::kLastPad) ChordLevelUp();
   }
   cnvTileGlow->SetVisible(false);
   if (remaining == 0) ChordGameOver();
@@ -197,7 +199,7 @@ void frmFrundle::LandingStep(int step) {
     cnvNext->SetBackdrop("imgNoteButOff");
     lblPlay[0]->SetVisible(false);
     lblPlay[1]->SetVisible(false);
-    if (iFrogPosition >= 0) {
+    if (iFrogPosition >= course::kFirstPad) {
       if (!bFrogDir) FrogSwap(false);
       bFrogHop = true;
       FrogJump();
@@ -210,16 +212,18 @@ void frmFrundle::LandingStep(int step) {
     return;
   }
 
-  if (step == -1 && (!bChallengeOn || iFrogPosition == 0)) FrogSwap(false);
+  if (step == -1 && (!bChallengeOn || iFrogPosition == course::kFirstPad)) FrogSwap(false);
 
   bool roundBegun = false;
   // The challenge's round waits until the frog stands on a pad, where its answers count.
-  if (bChallengeOn && iHopsToGo == 50 && iFrogPosition >= 0 && iFrogPosition <= 5)
+  const bool onPad = iFrogPosition >= course::kFirstPad && iFrogPosition <= course::kLastPad;
+  if (bChallengeOn && iHopsToGo == course::kChallengePitchRoundHops && onPad)
     roundBegun = PitchRoundBegin();
 
-  const int lastRow = bChallengeOn ? 100 : 50;
-  if (iHopsToGo >= 1 && (iFrogPosition == 5 || iFrogPosition == 6 || iFrogPosition == -1)) {
-    if (iFrogPosition == 6) {
+  const int hops = bChallengeOn ? course::kChallengeHops : course::kGameHops;
+  if (iHopsToGo >= 1 && (iFrogPosition == course::kLastPad || iFrogPosition == course::kFarShore ||
+                         iFrogPosition == course::kStartShore)) {
+    if (iFrogPosition == course::kFarShore) {
       FrogReset();
       PadRotate();
       if (!bChallengeOn && iCurrentDistance == 2 * modVars::iChordLevel + 4)
@@ -228,7 +232,7 @@ void frmFrundle::LandingStep(int step) {
         bFrogHop = true;
         FrogJump();
       }
-    } else if (iFrogPosition == 5 && bChallengeOn) {
+    } else if (iFrogPosition == course::kLastPad && bChallengeOn) {
       if (!bFrogDir) FrogSwap(false);
       if (!roundBegun) NextChord();
     } else if (!roundBegun) {
@@ -238,7 +242,9 @@ void frmFrundle::LandingStep(int step) {
     return;
   }
 
-  if (roundBegun || iHopsToGo >= lastRow || iFrogPosition < 0 || iFrogPosition > 5) return;
+  // Only a landing on a pad goes on to the next chord, and not the game's first: the game
+  // asked its first chord itself.
+  if (roundBegun || iHopsToGo >= hops || !onPad) return;
   if (modVars::ChordAutoPlay) {
     const auto& row = KordAnswers[static_cast<std::size_t>(
         std::clamp(iHopsToGo, 0, static_cast<int>(KordAnswers.size()) - 1))];
@@ -294,7 +300,9 @@ void frmFrundle::NextSwap(bool bNextOn) {
 
 bool frmFrundle::VerifyNextButton() {
   if (cnvNext->Backdrop() == Picture::Named("imgNoteButOff")) return false;
-  return !bGameOn || Aktive() || (KordPlaying[4] == -1 && iFrogPosition >= 0 && iFrogPosition < 5);
+  return !bGameOn || Aktive() ||
+         (KordPlaying[4] == -1 && iFrogPosition >= course::kFirstPad &&
+          iFrogPosition < course::kLastPad);
 }
 
 void frmFrundle::RepeatChord() {

@@ -14,7 +14,26 @@
 
 class frmPlimmer : public platform::Window {
  public:
-  using Row = std::array<int, 6>;  // tones 0..3, chord, kind: a stream slot or an answer box
+  // A stream slot (a chord, sounded as a block or broken in the order of its tones) or an
+  // answer box (empty, a chord placed in it, or notes typed into it).
+  struct Row {
+    // The kinds of a row: a slot's chord is a block or broken; a box holds nothing, a chord
+    // of its slot's kind, notes being typed, or typed notes complete (broken slots only).
+    static constexpr int kEmpty = 0;
+    static constexpr int kBlock = 1;
+    static constexpr int kBroken = -1;
+    static constexpr int kTyped = -2;
+    static constexpr int kTyping = -3;
+
+    // Indices into the chord's spelled tones, in the order they sound, -1 where the chord has
+    // none; typed notes (note numbers, 0 after the last) in a box of typed notes.
+    std::array<int, 4> tones{};
+    int chord = 0;  // the chord's index; -1 in a box of complete typed notes
+    int kind = kEmpty;
+
+    bool HoldsTypedNotes() const { return kind == kTyped || kind == kTyping; }
+    bool operator==(const Row&) const = default;
+  };
   static constexpr int kSlots = 25;
 
   frmPlimmer();
@@ -124,8 +143,8 @@ class frmPlimmer : public platform::Window {
   int iCurrentBox = -1;
   int iTotalBoxes = kSlots - 1;
   int iChordPick = 0;
-  std::array<Row, kSlots> iBoxChords{};     // (24, 5)
-  std::array<Row, kSlots> iStreamChords{};  // (24, 5)
+  std::array<Row, kSlots> iBoxChords{};     // each box's answer
+  std::array<Row, kSlots> iStreamChords{};  // each slot's chord
   int iStreamCycle = 0;
   int iOneCycle = 0;
   Row iOnePlaying{};
@@ -139,7 +158,7 @@ class frmPlimmer : public platform::Window {
   bool bLaunch = false;
   int iPlimCycle = 0;
   int iLoseCycle = 0;
-  std::array<Row, 2> iLoseChord{};  // (1, 5): the stream's side, the box's side
+  std::array<Row, 2> iLoseChord{};  // the stream's side, the box's side; notes as tones
   int iTypeCycle = 0;
   std::array<int, 4> iBoxBuffer{};
   Row iBoxRestore{};
@@ -220,5 +239,5 @@ class frmPlimmer : public platform::Window {
   bool LaunchDiffers(int s, int t) const;
   // Whether chords a and b sound the same notes (rows 69 and 72 spell one chord twice).
   static bool SameNotes(int a, int b);
-  void PlayRow(const Row& notes, int velocity);
+  void PlayRow(const std::array<int, 4>& notes, int velocity);
 };

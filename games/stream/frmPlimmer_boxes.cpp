@@ -1,5 +1,7 @@
 // The 25 answer boxes: their grid, the current box with its preview and zap buttons, and
 // what a box holds (a chord tile, note dots, typed notes) and how it looks.
+#include <algorithm>
+
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "games/stream/frmPlimmer.h"
@@ -60,9 +62,9 @@ void frmPlimmer::InitBoxes() {
 
 void frmPlimmer::AbandonEntry() {
   if (iCurrentBox < 0 || iCurrentBox > iTotalBoxes ||
-      iBoxChords[static_cast<std::size_t>(iCurrentBox)][5] != -3)
+      iBoxChords[static_cast<std::size_t>(iCurrentBox)].kind != Row::kTyping)
     return;
-  if (iBoxRestore[5] == -2 || iBoxRestore[5] == 1)
+  if (iBoxRestore.kind == Row::kTyped || iBoxRestore.kind == Row::kBlock)
     BoxRestore();
   else
     ZapBox(iCurrentBox);
@@ -84,7 +86,7 @@ void frmPlimmer::PlaceBoxTools(int b) {
   const auto* box = recChord[static_cast<std::size_t>(b)];
   cnvSpk->Move(box->Left() + 13, box->Top() - kStrip);
   cnvZap->Move(box->Left() + 114, box->Top() - kStrip);
-  const bool filled = iBoxChords[static_cast<std::size_t>(b)][5] != 0;
+  const bool filled = iBoxChords[static_cast<std::size_t>(b)].kind != Row::kEmpty;
   cnvZap->SetVisible(filled);
   cnvSpk->SetVisible(filled);
 }
@@ -94,11 +96,11 @@ void frmPlimmer::ZapBox(int b) {
   Row& row = iBoxChords[static_cast<std::size_t>(b)];
   cnvZap->SetBackdrop("imgZapUp");
   cnvChordPiq[static_cast<std::size_t>(b)]->SetVisible(false);
-  row[5] = 0;
+  row.kind = Row::kEmpty;
   BoxDrop(b, true);
   for (int j = 0; j < 4; ++j) {
     cnvDot[static_cast<std::size_t>(4 * b + j)]->SetVisible(false);
-    row[static_cast<std::size_t>(j)] = 0;
+    row.tones[static_cast<std::size_t>(j)] = 0;
   }
   cnvZap->SetVisible(false);
   cnvSpk->SetVisible(false);
@@ -108,24 +110,24 @@ void frmPlimmer::PopBox() {
   const int b = iCurrentBox, c = iChordPick;
   if (b < 0 || b > iTotalBoxes) return;
   Row& row = iBoxChords[static_cast<std::size_t>(b)];
-  row[4] = c;
+  row.chord = c;
   cnvChordPiq[static_cast<std::size_t>(b)]->SetBackdrop(TilePicture(c));
-  row[5] = iStreamChords[static_cast<std::size_t>(b)][5];
-  if (row[5] == 1) cnvChordPiq[static_cast<std::size_t>(b)]->SetVisible(true);
-  for (int j = 0; j < 4; ++j) row[static_cast<std::size_t>(j)] = ToneOf(c, j) >= 1 ? j : -1;
+  row.kind = iStreamChords[static_cast<std::size_t>(b)].kind;
+  if (row.kind == Row::kBlock) cnvChordPiq[static_cast<std::size_t>(b)]->SetVisible(true);
+  for (int j = 0; j < 4; ++j) row.tones[static_cast<std::size_t>(j)] = ToneOf(c, j) >= 1 ? j : -1;
   PopDots(b);
   BoxesAreDun();
 }
 
 void frmPlimmer::PopDots(int b) {
   const Row& slot = iStreamChords[static_cast<std::size_t>(b)];
-  if (slot[5] == 1) return;
-  const int n = ToneOf(slot[4], 3) < 20 ? 3 : 4;
+  if (slot.kind == Row::kBlock) return;
+  const int n = ToneOf(slot.chord, 3) < 20 ? 3 : 4;
   const Row& row = iBoxChords[static_cast<std::size_t>(b)];
   const auto* box = recChord[static_cast<std::size_t>(b)];
   for (int j = 0; j < 4; ++j) {
-    const int x = row[static_cast<std::size_t>(j)];
-    const int note = row[5] < -1 ? x : (x >= 0 ? ToneOf(row[4], x) : 0);
+    const int x = row.tones[static_cast<std::size_t>(j)];
+    const int note = row.HoldsTypedNotes() ? x : (x >= 0 ? ToneOf(row.chord, x) : 0);
     auto* d = cnvDot[static_cast<std::size_t>(4 * b + j)];
     if (note > 20) {
       d->SetBackdrop(DotPicture(note));
@@ -145,15 +147,13 @@ void frmPlimmer::BoxRestore() {
   if (b < 0 || b > iTotalBoxes) return;
   if (bRestoreZap) {
     ZapBox(b);
-  } else if (iBoxRestore[5] == 1) {
-    iChordPick = iBoxRestore[4];
+  } else if (iBoxRestore.kind == Row::kBlock) {
+    iChordPick = iBoxRestore.chord;
     ClearDotBuffer();
     PopBox();
   } else {
-    for (std::size_t j = 0; j < 6; ++j) {
-      iBoxChords[static_cast<std::size_t>(b)][j] = iBoxRestore[j];
-      iBoxRestore[j] = 0;
-    }
+    iBoxChords[static_cast<std::size_t>(b)] = iBoxRestore;
+    iBoxRestore = Row{};
     PopDots(b);
   }
 }
@@ -161,7 +161,8 @@ void frmPlimmer::BoxRestore() {
 bool frmPlimmer::BoxLive(int b) {
   if (b < 0 || b > iTotalBoxes) return false;
   const Row& row = iBoxChords[static_cast<std::size_t>(b)];
-  return row[5] != 0 && (row[0] > 0 || row[1] > 0 || row[2] > 0 || row[3] > 0);
+  return row.kind != Row::kEmpty &&
+         std::any_of(row.tones.begin(), row.tones.end(), [](int t) { return t > 0; });
 }
 
 void frmPlimmer::BoxDrop(int b, bool sunk) {

@@ -56,7 +56,7 @@ void frmPlimmer::PressKey(const std::string& key) {
   if (a == platform::key::Delete) {
     // A box being typed into is emptied too, also when its only notes are typed dots.
     const bool typing = iCurrentBox >= 0 && iCurrentBox <= iTotalBoxes &&
-                        iBoxChords[static_cast<std::size_t>(iCurrentBox)][5] == -3;
+                        iBoxChords[static_cast<std::size_t>(iCurrentBox)].kind == Row::kTyping;
     if (BoxLive(iCurrentBox) || typing) ZapCurrentBox();
     return;
   }
@@ -68,19 +68,20 @@ void frmPlimmer::TypeDot(const std::string& key) {
   if (b < 0 || b > iTotalBoxes) return;
   Row& row = iBoxChords[static_cast<std::size_t>(b)];
   const Row& slot = iStreamChords[static_cast<std::size_t>(b)];
-  const int t = slot[5], s = slot[4];
-  const bool chordKeys = t == 1 && modVars::bNoteShorties;
-  const int n = chordKeys ? 1 : (ToneOf(s, 3) < 20 ? 3 : 4);
+  const bool block = slot.kind == Row::kBlock;
+  const int chord = slot.chord;
+  const bool chordKeys = block && modVars::bNoteShorties;
+  const int n = chordKeys ? 1 : (ToneOf(chord, 3) < 20 ? 3 : 4);
   int tc = iTypeCycle;
 
   if (static_cast<unsigned char>(key[0]) == platform::key::Backspace && !chordKeys && tc > 0) {
     --tc;
-    if (t == 1) {
+    if (block) {
       cnvBufDot[static_cast<std::size_t>(tc)]->SetVisible(false);
       iBoxBuffer[static_cast<std::size_t>(tc)] = 0;
     } else {
       cnvDot[static_cast<std::size_t>(4 * b + tc)]->SetVisible(false);
-      row[static_cast<std::size_t>(tc)] = 0;
+      row.tones[static_cast<std::size_t>(tc)] = 0;
     }
     iTypeCycle = tc;
     if (tc == 0) {
@@ -100,24 +101,24 @@ void frmPlimmer::TypeDot(const std::string& key) {
   if (found < 0) return;
 
   if (tc == 0) {
-    if (row[5] != 0) {
+    if (row.kind != Row::kEmpty) {
       iBoxRestore = row;
       bRestoreZap = false;
     } else {
       bRestoreZap = true;
     }
   }
-  row[5] = chordKeys ? 1 : -3;
+  row.kind = chordKeys ? Row::kBlock : Row::kTyping;
 
   if (chordKeys) {
     iChordPick = found;
     PopBox();
   } else {
-    const int target = ToneOf(s, slot[static_cast<std::size_t>(tc)]);
+    const int target = ToneOf(chord, slot.tones[static_cast<std::size_t>(tc)]);
     int note = found + 12;
     while (target - note >= 12) note += 12;
     auto* box = recChord[static_cast<std::size_t>(b)];
-    if (t == 1) {
+    if (block) {
       iBoxBuffer[static_cast<std::size_t>(tc)] = note;
       auto* d = cnvBufDot[static_cast<std::size_t>(tc)];
       d->SetBackdrop(DotPicture(note));
@@ -131,8 +132,8 @@ void frmPlimmer::TypeDot(const std::string& key) {
       cnvChordPiq[static_cast<std::size_t>(b)]->SetVisible(false);
       d->SetVisible(true);
     } else {
-      row[static_cast<std::size_t>(tc)] = note;
-      for (int j = tc + 1; j <= 3; ++j) row[static_cast<std::size_t>(j)] = 0;
+      row.tones[static_cast<std::size_t>(tc)] = note;
+      for (int j = tc + 1; j <= 3; ++j) row.tones[static_cast<std::size_t>(j)] = 0;
       PopDots(b);
     }
   }
@@ -140,11 +141,11 @@ void frmPlimmer::TypeDot(const std::string& key) {
   iTypeCycle = tc + 1;
   if (tc + 1 < n) return;
   if (!chordKeys) {
-    row[4] = -1;
-    if (t == 1) {
-      if (TypeCheckChord() < 0 && iBoxRestore[5] == 1) BoxRestore();
+    row.chord = -1;
+    if (block) {
+      if (TypeCheckChord() < 0 && iBoxRestore.kind == Row::kBlock) BoxRestore();
     } else {
-      row[5] = -2;
+      row.kind = Row::kTyped;
     }
   }
   SwitchBox(b + 1);

@@ -95,9 +95,9 @@ void frmPlimmer::MakeStream() {
   const bool custom = IsCustomGame();
 
   auto fromLevel = [this](Row& row, int lv) {
-    row[4] = PlimChordCount(lv);
-    row[5] = PermIntoNotBox(lv);
-    for (std::size_t j = 0; j < 4; ++j) row[j] = iNotABox[j];
+    row.chord = PlimChordCount(lv);
+    row.kind = PermIntoNotBox(lv);
+    row.tones = iNotABox;
   };
 
   if (near || custom || L < 4) {
@@ -106,23 +106,24 @@ void frmPlimmer::MakeStream() {
       const int k = active[static_cast<std::size_t>(Random(0, static_cast<int>(active.size()) - 1))];
       const int p = PlimChordPerms(k);
       const int last = p < 20 ? 2 : 3;
-      row[3] = -1;
+      row.tones[3] = -1;
       bool block;
       if (!near && k == newest) {
         const int q = Random(0, p + 2 - (PlimChordFinalLevel(k) - L));
         FillNotBox(k);
         for (int i = 1; i < q; ++i) SpinNotBox();
-        for (std::size_t j = 0; j < 4; ++j) row[j] = q == 0 ? static_cast<int>(j) : iNotABox[j];
+        for (std::size_t j = 0; j < 4; ++j)
+          row.tones[j] = q == 0 ? static_cast<int>(j) : iNotABox[j];
         block = q == 0;
       } else {
         std::array<int, 4> tones = {0, 1, 2, 3};
         platform::Shuffle(tones.begin(), tones.begin() + last + 1, modVars::XX);
         block = Random(0, p) == 0;
         for (int j = 0; j <= last; ++j)
-          row[static_cast<std::size_t>(j)] = block ? j : tones[static_cast<std::size_t>(j)];
+          row.tones[static_cast<std::size_t>(j)] = block ? j : tones[static_cast<std::size_t>(j)];
       }
-      row[4] = k;
-      row[5] = block ? 1 : -1;
+      row.chord = k;
+      row.kind = block ? Row::kBlock : Row::kBroken;
     }
     return;
   }

@@ -45,7 +45,7 @@ void frmPlimmer::PlimMove() {
   const int B = box->Width();
   const Row& slot = iStreamChords[static_cast<std::size_t>(s)];
   int x;
-  if (slot[5] == 1 || slot[3] > -1)
+  if (slot.kind == Row::kBlock || slot.tones[3] > -1)
     x = box->Left() + (B - 4 * w) / 2 + w / 2 + t * w;
   else if (t <= 2)
     x = cnvDot[static_cast<std::size_t>(4 * s + t)]->Left() + w / 2;
@@ -75,21 +75,21 @@ void frmPlimmer::GameLose() {
   const Row& box = iBoxChords[static_cast<std::size_t>(s)];
   Row& mine = iLoseChord[0];
   Row& theirs = iLoseChord[1];
-  mine = {-1, -1, -1, -1, stream[4], stream[5]};
-  theirs = {-1, -1, -1, -1, box[4], box[5]};
+  mine = {{-1, -1, -1, -1}, stream.chord, stream.kind};
+  theirs = {{-1, -1, -1, -1}, box.chord, box.kind};
   // An empty box has nothing to replay: its side stays silent and shows the blank picture.
-  const bool empty = box[5] == 0;
-  if (empty) theirs[4] = -1;
+  const bool empty = box.kind == Row::kEmpty;
+  if (empty) theirs.chord = -1;
   auto tone = [](int chord, int t) { return t >= 0 && t <= 3 ? ToneOf(chord, t) : -1; };
-  if (stream[5] == 1) {
+  if (stream.kind == Row::kBlock) {
     for (std::size_t j = 0; j < 4; ++j) {
-      mine[j] = stream[j] < 0 ? -1 : tone(stream[4], stream[j]);
-      if (!empty) theirs[j] = box[j] < 0 ? -1 : tone(box[4], box[j]);
+      mine.tones[j] = stream.tones[j] < 0 ? -1 : tone(stream.chord, stream.tones[j]);
+      if (!empty) theirs.tones[j] = box.tones[j] < 0 ? -1 : tone(box.chord, box.tones[j]);
     }
   } else {
-    mine[0] = tone(stream[4], stream[static_cast<std::size_t>(t)]);
-    if (!empty)
-      theirs[0] = box[5] < -1 ? box[static_cast<std::size_t>(t)] : tone(box[4], box[static_cast<std::size_t>(t)]);
+    const int x = box.tones[static_cast<std::size_t>(t)];
+    mine.tones[0] = tone(stream.chord, stream.tones[static_cast<std::size_t>(t)]);
+    if (!empty) theirs.tones[0] = box.HoldsTypedNotes() ? x : tone(box.chord, x);
   }
   cnvPlim[static_cast<std::size_t>(s / 5)]->SetBackdrop("imgPlimCap");
   PlayLose();
@@ -99,22 +99,22 @@ void frmPlimmer::GameLose() {
 void frmPlimmer::PlayLose() {
   const auto side = static_cast<std::size_t>(iLoseCycle % 2);
   const Row& other = iLoseChord[1 - side];
-  for (std::size_t j = 0; j < 4; ++j)
-    if (other[j] > 20) notNotes.PlayNote(other[j], 0);
+  for (const int note : other.tones)
+    if (note > 20) notNotes.PlayNote(note, 0);
   if (iLoseCycle < 6) {
     const Row& row = iLoseChord[side];
-    PlayRow(row, 127);
+    PlayRow(row.tones, 127);
     auto* frame = recLoser[0];
-    if (row[5] == 1) {
+    if (row.kind == Row::kBlock) {
       const int inset = (frame->Height() - cnvChordCx[0]->Height()) / 2;
       cnvLose->SetParentControl(nullptr);
       cnvLose->SetBounds(frame->Left() + inset, frame->Top() + inset, 46, 46);
-      cnvLose->SetBackdrop(TilePicture(row[4]));
+      cnvLose->SetBackdrop(TilePicture(row.chord));
     } else {
       const int inset = (frame->Height() - cnvDot[0]->Height()) / 2;
       cnvLose->SetParentControl(nullptr);
       cnvLose->SetBounds(frame->Left() + inset, frame->Top() + inset, 38, 38);
-      cnvLose->SetBackdrop(DotPicture(row[0]));
+      cnvLose->SetBackdrop(DotPicture(row.tones[0]));
     }
     cnvLose->SetParentControl(frame);
   }
@@ -137,8 +137,8 @@ void frmPlimmer::PlayLose() {
 
 void frmPlimmer::LoseSoundEnd() {
   tmrLoseEnd->SetMode(platform::Timer::Off);
-  for (std::size_t j = 0; j < 4; ++j)
-    if (iLoseChord[1][j] > 20) notNotes.PlayNote(iLoseChord[1][j], 0);
+  for (const int note : iLoseChord[1].tones)
+    if (note > 20) notNotes.PlayNote(note, 0);
 }
 
 void frmPlimmer::CheatFill() {
@@ -150,10 +150,10 @@ void frmPlimmer::CheatFill() {
   bGaveUp = true;
   for (int b = 0; b <= iTotalBoxes; ++b) {
     iCurrentBox = b;
-    iChordPick = iStreamChords[static_cast<std::size_t>(b)][4];
+    iChordPick = iStreamChords[static_cast<std::size_t>(b)].chord;
     PopBox();
-    for (std::size_t j = 0; j < 4; ++j)
-      iBoxChords[static_cast<std::size_t>(b)][j] = iStreamChords[static_cast<std::size_t>(b)][j];
+    iBoxChords[static_cast<std::size_t>(b)].tones =
+        iStreamChords[static_cast<std::size_t>(b)].tones;
     PopDots(b);
   }
   SwitchBox(current);

@@ -69,7 +69,7 @@ void frmPlimmer::ChordCxClick(int k) {
   }
   const int b = iCurrentBox;
   if (b < 0 || b > iTotalBoxes) return;
-  iBoxChords[static_cast<std::size_t>(b)][5] = iStreamChords[static_cast<std::size_t>(b)][5];
+  iBoxChords[static_cast<std::size_t>(b)].kind = iStreamChords[static_cast<std::size_t>(b)].kind;
   // The chord replaces an entry half typed into the box: its typed dots go with it.
   ClearDotBuffer();
   iChordPick = k;

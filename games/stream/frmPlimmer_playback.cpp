@@ -73,9 +73,9 @@ bool frmPlimmer::StreamNext() {
   return true;
 }
 
-void frmPlimmer::PlayRow(const Row& notes, int velocity) {
-  for (std::size_t j = 0; j < 4; ++j)
-    if (notes[j] > 20) notNotes.PlayNote(notes[j], velocity);
+void frmPlimmer::PlayRow(const std::array<int, 4>& notes, int velocity) {
+  for (const int note : notes)
+    if (note > 20) notNotes.PlayNote(note, velocity);
 }
 
 void frmPlimmer::PlayOne() {
@@ -86,22 +86,23 @@ void frmPlimmer::PlayOne() {
     }
   }
   const int s = iStreamCycle, t = iOneCycle;
-  const int chord = iOnePlaying[4], kind = iOnePlaying[5];
+  const int chord = iOnePlaying.chord;
+  const bool block = iOnePlaying.kind == Row::kBlock, typed = iOnePlaying.HoldsTypedNotes();
   if (bStreamOn && t == 0) BoxDrop(s, false);
   const int v = t > 3 ? 0 : t > 0 ? kSoftVelocity : iVolume;
 
   bool sounded = false;  // a note of a broken chord started on this tick
-  if (kind == 1) {
+  if (block) {
     if (t == 0 || t == 4) {
-      Row tones{};
+      std::array<int, 4> tones{};
       for (int j = 0; j < 4; ++j) tones[static_cast<std::size_t>(j)] = ToneOf(chord, j);
       PlayRow(tones, v);
     }
   } else {
     auto noteOf = [&](int j) {
       if (j < 0 || j > 3) return 0;
-      const int x = iOnePlaying[static_cast<std::size_t>(j)];
-      if (kind < -1) return x >= 20 ? x : 0;
+      const int x = iOnePlaying.tones[static_cast<std::size_t>(j)];
+      if (typed) return x >= 20 ? x : 0;
       return x >= 0 && x <= 3 ? ToneOf(chord, x) : 0;
     };
     // Each tick ends the note before; a three-note chord holds its third note over the
@@ -120,7 +121,7 @@ void frmPlimmer::PlayOne() {
   }
 
   if (bLaunch && s >= 0) {
-    const bool differs = (kind == 1 ? t == 0 : sounded) && LaunchDiffers(s, t);
+    const bool differs = (block ? t == 0 : sounded) && LaunchDiffers(s, t);
     PlimMove();
     if (differs) {
       StopOne();
@@ -147,14 +148,14 @@ bool frmPlimmer::LaunchDiffers(int s, int t) const {
   const Row& stream = iStreamChords[static_cast<std::size_t>(s)];
   const Row& box = iBoxChords[static_cast<std::size_t>(s)];
   // An empty box is no answer, whatever its chord column still holds from before.
-  if (box[5] == 0) return true;
+  if (box.kind == Row::kEmpty) return true;
   // A block chord is heard as its notes: a row that spells the stream chord's notes otherwise
   // sounds the same and passes.
-  if (stream[5] == 1) return !SameNotes(box[4], stream[4]);
-  const int want = ToneOf(stream[4], stream[static_cast<std::size_t>(t)]);
-  const int x = box[static_cast<std::size_t>(t)];
+  if (stream.kind == Row::kBlock) return !SameNotes(box.chord, stream.chord);
+  const int want = ToneOf(stream.chord, stream.tones[static_cast<std::size_t>(t)]);
+  const int x = box.tones[static_cast<std::size_t>(t)];
   // A step the box has no tone for (a three-note chord for a four-note one) is a difference.
-  const int got = box[5] < -1 ? x : (x >= 0 && x <= 3 ? ToneOf(box[4], x) : -1);
+  const int got = box.HoldsTypedNotes() ? x : (x >= 0 && x <= 3 ? ToneOf(box.chord, x) : -1);
   return got != want;
 }
 
@@ -173,9 +174,10 @@ void frmPlimmer::StopOne() {
   tmrNote->SetMode(platform::Timer::Off);
   if (tmrLoseEnd->Mode() != platform::Timer::Off) LoseSoundEnd();
   // A box being typed still names its old chord but sounds the typed notes.
-  const bool typed = iOnePlaying[4] < 0 || iOnePlaying[5] < -1;
+  const bool typed = iOnePlaying.chord < 0 || iOnePlaying.HoldsTypedNotes();
   for (int j = 0; j < 4; ++j) {
-    const int n = typed ? iOnePlaying[static_cast<std::size_t>(j)] : ToneOf(iOnePlaying[4], j);
+    const int n =
+        typed ? iOnePlaying.tones[static_cast<std::size_t>(j)] : ToneOf(iOnePlaying.chord, j);
     if (n > 20) notNotes.PlayNote(n, 0);
   }
   if (iStreamCycle >= 0) BoxDrop(iStreamCycle, true);

@@ -1,9 +1,10 @@
 // The query ladder (every kind of egg sound in the order the levels bring them in) and the
-// readers of a query's words.
+// readers of a query's words, by its index on the ladder.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "games/street/QuerySounds.h"
 #include "games/street/frmStrazzo.h"
 
 namespace {
@@ -96,16 +97,8 @@ const std::array<const char*, 28> kProgressions = {
     "progression, 2m-4",        "progression, 2-4",     "progression, 7b-4",
     "progression, 7b-4-5"};
 
-const std::array<const char*, 7> kIntervals = {"single tone",
-                                               "harmonic interval, top",
-                                               "ascending interval, top",
-                                               "descending interval, bottom",
-                                               "descending interval, top",
-                                               "ascending interval, bottom",
-                                               "harmonic interval, bottom"};
-
-bool Has(const std::string& name, const char* word) {
-  return name.find(word) != std::string::npos;
+QuerySounds::Query Parsed(const frmStrazzo& w, int index) {
+  return QuerySounds::Parse(w.sSdQryNames.at(static_cast<std::size_t>(index)));
 }
 
 }  // namespace
@@ -132,82 +125,29 @@ void frmStrazzo::BuildQryNames() {
 }
 
 int frmStrazzo::IsInterval(int index) const {
-  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
-  for (std::size_t k = 0; k < kIntervals.size(); ++k)
-    if (name == kIntervals[k]) return static_cast<int>(k);
-  return -1;
+  return Parsed(*this, index).interval;
 }
 
 bool frmStrazzo::IsProg(int index) const {
-  return Has(sSdQryNames.at(static_cast<std::size_t>(index)), "progression");
+  return Parsed(*this, index).progression;
 }
 
 int frmStrazzo::ChordLookPlayOrder(int index) const {
-  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
-  int v = 0;
-  const std::array<const char*, 5> words = {"harmonic", "ascending", "descending", "random",
-                                            "paired"};
-  for (std::size_t k = 0; k < words.size(); ++k)
-    if (Has(name, words[k])) v = static_cast<int>(k);
-  return v;
+  return static_cast<int>(Parsed(*this, index).playOrder);
 }
 
 int frmStrazzo::ChordLookNotePos(int index) const {
-  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
-  int v = 0;
-  const std::array<const char*, 5> words = {"2nd", "3rd", "top", "5th", "6th"};
-  for (std::size_t k = 0; k < words.size(); ++k)
-    if (Has(name, words[k])) v = static_cast<int>(k) + 1;
-  return v;
+  return static_cast<int>(Parsed(*this, index).notePos);
 }
 
 int frmStrazzo::ChordLookType(int index) const {
-  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
-  int v = 0;
-  const std::array<const char*, 10> words = {"seventh", "four",    "five",   "six",    "seconds",
-                                             "thirds",  "fourths", "fifths", "sixths", "sevenths"};
-  for (std::size_t k = 0; k < words.size(); ++k)
-    if (Has(name, words[k])) v = static_cast<int>(k) + 1;
-  return v;
+  return static_cast<int>(Parsed(*this, index).type);
 }
 
 int frmStrazzo::ChordLookStructure(int index, bool bTriad) const {
-  const std::string& name = sSdQryNames.at(static_cast<std::size_t>(index));
-  int v = 0;
-  if (Has(name, "minor,")) v = 1;
-  if (Has(name, "augmented") || Has(name, "dominant")) v = 2;
-  if (Has(name, "half-diminished")) v = 3;
-  if (Has(name, "minor-major")) v = 4;
-  if (Has(name, " diminished")) v = bTriad ? 3 : 5;
-  if (Has(name, "suspended")) v = bTriad ? 4 : 6;
-  if (Has(name, "random")) v = 7;
-  if (Has(name, "paired")) v = 8;
-  return v;
+  return QuerySounds::StructureOf(sSdQryNames.at(static_cast<std::size_t>(index)), bTriad);
 }
 
 std::vector<std::array<int, 3>> frmStrazzo::ChordParse(const std::string& text, int bIntro) const {
-  std::vector<std::string> symbols;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t dash = text.find('-', from);
-    symbols.push_back(
-        text.substr(from, dash == std::string::npos ? std::string::npos : dash - from));
-    if (dash == std::string::npos) break;
-    from = dash + 1;
-  }
-  const std::size_t n = symbols.size();
-  std::vector<std::array<int, 3>> rows(n + 1);
-  const auto& major = iSdTriads[0];
-  rows[bIntro == 0 ? 0 : n] = {0, major[0], major[1]};
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::string& s = symbols[k];
-    int root = 0;
-    std::size_t i = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') root = root * 10 + (s[i++] - '0');
-    const std::string rest = s.size() > 1 ? s.substr(1) : "";
-    if (rest.find('b') != std::string::npos) root -= 1;
-    const auto& kind = iSdTriads[rest.find('m') != std::string::npos ? 1 : 0];
-    rows[bIntro == 0 ? k + 1 : k] = {root, root + kind[0], root + kind[1]};
-  }
-  return rows;
+  return QuerySounds::ChordParse(text, bIntro != 0, iSdTriads);
 }

@@ -63,10 +63,10 @@ TEST_F(BoxTest, PaletteTilesFillTheCurrentBoxAndMoveOnAfterBox24ToBox0) {
   ASSERT_TRUE(tqtest::Press(*w.cnvZap, 5, 5));
   EXPECT_TRUE(w.cnvZap->Backdrop() == Picture::Named("imgZapDn"));
   tqtest::Release(60, 5);
-  EXPECT_EQ(w.iBoxChords[0][5], 1);
+  EXPECT_EQ(w.iBoxChords[0].kind, 1);
   tqtest::Click(*w.cnvZap);
-  EXPECT_EQ(w.iBoxChords[0][5], 0);
-  EXPECT_EQ(w.iBoxChords[0][4], 1);
+  EXPECT_EQ(w.iBoxChords[0].kind, 0);
+  EXPECT_EQ(w.iBoxChords[0].chord, 1);
   EXPECT_FALSE(w.cnvChordPiq[0]->Visible());
   EXPECT_FALSE(w.cnvZap->Visible());
 }
@@ -89,10 +89,10 @@ TEST_F(BoxTest, PitchKeysTypeTheStreamsNotesInTheirOctave) {
   frmPlimmer& w = Game(1105);
   SetSlot(w, 0, {2, 0, 1, -1, 7, -1});  // D5, G4, B4
   tqtest::TypeText(w, PitchKey(2));
-  EXPECT_EQ(w.iBoxChords[0][5], -3);
-  EXPECT_EQ(w.iBoxChords[0][0], 74);
+  EXPECT_EQ(w.iBoxChords[0].kind, -3);
+  EXPECT_EQ(w.iBoxChords[0].tones[0], 74);
   tqtest::TypeText(w, PitchKey(6));  // F#, a semitone below G4
-  EXPECT_EQ(w.iBoxChords[0][1], 66);
+  EXPECT_EQ(w.iBoxChords[0].tones[1], 66);
   tqtest::TypeText(w, "x");  // in no map: nothing
   EXPECT_EQ(w.iTypeCycle, 2);
   tqtest::TypeText(w, PitchKey(0));  // C, eleven below B4
@@ -103,7 +103,7 @@ TEST_F(BoxTest, PitchKeysTypeTheStreamsNotesInTheirOctave) {
   SetSlot(w, 1, {0, 1, 2, -1, 13, -1});  // A3, C4, E4
   EXPECT_EQ(modVars::KordTones[13][0], 57);
   tqtest::TypeText(w, PitchKey(10));
-  EXPECT_EQ(w.iBoxChords[1][0], 46);
+  EXPECT_EQ(w.iBoxChords[1].tones[0], 46);
   EXPECT_TRUE(w.cnvDot[4]->Visible());
   EXPECT_TRUE(w.cnvDot[4]->Backdrop() == w.welPitch[10].Image());
 }
@@ -127,9 +127,9 @@ TEST_F(BoxTest, TypedBlockChordsMatchTheChordTableInTypedOrder) {
     SetSlot(w, 0, {0, 1, 2, c.slot == 0 ? -1 : 3, c.slot, 1});  // a block slot
     for (int pc : c.pcs) tqtest::TypeText(w, PitchKey(pc));
     EXPECT_EQ(w.iCurrentBox, 1);
-    EXPECT_EQ(w.iBoxChords[0][5], c.chord < 0 ? 0 : 1);
+    EXPECT_EQ(w.iBoxChords[0].kind, c.chord < 0 ? 0 : 1);
     if (c.chord >= 0) {
-      EXPECT_EQ(w.iBoxChords[0][4], c.chord);
+      EXPECT_EQ(w.iBoxChords[0].chord, c.chord);
     }
     for (auto* d : w.cnvBufDot) EXPECT_FALSE(d->Visible());
     tqtest::ResetUi();
@@ -158,15 +158,15 @@ TEST_F(BoxTest, BackspaceAndLeavingABoxGiveBackWhatItHeld) {
   // Box 1: a note typed over the placed chord, taken back with Backspace: the chord returns.
   tqtest::Click(*w.recChord[1], 3, 3);
   tqtest::TypeText(w, PitchKey(7));
-  EXPECT_EQ(w.iBoxChords[1][5], -3);
+  EXPECT_EQ(w.iBoxChords[1].kind, -3);
   tqtest::TypeKey(w, platform::key::Backspace);
   EXPECT_EQ(w.iBoxChords[1], (frmPlimmer::Row{0, 1, 2, -1, 0, -1}));
   tqtest::TypeKey(w, platform::key::Backspace);  // nothing typed: nothing happens
-  EXPECT_EQ(w.iBoxChords[1][5], -1);
+  EXPECT_EQ(w.iBoxChords[1].kind, -1);
   // The same entry abandoned by leaving the box empties it.
   tqtest::TypeText(w, PitchKey(7));
   tqtest::TypeKey(w, platform::key::Tab);
-  EXPECT_EQ(w.iBoxChords[1][5], 0);
+  EXPECT_EQ(w.iBoxChords[1].kind, 0);
   EXPECT_EQ(w.iCurrentBox, 2);
 }
 
@@ -194,14 +194,14 @@ TEST_F(BoxTest, ZappingABoxMidEntryEndsTheEntry) {
     }
     tqtest::TypeText(w, PitchKey(0));
     tqtest::TypeText(w, PitchKey(5));  // two of chord 1's three notes
-    ASSERT_EQ(w.iBoxChords[0][5], -3);
+    ASSERT_EQ(w.iBoxChords[0].kind, -3);
     if (c.button) {
       ASSERT_TRUE(w.cnvZap->Visible());
       tqtest::Click(*w.cnvZap);
     } else {
       tqtest::TypeKey(w, platform::key::Delete);
     }
-    EXPECT_EQ(w.iBoxChords[0][5], 0);
+    EXPECT_EQ(w.iBoxChords[0].kind, 0);
     for (auto* d : w.cnvBufDot) EXPECT_FALSE(d->Visible());
     for (int j = 0; j < 4; ++j) EXPECT_FALSE(w.cnvDot[j]->Visible());
     EXPECT_EQ(w.iBoxBuffer, (std::array<int, 4>{}));
@@ -209,9 +209,9 @@ TEST_F(BoxTest, ZappingABoxMidEntryEndsTheEntry) {
     // The next keys are a whole entry of their own.
     for (int pc : {0, 5, 9}) tqtest::TypeText(w, PitchKey(pc));
     EXPECT_EQ(w.iCurrentBox, 1);
-    EXPECT_EQ(w.iBoxChords[0][5], c.slot[5] == 1 ? 1 : -2);
-    if (c.slot[5] == 1) {
-      EXPECT_EQ(w.iBoxChords[0][4], 1);
+    EXPECT_EQ(w.iBoxChords[0].kind, c.slot.kind == 1 ? 1 : -2);
+    if (c.slot.kind == 1) {
+      EXPECT_EQ(w.iBoxChords[0].chord, 1);
     }
     tqtest::ResetUi();
   }
@@ -237,11 +237,11 @@ TEST_F(BoxTest, TabArrowsAndDeleteMoveAndEmptyBoxes) {
   }
   w.SwitchBox(3);
   tqtest::TypeKey(w, platform::key::Delete);  // empty: nothing
-  EXPECT_EQ(w.iBoxChords[3][5], 0);
+  EXPECT_EQ(w.iBoxChords[3].kind, 0);
   tqtest::Click(*w.cnvChordCx[0]);
   w.SwitchBox(3);
   tqtest::TypeKey(w, platform::key::Delete);
-  EXPECT_EQ(w.iBoxChords[3][5], 0);
+  EXPECT_EQ(w.iBoxChords[3].kind, 0);
 }
 
 TEST_F(BoxTest, SingleKeyChordsAnswerBlockSlotsOnlyAndOnlyChordsInPlayAndOn) {
@@ -251,12 +251,12 @@ TEST_F(BoxTest, SingleKeyChordsAnswerBlockSlotsOnlyAndOnlyChordsInPlayAndOn) {
   SetSlot(w, 1, {0, 1, 2, -1, 0, -1});
   tqtest::TypeText(w, modVars::sChordKeys[2]);  // chord 2 is not in play
   tqtest::TypeText(w, PitchKey(0));              // pitch keys do nothing in a block slot
-  EXPECT_EQ(w.iBoxChords[0][5], 0);
+  EXPECT_EQ(w.iBoxChords[0].kind, 0);
   tqtest::TypeText(w, modVars::sChordKeys[1]);
-  EXPECT_EQ(w.iBoxChords[0][4], 1);
+  EXPECT_EQ(w.iBoxChords[0].chord, 1);
   EXPECT_EQ(w.iCurrentBox, 1);
   tqtest::TypeText(w, modVars::sChordKeys[0]);  // a broken slot takes pitch keys
-  EXPECT_EQ(w.iBoxChords[1][5], 0);
+  EXPECT_EQ(w.iBoxChords[1].kind, 0);
 }
 
 TEST_F(BoxTest, APaletteChordOverAHalfTypedBlockEntryLeavesNoTypedDotBehind) {
@@ -280,8 +280,8 @@ TEST_F(BoxTest, SingleKeysOfChordsThatDifferOnlyInCaseAnswerTheirOwnChords) {
   for (int b = 0; b < 2; ++b) SetSlot(w, b, {0, 1, 2, -1, 0, 1});
   tqtest::TypeText(w, "q");
   tqtest::TypeText(w, "Q");
-  EXPECT_EQ(w.iBoxChords[0][4], 0);
-  EXPECT_EQ(w.iBoxChords[1][4], 54);
+  EXPECT_EQ(w.iBoxChords[0].chord, 0);
+  EXPECT_EQ(w.iBoxChords[1].chord, 54);
 }
 
 TEST_F(StreamTest, ThePaletteSwitchesChordsOutsideAGameAndKeepsOneOn) {
@@ -302,7 +302,7 @@ TEST_F(StreamTest, ThePaletteSwitchesChordsOutsideAGameAndKeepsOneOn) {
   tqtest::Click(*w.cnvNext);
   EXPECT_TRUE(w.IsCustomGame());
   tqtest::Click(*w.cnvChordCx[2]);
-  EXPECT_EQ(w.iBoxChords[0][5], 0);
+  EXPECT_EQ(w.iBoxChords[0].kind, 0);
   const auto help = w.cnvHelpChord->Backdrop();
   tqtest::Enter(*w.cnvChordCx[2]);
   EXPECT_TRUE(w.cnvHelpChord->Backdrop() == help);
@@ -339,14 +339,14 @@ TEST_F(BoxTest, PlayAndStopResolveAHalfTypedEntryAndBox0StartsAfresh) {
   // Box 0 takes a whole entry of its own: C, F, A is chord 1.
   tqtest::TypeKey(w, platform::key::Return);  // Stop
   for (int pc : {0, 5, 9}) tqtest::TypeText(w, PitchKey(pc));
-  EXPECT_EQ(w.iBoxChords[0][5], 1);
-  EXPECT_EQ(w.iBoxChords[0][4], 1);
-  EXPECT_EQ(w.iBoxChords[3][4], 1);
+  EXPECT_EQ(w.iBoxChords[0].kind, 1);
+  EXPECT_EQ(w.iBoxChords[0].chord, 1);
+  EXPECT_EQ(w.iBoxChords[3].chord, 1);
   // A half-typed broken box left by Stop is emptied.
   w.SwitchBox(4);
   tqtest::TypeText(w, PitchKey(0));
   tqtest::TypeKey(w, platform::key::Return);
-  EXPECT_EQ(w.iBoxChords[4][5], 0);
+  EXPECT_EQ(w.iBoxChords[4].kind, 0);
 }
 
 TEST_F(BoxTest, PlayAndStopTakeTheBoxToolsAndFrameToBox0WhereAnswersNowGo) {
@@ -376,7 +376,7 @@ TEST_F(BoxTest, PlayAndStopTakeTheBoxToolsAndFrameToBox0WhereAnswersNowGo) {
     EXPECT_EQ(box7->BorderWidth(), 1);
     EXPECT_EQ(box0->BorderWidth(), step.playing ? 3 : 1);
     tqtest::ClickAt(w, zapX, zapY);  // where the zap button stood
-    EXPECT_NE(w.iBoxChords[7][5], 0);
+    EXPECT_NE(w.iBoxChords[7].kind, 0);
   }
 }
 

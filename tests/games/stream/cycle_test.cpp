@@ -80,7 +80,7 @@ TEST_F(StreamTest, AWholeStreamIsPlayedAnsweredLaunchedAndWon) {
     for (const auto& e : ons)
       if (e.timeMs >= s * chord && e.timeMs < (s + 1) * chord) heard.push_back(e.note);
     std::vector<int> want = SlotNotes(w, s);
-    if (w.iStreamChords[s][5] == 1) {
+    if (w.iStreamChords[s].kind == 1) {
       std::sort(heard.begin(), heard.end());
       std::sort(want.begin(), want.end());
     }
@@ -114,7 +114,7 @@ TEST_F(StreamTest, AWholeStreamIsPlayedAnsweredLaunchedAndWon) {
   EXPECT_EQ(w.lblStream->Text(), "Restart");
   EXPECT_EQ(w.lblMessages->Text(), "click Play Stream\rto begin");
   EXPECT_EQ(prefs.read("TQLPlimScores"), (std::vector<std::uint8_t>{0, 0, 0, 1}));
-  for (int b = 0; b < 25; ++b) EXPECT_EQ(w.iBoxChords[b][5], 0);
+  for (int b = 0; b < 25; ++b) EXPECT_EQ(w.iBoxChords[b].kind, 0);
   EXPECT_EQ(messages.count(), 0u);
 }
 
@@ -162,8 +162,8 @@ TEST_F(StreamTest, CancelEmptiesTheBoxesAndKeepsLevelFiguresAndCaption) {
   tqtest::Click(*w.cnvReset);
   EXPECT_FALSE(w.bGameActive);
   EXPECT_EQ(w.tmrNote->Mode(), 0);
-  EXPECT_EQ(w.iBoxChords[0][5], 0);
-  EXPECT_EQ(w.iBoxChords[0][4], 0);  // emptying keeps the chord column
+  EXPECT_EQ(w.iBoxChords[0].kind, 0);
+  EXPECT_EQ(w.iBoxChords[0].chord, 0);  // emptying keeps the chord column
   EXPECT_EQ(w.lblMessages->Text(), "click Play Stream\rto begin");
   EXPECT_EQ(w.lblStream->Text(), "Stop");  // cancel leaves the caption
   EXPECT_EQ(w.iPlimAnimal, figures);

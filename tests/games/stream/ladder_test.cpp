@@ -19,7 +19,7 @@ std::string Order(const std::array<int, 4>& a) {
 }
 
 std::string Order(const frmPlimmer::Row& r) {
-  return Order(std::array<int, 4>{r[0], r[1], r[2], r[3]});
+  return Order(r.tones);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ TEST_F(StreamTest, StreamsAreComposedFromTheLevel) {
     w.MakeStream();
     std::map<std::string, int> got;
     for (const auto& r : w.iStreamChords)
-      got[std::to_string(r[4]) + " " + std::to_string(r[5]) + " " + Order(r)]++;
+      got[std::to_string(r.chord) + " " + std::to_string(r.kind) + " " + Order(r)]++;
     int levels12 = 0;
     for (const auto& [key, n] : c.counts) {
       if (n < 0)
@@ -100,7 +100,7 @@ TEST_F(StreamTest, StreamsAreComposedFromTheLevel) {
     }
     if (c.level == 8) {
       int chord0 = 0;
-      for (const auto& r : w.iStreamChords) chord0 += r[4] == 0;
+      for (const auto& r : w.iStreamChords) chord0 += r.chord == 0;
       EXPECT_EQ(chord0, 18);
     }
     tqtest::ResetUi();
@@ -113,7 +113,7 @@ TEST_F(StreamTest, MixedStreamsAtTheLadderStartNearAChordsEndAndForCustomSets) {
   w.iPlimCurrentLevel = 0;
   w.MakeStream();
   for (const auto& r : w.iStreamChords) {
-    EXPECT_EQ(r[4], 0);
+    EXPECT_EQ(r.chord, 0);
     EXPECT_EQ(Order(r).substr(0, 3), "012");
   }
   // Level 22 with chord 1 switched off: chords 0 and 2 only.
@@ -123,7 +123,7 @@ TEST_F(StreamTest, MixedStreamsAtTheLadderStartNearAChordsEndAndForCustomSets) {
   EXPECT_TRUE(w.IsCustomGame());
   w.MakeStream();
   std::set<int> chords;
-  for (const auto& r : w.iStreamChords) chords.insert(r[4]);
+  for (const auto& r : w.iStreamChords) chords.insert(r.chord);
   EXPECT_EQ(chords, (std::set<int>{0, 2}));
 }
 
@@ -159,7 +159,7 @@ TEST_F(StreamTest, AWinAtTheLastLevelStaysThere) {
   EXPECT_EQ(w.iPlimCurrentLevel, last);
   EXPECT_EQ(modVars::iPlimLevel, last);
   tqtest::Click(*w.cnvNext);  // and its stream still composes
-  for (const auto& r : w.iStreamChords) EXPECT_LE(r[4], Counts::kLastChord);
+  for (const auto& r : w.iStreamChords) EXPECT_LE(r.chord, Counts::kLastChord);
 }
 
 TEST_F(StreamTest, AWinBelowTheHighestLevelRaisesTheLevelWithoutSaving) {

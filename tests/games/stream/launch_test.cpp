@@ -139,7 +139,7 @@ TEST_F(StreamTest, ABlockSlotIsJudgedByTheNotesItsAnswerSounds) {
       tqtest::Click(*w.cnvChordCx[static_cast<std::size_t>(c.answer)]);
     else
       TypeSlot(w, 0);
-    EXPECT_EQ(w.iBoxChords[0][5], 1);
+    EXPECT_EQ(w.iBoxChords[0].kind, 1);
     for (std::size_t b = 1; b < 25; ++b) w.iBoxChords[b] = {0, 1, 2, -1, 0, 1};
     w.LaunchPlims();
     clock.Advance(25 * 4 * kTick);
@@ -157,8 +157,8 @@ TEST_F(StreamTest, AnEmptyBoxReplaysSilenceAndShowsTheBlankNote) {
   const auto t = clock.Now();
   tqtest::TypeKey(w, platform::key::Return, platform::mod::Shift);  // launched with boxes empty
   EXPECT_TRUE(w.cnvPlim[0]->Backdrop() == Picture::Named("imgPlimCap"));
-  EXPECT_EQ(w.iLoseChord[0][0], 67);
-  EXPECT_EQ(w.iLoseChord[1][0], -1);
+  EXPECT_EQ(w.iLoseChord[0].tones[0], 67);
+  EXPECT_EQ(w.iLoseChord[1].tones[0], -1);
   clock.Advance(1000);
   EXPECT_TRUE(w.cnvLose->Backdrop() == Picture::Named("imgChordPitch12"));
   clock.Advance(5000);
@@ -202,5 +202,5 @@ TEST_F(StreamTest, AWinWithAChordSwitchedOffKeepsTheLevelAndTheAnswers) {
   // The next Play composes a new game.
   tqtest::Click(*w.cnvNext);
   EXPECT_TRUE(w.bGameActive);
-  EXPECT_EQ(w.iBoxChords[0][5], 0);
+  EXPECT_EQ(w.iBoxChords[0].kind, 0);
 }

@@ -104,7 +104,7 @@ TEST_F(StreamTest, APreviewOfAHalfTypedBoxSoundsAndEndsTheTypedNotes) {
   tqtest::Click(*w.cnvChordCx[9]);
   w.SwitchBox(0);
   for (int pc : {7, 11, 1}) tqtest::TypeText(w, modVars::sPitchKeys[static_cast<std::size_t>(pc)]);
-  ASSERT_EQ(w.iBoxChords[0][5], -3);  // C#5 typed where D5 sounds, one note to go
+  ASSERT_EQ(w.iBoxChords[0].kind, -3);  // C#5 typed where D5 sounds, one note to go
   clock.Advance(10);
   const auto t = clock.Now();
   tqtest::Click(*w.cnvSpk);

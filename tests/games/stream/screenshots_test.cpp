@@ -20,8 +20,8 @@ TEST_F(StreamTest, GrabsWhenAsked) {
   tqtest::Leave(*w.cnvChordCx[3]);
   tqtest::Click(*w.cnvDefeat);
   w.iBoxChords[7] = w.iStreamChords[7];
-  w.iBoxChords[7][4] = (w.iStreamChords[7][4] + 1) % 8;
-  w.iBoxChords[7][5] = w.iStreamChords[7][5];
+  w.iBoxChords[7].chord = (w.iStreamChords[7].chord + 1) % 8;
+  w.iBoxChords[7].kind = w.iStreamChords[7].kind;
   tqtest::Click(*w.cnvRepeat);
   clock.Advance(6 * 4 * stream::timing::kNoteMs + stream::timing::kNoteMs);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/stream_launched.png"));
@@ -40,9 +40,9 @@ TEST_F(StreamTest, GrabsAWonTypedStreamWhenAsked) {
   auto wanted = [&w] {
     bool has72 = false, has74 = false, block = false;
     for (const auto& r : w.iStreamChords) {
-      has72 = has72 || r[4] == 72;
-      has74 = has74 || r[4] == 74;
-      block = block || ((r[4] == 72 || r[4] == 74) && r[5] == 1);
+      has72 = has72 || r.chord == 72;
+      has74 = has74 || r.chord == 74;
+      block = block || ((r.chord == 72 || r.chord == 74) && r.kind == 1);
     }
     return has72 && has74 && block;
   };
