@@ -4,25 +4,13 @@
 #include <string>
 
 #include "core/Counts.h"
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
-
-namespace {
-
-platform::StaticText* Text(platform::Window* w, int left, int top, int width, platform::Align align,
-                           const std::string& text = {}) {
-  auto* t = new platform::StaticText(w, left, top, width, 20, text);
-  t->SetFont("Arial Black", 12);
-  t->SetTextColor(0x1E3C4B);
-  t->SetAlignment(align);
-  return t;
-}
-
-}  // namespace
 
 dlgChordScores::dlgChordScores()
     : Window(300, 375, platform::WindowKind::MovableModal, "Frundle High Scores") {
@@ -31,18 +19,19 @@ dlgChordScores::dlgChordScores()
   const std::array<int, 3> widths = {74, 96, 74};
   const std::array<const char*, 3> headings = {"Date", "Score", "Distance"};
   for (std::size_t i = 0; i < 3; ++i) {
-    lblHeading[i] = new platform::StaticText(this, lefts[i], 14, widths[i], 20, headings[i]);
-    lblHeading[i]->SetFont("Arial Black", 12);
-    lblHeading[i]->SetTextColor(0x1E3C4B);
-    lblHeading[i]->SetAlignment(platform::Align::Center);
+    lblHeading[i] = Look::Label(this, lefts[i], 14, widths[i], 20, headings[i],
+                                {.color = 0x1E3C4B, .align = platform::Align::Center});
   }
   new platform::Separator(this, 12, 38, 276, 4);
   for (int i = 0; i < 10; ++i) {
     const auto s = static_cast<std::size_t>(i);
     const int top = 54 + 24 * i;
-    lblDates[s] = Text(this, 20, top, 74, platform::Align::Left);
-    lblSkor[s] = Text(this, 106, top, 88, platform::Align::Right);
-    lblDistance[s] = Text(this, 206, top, 74, platform::Align::Right);
+    lblDates[s] =
+        Look::Label(this, 20, top, 74, 20, "", {.color = 0x1E3C4B, .align = platform::Align::Left});
+    lblSkor[s] = Look::Label(this, 106, top, 88, 20, "",
+                             {.color = 0x1E3C4B, .align = platform::Align::Right});
+    lblDistance[s] = Look::Label(this, 206, top, 74, 20, "",
+                                 {.color = 0x1E3C4B, .align = platform::Align::Right});
   }
   new platform::Separator(this, 12, 302, 276, 4);
   cnvShowy[0] = new platform::Canvas(this, 42, 314, 46, 46);

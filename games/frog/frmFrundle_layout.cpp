@@ -5,14 +5,14 @@
 #include <string>
 
 #include "core/Counts.h"
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
-#include "games/frog/Timing.h"
 #include "games/frog/Pictures.h"
+#include "games/frog/Timing.h"
 #include "games/frog/frmFrundle.h"
 
 using platform::Canvas;
 using platform::Picture;
-using platform::StaticText;
 
 namespace {
 
@@ -21,16 +21,6 @@ constexpr int kIvory = 0xFFF8E6;
 
 std::string TwoDigits(int n) {
   return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-StaticText* Label(platform::Window* w, int left, int top, int width, int height,
-                  const std::string& text, int size, int colour, platform::Align align) {
-  auto* t = new StaticText(w, left, top, width, height, text);
-  t->SetFont("Arial Black", size);
-  t->SetTextColor(colour);
-  t->SetAlignment(align);
-  t->SetMouseTransparent(true);
-  return t;
 }
 
 // Tile grid: the chord index at each place, -1 where the grid is empty.
@@ -100,14 +90,18 @@ void frmFrundle::BuildInfo() {
   box(3, 16, 17, 124, 102);
   box(1, 194, 16, 172, 41);
   box(2, 633, 17, 124, 102);
-  const auto c = platform::Align::Center;
-  lblCaption[0] = Label(this, 16, 24, 124, 22, "Score", 15, kInk, c);
-  lblScore = Label(this, 18, 58, 120, 34, "0", 24, kInk, c);
-  lblCaption[1] = Label(this, 202, 26, 90, 22, "Distance", 15, kInk, platform::Align::Left);
-  lblDistance = Label(this, 290, 21, 50, 30, "0", 22, kInk, platform::Align::Right);
-  lblCaption[2] = Label(this, 342, 26, 20, 22, "m", 15, kInk, platform::Align::Left);
-  lblHops = Label(this, 633, 24, 124, 48, "50", 38, kInk, c);
-  lblHopsText = Label(this, 633, 78, 124, 24, "hops", 15, kInk, c);
+  const Look::TextLook caption{.size = 15, .color = kInk, .align = platform::Align::Center};
+  const Look::TextLook left{.size = 15, .color = kInk};
+  lblCaption[0] = Look::Overlay(this, 16, 24, 124, 22, "Score", caption);
+  lblScore = Look::Overlay(this, 18, 58, 120, 34, "0",
+                           {.size = 24, .color = kInk, .align = caption.align});
+  lblCaption[1] = Look::Overlay(this, 202, 26, 90, 22, "Distance", left);
+  lblDistance = Look::Overlay(this, 290, 21, 50, 30, "0",
+                              {.size = 22, .color = kInk, .align = platform::Align::Right});
+  lblCaption[2] = Look::Overlay(this, 342, 26, 20, 22, "m", left);
+  lblHops = Look::Overlay(this, 633, 24, 124, 48, "50",
+                          {.size = 38, .color = kInk, .align = caption.align});
+  lblHopsText = Look::Overlay(this, 633, 78, 124, 24, "hops", caption);
 }
 
 void frmFrundle::BuildFlies() {
@@ -159,22 +153,23 @@ void frmFrundle::BuildScene() {
   }
   cnvFrog = new Canvas(this, -103, 146, 84, 60, Picture::Named("imgFroga0"));
   cnvFrog->SetMouseTransparent(true);
-  lblCheer = Label(this, 326, 250, 116, 20, "That's it!", 13, kIvory, platform::Align::Center);
+  lblCheer = Look::Overlay(this, 326, 250, 116, 20, "That's it!",
+                           {.size = 13, .color = kIvory, .align = platform::Align::Center});
   lblCheer->SetVisible(false);
 }
 
 void frmFrundle::BuildButtons() {
-  const auto c = platform::Align::Center;
+  const Look::TextLook hint{.size = 12, .color = kIvory, .align = platform::Align::Center};
   cnvNext = new Canvas(this, 203, 388, 58, 58, Picture::Named("imgNoteButUp"));
   cnvNext->MouseDown = [this](int x, int y) { return cnvNext_MouseDown(x, y); };
   cnvNext->MouseUp = [this](int x, int y) { cnvNext_MouseUp(x, y); };
-  lblPlay[0] = Label(this, 178, 363, 100, 20, "Click here", 12, kIvory, c);
-  lblPlay[1] = Label(this, 178, 444, 100, 20, "to start", 12, kIvory, c);
+  lblPlay[0] = Look::Overlay(this, 178, 363, 100, 20, "Click here", hint);
+  lblPlay[1] = Look::Overlay(this, 178, 444, 100, 20, "to start", hint);
   cnvRepeat = new Canvas(this, 582, 388, 58, 58, Picture::Named("imgCheckOff"));
   cnvRepeat->MouseDown = [this](int x, int y) { return cnvRepeat_MouseDown(x, y); };
   cnvRepeat->MouseUp = [this](int x, int y) { cnvRepeat_MouseUp(x, y); };
-  lblRepeat[0] = Label(this, 558, 363, 100, 20, "Click here", 12, kIvory, c);
-  lblRepeat[1] = Label(this, 558, 444, 100, 20, "to repeat", 12, kIvory, c);
+  lblRepeat[0] = Look::Overlay(this, 558, 363, 100, 20, "Click here", hint);
+  lblRepeat[1] = Look::Overlay(this, 558, 444, 100, 20, "to repeat", hint);
   lblRepeat[0]->SetVisible(false);
   lblRepeat[1]->SetVisible(false);
 }

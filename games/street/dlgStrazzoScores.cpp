@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FileRules.h"
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
@@ -13,15 +14,6 @@
 #include "platform/base/Format.h"
 
 namespace {
-
-platform::StaticText* Text(platform::Window* w, int left, int top, int width, platform::Align align,
-                           const std::string& text = {}) {
-  auto* t = new platform::StaticText(w, left, top, width, 20, text);
-  t->SetFont("Arial Black", 12);
-  t->SetTextColor(0x000000);
-  t->SetAlignment(align);
-  return t;
-}
 
 std::string EggUp(int p) {
   return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + "Up";
@@ -35,16 +27,16 @@ dlgStrazzoScores::dlgStrazzoScores()
   street::pictures::Register();
   SetBackColor(0xF8C300);
   const auto c = platform::Align::Center, r = platform::Align::Right;
-  lblHeading[0] = Text(this, 20, 14, 74, c, "Date");
-  lblHeading[1] = Text(this, 106, 14, 96, c, "Score");
-  lblHeading[2] = Text(this, 214, 14, 74, c, "Road");
+  lblHeading[0] = Look::Label(this, 20, 14, 74, 20, "Date", {.align = c});
+  lblHeading[1] = Look::Label(this, 106, 14, 96, 20, "Score", {.align = c});
+  lblHeading[2] = Look::Label(this, 214, 14, 74, 20, "Road", {.align = c});
   new platform::Separator(this, 12, 38, 276, 4);
   for (int i = 0; i < 10; ++i) {
     const auto s = static_cast<std::size_t>(i);
     const int top = 54 + 24 * i;
-    lblDates[s] = Text(this, 20, top, 74, platform::Align::Left);
-    lblSkor[s] = Text(this, 119, top, 81, r);
-    lblDistance[s] = Text(this, 214, top, 66, r);
+    lblDates[s] = Look::Label(this, 20, top, 74, 20, "", {.align = platform::Align::Left});
+    lblSkor[s] = Look::Label(this, 119, top, 81, 20, "", {.align = r});
+    lblDistance[s] = Look::Label(this, 214, top, 66, 20, "", {.align = r});
   }
   new platform::Separator(this, 12, 302, 276, 4);
   cnvShowy[0] = new platform::Canvas(this, 42, 311, 40, 60);
