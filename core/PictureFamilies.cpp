@@ -13,6 +13,7 @@
 #include "core/Counts.h"
 #include "core/SvgParts.h"
 #include "core/modLists.h"
+#include "platform/base/Format.h"
 #include "platform/ui/Picture.h"
 
 namespace PictureFamilies {
@@ -387,7 +388,7 @@ int ChordIndexOfTile(const std::string& name) {
 std::string ChordTileName(int chord) {
   int family = FamilyOf(chord);
   int number = chord - FamilyStart(family) + 1;
-  return "imgChord" + std::to_string(family) + (number < 10 ? "0" : "") + std::to_string(number);
+  return "imgChord" + std::to_string(family) + platform::TwoDigits(number);
 }
 
 std::optional<std::string> Picture(const std::string& name) {
@@ -440,13 +441,14 @@ void Register() {
   if (done) return;
   done = true;
   auto make = [](const std::string& name) { return Picture(name).value_or(std::string()); };
-  auto nn = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
 
   std::vector<std::string> pitch;
   for (const char* look : {"", "Lit", "Off"})
-    for (int k = 0; k < 12; ++k) pitch.push_back(std::string("imgChordPitchBig") + look + nn(k));
+    for (int k = 0; k < 12; ++k)
+      pitch.push_back(std::string("imgChordPitchBig") + look + platform::TwoDigits(k));
   for (const char* look : {"", "Lit", "Off", "Dk"})
-    for (int k = 0; k < 12; ++k) pitch.push_back(std::string("imgChordPitch") + look + nn(k));
+    for (int k = 0; k < 12; ++k)
+      pitch.push_back(std::string("imgChordPitch") + look + platform::TwoDigits(k));
   pitch.push_back("imgChordPitch12");
   platform::RegisterPictureFamily({"pitch tiles", pitch, make});
 
@@ -460,7 +462,7 @@ void Register() {
 
   std::vector<std::string> intervals;
   for (const char* kind : {"", "off", "x", "xoff"})
-    for (int i = 0; i < 12; ++i) intervals.push_back("imgInt" + nn(i) + kind);
+    for (int i = 0; i < 12; ++i) intervals.push_back("imgInt" + platform::TwoDigits(i) + kind);
   platform::RegisterPictureFamily({"interval and cargo tiles", intervals, make});
 
   std::vector<std::string> buttons;

@@ -6,12 +6,9 @@
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
+#include "platform/base/Format.h"
 
 namespace {
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 // Left and top of every chord tile, block by block.
 std::array<std::pair<int, int>, Counts::kChords> TilePlaces() {
@@ -64,9 +61,9 @@ dlgKeyboardShorties::dlgKeyboardShorties()
   const std::array<int, 12> lefts = {35, 92, 150, 208, 266, 324, 382, 440, 498, 556, 614, 672};
   for (int k = 0; k < 12; ++k) {
     std::size_t i = static_cast<std::size_t>(k);
-    welPitchOff[i] = platform::PictureStore("imgChordPitchBigOff" + TwoDigits(k));
-    welPitchLit[i] = platform::PictureStore("imgChordPitchBigLit" + TwoDigits(k));
-    welPitchUnlit[i] = platform::PictureStore("imgChordPitchBig" + TwoDigits(k));
+    welPitchOff[i] = platform::PictureStore("imgChordPitchBigOff" + platform::TwoDigits(k));
+    welPitchLit[i] = platform::PictureStore("imgChordPitchBigLit" + platform::TwoDigits(k));
+    welPitchUnlit[i] = platform::PictureStore("imgChordPitchBig" + platform::TwoDigits(k));
     auto* c = new platform::Canvas(this, lefts[i], 22, 58, 58, welPitchOff[i].Image());
     c->MouseEnter = [this, k] { cnvPitch_MouseEnter(k); };
     c->MouseExit = [this, k] { cnvPitch_MouseExit(k); };

@@ -9,15 +9,12 @@
 #include "core/modVars.h"
 #include "games/benchmark/BenchFile.h"
 #include "games/benchmark/frmHarmonicTest.h"
+#include "platform/base/Format.h"
 #include "platform/base/MessageBox.h"
 
 namespace {
 
 constexpr int kEverything = 6;
-
-std::string TwoDigits(int i) {
-  return (i < 10 ? "0" : "") + std::to_string(i);
-}
 
 }  // namespace
 
@@ -72,7 +69,7 @@ void frmHTestScores::BuildLayout() {
     }
     cnvLabels[static_cast<std::size_t>(i)] =
         new platform::Canvas(this, 227 + 42 * ((i + 1) % 12), 235, 32, 32,
-                             platform::Picture::Named("imgInt" + TwoDigits(i)));
+                             platform::Picture::Named("imgInt" + platform::TwoDigits(i)));
   }
   const std::array<int, 12> lefts = {222, 264, 306, 346, 390, 432, 475, 516, 558, 600, 643, 684};
   for (std::size_t k = 0; k < 12; ++k) {

@@ -3,15 +3,12 @@
 #include "core/modVars.h"
 #include "games/benchmark/Timing.h"
 #include "games/benchmark/frmHarmonicTest.h"
+#include "platform/base/Format.h"
 
 namespace {
 
 const char* const kShortcutCaptions[12] = {"Space",  "F",      "R", "D", "E", "; or S",
                                            "O or W", "L or A", "K", "I", "J", "U"};
-
-std::string TwoDigits(int i) {
-  return (i < 10 ? "0" : "") + std::to_string(i);
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void frmHarmonicTest::BuildLayout() {
   }
   for (int i = 0; i <= 11; ++i) {
     auto* c = new platform::Canvas(this, 67, 504 - 45 * i, 32, 32,
-                                   platform::Picture::Named("imgInt" + TwoDigits(i)));
+                                   platform::Picture::Named("imgInt" + platform::TwoDigits(i)));
     c->MouseDown = [this, i](int x, int y) { return cnvLabel_MouseDown(i, x, y); };
     c->MouseUp = [this, i](int x, int y) { cnvLabel_MouseUp(i, x, y); };
     cnvLabel[static_cast<std::size_t>(i)] = c;

@@ -10,6 +10,7 @@
 #include "games/frog/Pictures.h"
 #include "games/frog/Timing.h"
 #include "games/frog/frmFrundle.h"
+#include "platform/base/Format.h"
 
 using platform::Canvas;
 using platform::Picture;
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int kInk = 0x1E3C4B;
 constexpr int kIvory = 0xFFF8E6;
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 // Tile grid: the chord index at each place, -1 where the grid is empty.
 struct TilePlace {
@@ -144,7 +141,8 @@ void frmFrundle::BuildScene() {
     cnvPad[static_cast<std::size_t>(p)] = new Canvas(this, padLefts[static_cast<std::size_t>(p)],
                                                      184, 55, 27, Picture::Named("imgPadRotate00"));
   for (int i = 0; i < 10; ++i)
-    welPads[static_cast<std::size_t>(i)] = platform::PictureStore("imgPadRotate" + TwoDigits(i));
+    welPads[static_cast<std::size_t>(i)] =
+        platform::PictureStore("imgPadRotate" + platform::TwoDigits(i));
   for (int k = 0; k < 6; ++k) {
     welFrogFront[static_cast<std::size_t>(k)] =
         platform::PictureStore("imgFroga" + std::to_string(k));
@@ -205,17 +203,17 @@ void frmFrundle::BuildTiles() {
 void frmFrundle::BuildPitchCircle() {
   for (int k = 0; k < 12; ++k) {
     const auto s = static_cast<std::size_t>(k);
-    welPitch[s] = platform::PictureStore("imgChordPitch" + TwoDigits(k));
-    welPitchLit[s] = platform::PictureStore("imgChordPitchLit" + TwoDigits(k));
-    welPitchOff[s] = platform::PictureStore("imgChordPitchOff" + TwoDigits(k));
-    welBigPitch[s] = platform::PictureStore("imgChordPitchBig" + TwoDigits(k));
-    welBigPitchLit[s] = platform::PictureStore("imgChordPitchBigLit" + TwoDigits(k));
-    welBigPitchOff[s] = platform::PictureStore("imgChordPitchBigOff" + TwoDigits(k));
+    welPitch[s] = platform::PictureStore("imgChordPitch" + platform::TwoDigits(k));
+    welPitchLit[s] = platform::PictureStore("imgChordPitchLit" + platform::TwoDigits(k));
+    welPitchOff[s] = platform::PictureStore("imgChordPitchOff" + platform::TwoDigits(k));
+    welBigPitch[s] = platform::PictureStore("imgChordPitchBig" + platform::TwoDigits(k));
+    welBigPitchLit[s] = platform::PictureStore("imgChordPitchBigLit" + platform::TwoDigits(k));
+    welBigPitchOff[s] = platform::PictureStore("imgChordPitchBigOff" + platform::TwoDigits(k));
   }
   // The pitch pictures of the circle (a doughnut for C ... a teapot for B); 12 is the empty note.
   for (int k = 0; k <= 12; ++k) {
-    auto* t =
-        new Canvas(this, 10 + 40 * k, -49, 38, 38, Picture::Named("imgChordPitch" + TwoDigits(k)));
+    auto* t = new Canvas(this, 10 + 40 * k, -49, 38, 38,
+                         Picture::Named("imgChordPitch" + platform::TwoDigits(k)));
     t->SetVisible(false);
     if (k < 12) {
       t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
@@ -229,7 +227,7 @@ void frmFrundle::BuildPitchCircle() {
   ovlPitchFrame->SetFillColor(platform::RGB(87, 151, 184));
   for (int k = 0; k < 12; ++k) {
     auto* t = new Canvas(ovlPitchFrame, 820, 220, 58, 58,
-                         Picture::Named("imgChordPitchBig" + TwoDigits(k)));
+                         Picture::Named("imgChordPitchBig" + platform::TwoDigits(k)));
     t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
     t->MouseUp = [this, k, t](int x, int y) { PitchTileUp(k, t->Height(), t->Width(), x, y); };
     cnvTilePitchBig[static_cast<std::size_t>(k)] = t;

@@ -7,6 +7,7 @@
 #include "core/modInputOutputScoring.h"
 #include "core/modVars.h"
 #include "games/interval/frmHarmonicGame.h"
+#include "platform/base/Format.h"
 
 dlgHarmonicLevel::dlgHarmonicLevel()
     : Window(203, 172, platform::WindowKind::MovableModal, "Choose Level") {
@@ -103,7 +104,7 @@ std::string dlgHarmonicLevel::TierName(int level) {
 void dlgHarmonicLevel::ChangeImage() {
   int level = modVars::HarmonyGameLevel;
   int v = modVars::IntervalLevelNotes[static_cast<std::size_t>(((level % 12) + 12) % 12)];
-  std::string nn = (v - 1 < 10 ? "0" : "") + std::to_string(v - 1);
+  std::string nn = platform::TwoDigits(v - 1);
   cnvLevelLabel->SetBackdrop(platform::Picture::Named("imgInt" + nn));
   txtLevel->SetText(std::to_string(level));
   lblLevelType->SetText(TierName(level));

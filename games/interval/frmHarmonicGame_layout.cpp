@@ -5,12 +5,9 @@
 #include "games/interval/Pictures.h"
 #include "games/interval/frmHarmonicGame.h"
 #include "launcher/frmMain.h"
+#include "platform/base/Format.h"
 
 namespace {
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 const platform::Color kInk = platform::RGB(30, 60, 75);  // the pictures' outline colour
 
@@ -81,10 +78,10 @@ void frmHarmonicGame::BuildControls() {
 
   for (int i = 0; i < 12; ++i) {
     auto u = static_cast<std::size_t>(i);
-    welTiles[u].SetImage(Picture::Named("imgInt" + TwoDigits(i)));
-    welTilesOff[u].SetImage(Picture::Named("imgInt" + TwoDigits(i) + "off"));
-    welTilesX[u].SetImage(Picture::Named("imgInt" + TwoDigits(i) + "x"));
-    welTilesXOff[u].SetImage(Picture::Named("imgInt" + TwoDigits(i) + "xoff"));
+    welTiles[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i)));
+    welTilesOff[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "off"));
+    welTilesX[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "x"));
+    welTilesXOff[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "xoff"));
     int top = 511 - 36 * i;
     Canvas* c = new Canvas(this, 12, top, 32, 32, welTiles[u].Image());
     c->MouseDown = [this, i](int x, int y) { return cnvLabel_MouseDown(i, x, y); };

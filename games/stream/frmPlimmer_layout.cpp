@@ -14,6 +14,7 @@
 #include "games/stream/Timing.h"
 #include "games/stream/frmPlimmer.h"
 #include "launcher/frmMain.h"
+#include "platform/base/Format.h"
 
 using platform::Canvas;
 using platform::Picture;
@@ -27,10 +28,6 @@ constexpr int kBoxFill = 0x5797B8;
 constexpr Look::TextLook kHeavy{.color = kIvory, .align = platform::Align::Center};
 constexpr Look::TextLook kPlain{.font = "Arial", .color = kIvory, .align = platform::Align::Center};
 constexpr int kOffscreen = -200;  // where the templates of cloned controls wait
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 }  // namespace
 
@@ -46,11 +43,12 @@ frmPlimmer::frmPlimmer() : Window(950, 665, platform::WindowKind::Document, "Pli
   // Notes 48 to 84: a dark octave, a plain one, a lit one, and the blank note on top.
   constexpr int oct = Counts::kPitches;
   for (int i = 0; i < oct; ++i) {
-    welPitch[static_cast<std::size_t>(i)] = platform::PictureStore("imgChordPitchDk" + TwoDigits(i));
+    welPitch[static_cast<std::size_t>(i)] =
+        platform::PictureStore("imgChordPitchDk" + platform::TwoDigits(i));
     welPitch[static_cast<std::size_t>(i + oct)] =
-        platform::PictureStore("imgChordPitch" + TwoDigits(i));
+        platform::PictureStore("imgChordPitch" + platform::TwoDigits(i));
     welPitch[static_cast<std::size_t>(i + 2 * oct)] =
-        platform::PictureStore("imgChordPitchLit" + TwoDigits(i));
+        platform::PictureStore("imgChordPitchLit" + platform::TwoDigits(i));
   }
   welPitch[3 * oct] = platform::PictureStore("imgChordPitch12");
   for (int f = 0; f < 5; ++f) {

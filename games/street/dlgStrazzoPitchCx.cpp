@@ -8,6 +8,7 @@
 #include "core/modVars.h"
 #include "games/street/Pictures.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Format.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr std::array<bool, 12> kWhite = {true,  false, true,  false, true,  true
                                          false, true,  false, true,  false, true};
 
 std::string Egg(int p, const char* state) {
-  return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + state;
+  return "imgEgg" + platform::TwoDigits(p) + state;
 }
 
 int Level(int p) {

@@ -16,7 +16,7 @@
 namespace {
 
 std::string EggUp(int p) {
-  return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + "Up";
+  return "imgEgg" + platform::TwoDigits(p) + "Up";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/modScores.h"
 #include "games/street/Pictures.h"
 #include "platform/base/Date.h"
+#include "platform/base/Format.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kBaseTop = 347;  // the bars stand on the base line's top edge
 constexpr Look::TextLook kCentred{.align = platform::Align::Center};
 
 std::string EggUpName(int p) {
-  return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + "Up";
+  return "imgEgg" + platform::TwoDigits(p) + "Up";
 }
 
 std::string DayOf(double seconds) {

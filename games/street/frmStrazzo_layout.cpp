@@ -8,18 +8,11 @@
 #include "games/street/Pictures.h"
 #include "games/street/Timing.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Format.h"
 
 using platform::Canvas;
 using platform::Picture;
 using platform::StaticText;
-
-namespace {
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-}  // namespace
 
 frmStrazzo::frmStrazzo()
     : Window(775, 550, platform::WindowKind::Document, "Absolute Pitch Strazzo") {
@@ -52,7 +45,7 @@ void frmStrazzo::BuildStores() {
     welChik[static_cast<std::size_t>(k)] = platform::PictureStore("imgChik" + std::to_string(k));
   welGo = {platform::PictureStore("imgButGoUp"), platform::PictureStore("imgButGoDn")};
   for (int p = 0; p <= 12; ++p) {
-    const std::string n = p < 12 ? TwoDigits(p) : "13";
+    const std::string n = p < 12 ? platform::TwoDigits(p) : "13";
     welEggUp[static_cast<std::size_t>(p)] = platform::PictureStore("imgEgg" + n + "Up");
     welEggDn[static_cast<std::size_t>(p)] = platform::PictureStore("imgEgg" + n + "Dn");
   }
