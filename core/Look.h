@@ -13,7 +13,11 @@ class StaticText;
 
 namespace Look {
 
-inline constexpr const char* kHeavy = "Arial Black";  // the heavy sans face of the labels
+inline constexpr const char* kHeavy = platform::kHeavyFont;  // the face of the labels
+
+inline constexpr platform::Color kInk{0x1E3C4B};         // outlines and dark captions
+inline constexpr platform::Color kIvory{0xFFF8E6};       // light captions and picture faces
+inline constexpr platform::Color kBackground{0x5797B8};  // RGB(87, 151, 184), behind the scenes
 
 // A label's typeface, size in pixels, colour and alignment.
 struct TextLook {

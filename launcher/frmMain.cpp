@@ -28,7 +28,7 @@ frmMain::frmMain() : Window(377, 454, platform::WindowKind::Document, "Tonquill 
   SetMinimizeButton(true);
 
   lblPlayerName = new platform::StaticText(this, 39, 35, 238, 34, "Player 1");
-  lblPlayerName->SetFont("Arial Black", 24);
+  lblPlayerName->SetFont(Look::kHeavy, 24);
   cnvPlayerSelect = new platform::Canvas(this, 279, 19, 59, 57,
                                          platform::Picture::Named("imgButtonMultiPlayerUp"));
   cnvPlayerSelect->MouseDown = [this](int x, int y) { return cnvPlayerSelect_MouseDown(x, y); };

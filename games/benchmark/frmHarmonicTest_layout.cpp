@@ -1,4 +1,5 @@
 // The benchmark window's controls and its menu bar.
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modVars.h"
 #include "games/benchmark/Timing.h"
@@ -29,7 +30,7 @@ void frmHarmonicTest::BuildLayout() {
   }
   for (int k = 0; k <= 11; ++k) {
     auto* t = new platform::StaticText(this, 15, 15 + 45 * k, 40, 20, kShortcutCaptions[k]);
-    t->SetFont("Arial Black", 11);
+    t->SetFont(Look::kHeavy, 11);
     t->SetAlignment(platform::Align::Center);
     txtShortcut[static_cast<std::size_t>(k)] = t;
   }
@@ -64,7 +65,7 @@ void frmHarmonicTest::BuildLayout() {
   recPlayNext->SetBorderWidth(2);
   recPlayNext->SetBevel(platform::RGB(255, 255, 255), platform::RGB(0, 0, 0));
   txtPlayNext = new platform::StaticText(this, 302, 383, 67, 20, "Play Next");
-  txtPlayNext->SetFont("Arial Black", 12);
+  txtPlayNext->SetFont(Look::kHeavy, 12);
   txtPlayNext->SetAlignment(platform::Align::Center);
   for (platform::Control* c :
        {static_cast<platform::Control*>(cnvPlayNext), static_cast<platform::Control*>(recPlayNext),
@@ -74,13 +75,13 @@ void frmHarmonicTest::BuildLayout() {
   }
 
   txtItems = new platform::StaticText(this, 271, 421, 63, 40, "60");
-  txtItems->SetFont("Arial Black", 36);
+  txtItems->SetFont(Look::kHeavy, 36);
   txtItems->SetAlignment(platform::Align::Right);
   txtRemaining = new platform::StaticText(this, 335, 433, 72, 20, "remaining");
-  txtRemaining->SetFont("Arial Black", 12);
+  txtRemaining->SetFont(Look::kHeavy, 12);
 
   txtMessage = new platform::StaticText(this, 232, 9, 213, 146, "");
-  txtMessage->SetFont("Arial Black", 16);
+  txtMessage->SetFont(Look::kHeavy, 16);
   txtMessage->SetAlignment(platform::Align::Center);
   txtMessage->SetMultiline(true);
 

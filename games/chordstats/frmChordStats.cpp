@@ -78,7 +78,7 @@ frmChordStats::frmChordStats()
   for (int t = 0; t < 6; ++t) {
     auto* swatch = new platform::RectangleShape(this, kSwatchLeft[t], 446, 18, 30);
     swatch->SetFillColor(chordstats::pictures::kCategoryColour[t]);
-    swatch->SetBorderColor(platform::Color{0x1E, 0x3C, 0x4B});
+    swatch->SetBorderColor(Look::kInk);
     swatch->SetBorderWidth(2);
     recLegend[6 + t] = swatch;
     lblLegend[t] = Look::Label(this, kCaptionLeft[t], 444,

@@ -20,18 +20,18 @@ dlgChordScores::dlgChordScores()
   const std::array<const char*, 3> headings = {"Date", "Score", "Distance"};
   for (std::size_t i = 0; i < 3; ++i) {
     lblHeading[i] = Look::Label(this, lefts[i], 14, widths[i], 20, headings[i],
-                                {.color = 0x1E3C4B, .align = platform::Align::Center});
+                                {.color = Look::kInk, .align = platform::Align::Center});
   }
   new platform::Separator(this, 12, 38, 276, 4);
   for (int i = 0; i < 10; ++i) {
     const auto s = static_cast<std::size_t>(i);
     const int top = 54 + 24 * i;
-    lblDates[s] =
-        Look::Label(this, 20, top, 74, 20, "", {.color = 0x1E3C4B, .align = platform::Align::Left});
+    lblDates[s] = Look::Label(this, 20, top, 74, 20, "",
+                              {.color = Look::kInk, .align = platform::Align::Left});
     lblSkor[s] = Look::Label(this, 106, top, 88, 20, "",
-                             {.color = 0x1E3C4B, .align = platform::Align::Right});
+                             {.color = Look::kInk, .align = platform::Align::Right});
     lblDistance[s] = Look::Label(this, 206, top, 74, 20, "",
-                                 {.color = 0x1E3C4B, .align = platform::Align::Right});
+                                 {.color = Look::kInk, .align = platform::Align::Right});
   }
   new platform::Separator(this, 12, 302, 276, 4);
   cnvShowy[0] = new platform::Canvas(this, 42, 314, 46, 46);

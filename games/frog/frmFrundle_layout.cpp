@@ -17,9 +17,6 @@ using platform::Picture;
 
 namespace {
 
-constexpr int kInk = 0x1E3C4B;
-constexpr int kIvory = 0xFFF8E6;
-
 // Tile grid: the chord index at each place, -1 where the grid is empty.
 struct TilePlace {
   int chord, left, top;
@@ -79,25 +76,25 @@ void frmFrundle::StartTimer(platform::Timer* t) {
 void frmFrundle::BuildInfo() {
   auto box = [this](int i, int left, int top, int width, int height) {
     auto* r = new platform::RoundRectangle(this, left, top, width, height, 18, 18);
-    r->SetFillColor(kIvory);
-    r->SetBorderColor(kInk);
+    r->SetFillColor(Look::kIvory);
+    r->SetBorderColor(Look::kInk);
     r->SetBorderWidth(2);
     recInfo[static_cast<std::size_t>(i)] = r;
   };
   box(3, 16, 17, 124, 102);
   box(1, 194, 16, 172, 41);
   box(2, 633, 17, 124, 102);
-  const Look::TextLook caption{.size = 15, .color = kInk, .align = platform::Align::Center};
-  const Look::TextLook left{.size = 15, .color = kInk};
+  const Look::TextLook caption{.size = 15, .color = Look::kInk, .align = platform::Align::Center};
+  const Look::TextLook left{.size = 15, .color = Look::kInk};
   lblCaption[0] = Look::Overlay(this, 16, 24, 124, 22, "Score", caption);
   lblScore = Look::Overlay(this, 18, 58, 120, 34, "0",
-                           {.size = 24, .color = kInk, .align = caption.align});
+                           {.size = 24, .color = Look::kInk, .align = caption.align});
   lblCaption[1] = Look::Overlay(this, 202, 26, 90, 22, "Distance", left);
   lblDistance = Look::Overlay(this, 290, 21, 50, 30, "0",
-                              {.size = 22, .color = kInk, .align = platform::Align::Right});
+                              {.size = 22, .color = Look::kInk, .align = platform::Align::Right});
   lblCaption[2] = Look::Overlay(this, 342, 26, 20, 22, "m", left);
   lblHops = Look::Overlay(this, 633, 24, 124, 48, "50",
-                          {.size = 38, .color = kInk, .align = caption.align});
+                          {.size = 38, .color = Look::kInk, .align = caption.align});
   lblHopsText = Look::Overlay(this, 633, 78, 124, 24, "hops", caption);
 }
 
@@ -152,12 +149,12 @@ void frmFrundle::BuildScene() {
   cnvFrog = new Canvas(this, -103, 146, 84, 60, Picture::Named("imgFroga0"));
   cnvFrog->SetMouseTransparent(true);
   lblCheer = Look::Overlay(this, 326, 250, 116, 20, "That's it!",
-                           {.size = 13, .color = kIvory, .align = platform::Align::Center});
+                           {.size = 13, .color = Look::kIvory, .align = platform::Align::Center});
   lblCheer->SetVisible(false);
 }
 
 void frmFrundle::BuildButtons() {
-  const Look::TextLook hint{.size = 12, .color = kIvory, .align = platform::Align::Center};
+  const Look::TextLook hint{.size = 12, .color = Look::kIvory, .align = platform::Align::Center};
   cnvNext = new Canvas(this, 203, 388, 58, 58, Picture::Named("imgNoteButUp"));
   cnvNext->MouseDown = [this](int x, int y) { return cnvNext_MouseDown(x, y); };
   cnvNext->MouseUp = [this](int x, int y) { cnvNext_MouseUp(x, y); };
@@ -224,7 +221,7 @@ void frmFrundle::BuildPitchCircle() {
   ovlPitchFrame = new platform::Oval(this, 820, 220, 336, 336);
   ovlPitchFrame->SetBorderColor(platform::RGB(53, 100, 125));
   ovlPitchFrame->SetBorderWidth(4);
-  ovlPitchFrame->SetFillColor(platform::RGB(87, 151, 184));
+  ovlPitchFrame->SetFillColor(Look::kBackground);
   for (int k = 0; k < 12; ++k) {
     auto* t = new Canvas(ovlPitchFrame, 820, 220, 58, 58,
                          Picture::Named("imgChordPitchBig" + platform::TwoDigits(k)));

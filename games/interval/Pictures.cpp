@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/SvgParts.h"
 #include "platform/ui/Picture.h"
 
 namespace interval::pictures {
 
 namespace {
 
-constexpr const char* kOutline = "#1E3C4B";
+constexpr const char* kOutline = SvgParts::kInk;
 
 std::string N(double v) {
   char buf[32];

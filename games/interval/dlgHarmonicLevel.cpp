@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modInputOutputScoring.h"
 #include "core/modVars.h"
@@ -24,7 +25,7 @@ dlgHarmonicLevel::dlgHarmonicLevel()
   spnChordLevel->Up = [this] { spnChordLevel_Up(); };
   spnChordLevel->Down = [this] { spnChordLevel_Down(); };
   txtLevel = new platform::StaticText(this, 133, 40, 55, 31);
-  txtLevel->SetFont("Arial Black", 36);
+  txtLevel->SetFont(Look::kHeavy, 36);
   txtLevel->SetAlignment(platform::Align::Center);
   lblLevelType = new platform::StaticText(this, 11, 98, 164, 22);
   lblLevelType->SetFont("System", 12);

@@ -9,7 +9,6 @@
 
 namespace {
 
-const platform::Color kInk = platform::RGB(30, 60, 75);  // the pictures' outline colour
 
 }  // namespace
 
@@ -39,14 +38,14 @@ void frmHarmonicGame::BuildControls() {
   // the score panel
   recScore = new platform::RectangleShape(this, 545, 11, 210, 156);
   recScore->SetFillColor(platform::Color(0x99D1FF));
-  recScore->SetBorderColor(kInk);
+  recScore->SetBorderColor(Look::kInk);
   recScore->SetBorderWidth(4);
-  txtLevel = Look::Overlay(this, 555, 23, 190, 32, "Level 1", {.size = 32, .color = kInk});
+  txtLevel = Look::Overlay(this, 555, 23, 190, 32, "Level 1", {.size = 32, .color = Look::kInk});
   txtLevel->SetAlignment(platform::Align::Center);
   Separator1 = new platform::Separator(this, 555, 63, 190, 4);
-  StaticText1 = Look::Overlay(this, 574, 83, 133, 18, "Score", {.size = 12, .color = kInk});
-  Line5 = new platform::Line(this, 574, 102, 721, 102, 1, kInk);
-  txtScore = Look::Overlay(this, 590, 107, 133, 34, "0", {.size = 24, .color = kInk});
+  StaticText1 = Look::Overlay(this, 574, 83, 133, 18, "Score", {.size = 12, .color = Look::kInk});
+  Line5 = new platform::Line(this, 574, 102, 721, 102, 1, Look::kInk);
+  txtScore = Look::Overlay(this, 590, 107, 133, 34, "0", {.size = 24, .color = Look::kInk});
 
   cnvSign[0] = new Canvas(this, 186, 184, 56, 60, Picture::Named("imgSign1"));
   cnvSign[1] = new Canvas(this, 475, 184, 56, 60, Picture::Named("imgSign2"));

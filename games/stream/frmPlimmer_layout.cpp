@@ -22,11 +22,11 @@ using platform::StaticText;
 
 namespace {
 
-constexpr int kIvory = 0xFFF8E6;
-constexpr int kBoxFill = 0x5797B8;
+constexpr platform::Color kBoxFill = Look::kBackground;
 // The panel's centred captions and readouts.
-constexpr Look::TextLook kHeavy{.color = kIvory, .align = platform::Align::Center};
-constexpr Look::TextLook kPlain{.font = "Arial", .color = kIvory, .align = platform::Align::Center};
+constexpr Look::TextLook kCaption{.color = Look::kIvory, .align = platform::Align::Center};
+constexpr Look::TextLook kPlainCaption{
+    .font = "Arial", .color = Look::kIvory, .align = platform::Align::Center};
 constexpr int kOffscreen = -200;  // where the templates of cloned controls wait
 
 }  // namespace
@@ -77,7 +77,7 @@ frmPlimmer::frmPlimmer() : Window(950, 665, platform::WindowKind::Document, "Pli
 void frmPlimmer::BuildPanel() {
   using platform::Align;
   lblMessages =
-      Look::Overlay(this, 20, 11, 212, 54, "click Play Stream\rto begin", kHeavy.Sized(16));
+      Look::Overlay(this, 20, 11, 212, 54, "click Play Stream\rto begin", kCaption.Sized(16));
   lblMessages->SetMultiline(true);
 
   auto button = [this](int left, int top, int w, int h, const char* pic) {
@@ -86,20 +86,20 @@ void frmPlimmer::BuildPanel() {
   cnvNext = button(13, 60, 58, 58, "imgNoteButUp");
   cnvNext->MouseDown = [this](int x, int y) { return cnvNext_MouseDown(x, y); };
   cnvNext->MouseUp = [this](int x, int y) { cnvNext_MouseUp(x, y); };
-  lblStream = Look::Overlay(this, -1, 116, 80, 20, "Play", kPlain.Sized(13));
+  lblStream = Look::Overlay(this, -1, 116, 80, 20, "Play", kPlainCaption.Sized(13));
   lblStream->SetBold(true);
   cnvDefeat = button(89, 71, 29, 28, "imgSpinUp");
   cnvDefeat->MouseDown = [this](int x, int y) { return cnvDefeat_MouseDown(x, y); };
   cnvDefeat->MouseUp = [this](int x, int y) { cnvDefeat_MouseUp(x, y); };
-  lblLevelCaption111 = Look::Overlay(this, 83, 101, 41, 15, "give up", kPlain.Sized(11));
+  lblLevelCaption111 = Look::Overlay(this, 83, 101, 41, 15, "give up", kPlainCaption.Sized(11));
   cnvReset = button(134, 71, 29, 28, "imgZapUp");
   cnvReset->MouseDown = [this](int x, int y) { return cnvReset_MouseDown(x, y); };
   cnvReset->MouseUp = [this](int x, int y) { cnvReset_MouseUp(x, y); };
-  lblLevelCaption11 = Look::Overlay(this, 129, 101, 41, 15, "cancel", kPlain.Sized(11));
+  lblLevelCaption11 = Look::Overlay(this, 129, 101, 41, 15, "cancel", kPlainCaption.Sized(11));
   cnvRepeat = button(181, 60, 58, 58, "imgCheckOff");
   cnvRepeat->MouseDown = [this](int x, int y) { return cnvRepeat_MouseDown(x, y); };
   cnvRepeat->MouseUp = [this](int x, int y) { cnvRepeat_MouseUp(x, y); };
-  lblPlims = Look::Overlay(this, 180, 116, 59, 20, "Launch!", kPlain.Sized(13));
+  lblPlims = Look::Overlay(this, 180, 116, 59, 20, "Launch!", kPlainCaption.Sized(13));
   lblPlims->SetBold(true);
   for (int i = 0; i < 2; ++i) {
     auto* r = new platform::RectangleShape(this, i == 0 ? 10 : 179, 142, 60, 4);
@@ -107,7 +107,7 @@ void frmPlimmer::BuildPanel() {
     r->SetBorderColor(0x000000);
     recDiv[static_cast<std::size_t>(i)] = r;
   }
-  lblLevel = Look::Overlay(this, 93, 130, 64, 25, "1", kHeavy.Sized(18));
+  lblLevel = Look::Overlay(this, 93, 130, 64, 25, "1", kCaption.Sized(18));
   for (int i = 0; i < 2; ++i) {
     auto* a = button(i == 0 ? 79 : 150, 132, 22, 23, i == 0 ? "imgMinusUp" : "imgPlusUp");
     a->MouseDown = [this, i](int x, int y) { return cnvArrowNav_MouseDown(i, x, y); };
@@ -115,9 +115,9 @@ void frmPlimmer::BuildPanel() {
     cnvArrowNav[static_cast<std::size_t>(i)] = a;
   }
   lblBlort[0] = Look::Overlay(this, 10, 9, 72, 42, "OH",
-                              {.size = 24, .color = kIvory, .align = platform::Align::Right});
+                              {.size = 24, .color = Look::kIvory, .align = platform::Align::Right});
   lblBlort[1] = Look::Overlay(this, 164, 9, 72, 42, "NO!",
-                              {.size = 24, .color = kIvory, .align = platform::Align::Left});
+                              {.size = 24, .color = Look::kIvory, .align = platform::Align::Left});
   for (auto* b : lblBlort) {
     b->SetTextColor(0xF6C945);
     b->SetVisible(false);
@@ -167,7 +167,7 @@ void frmPlimmer::BuildAnswerSide() {
     cnvHelpDot[j] = new Canvas(this, helpLefts[j], 163, 38, 38, Picture::Named("imgChordPitch12"));
     cnvHelpDot[j]->SetVisible(false);
   }
-  lblEquals = Look::Overlay(this, 165, 175, 16, 20, "=", kHeavy.Sized(16));
+  lblEquals = Look::Overlay(this, 165, 175, 16, 20, "=", kCaption.Sized(16));
 
   for (int i = 0; i < 5; ++i) {
     auto* v = new Canvas(this, kOffscreen, kOffscreen, 54, 52, Picture::Named("imgPlim0a"));

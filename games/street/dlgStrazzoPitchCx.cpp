@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
@@ -40,7 +41,7 @@ dlgStrazzoPitchCx::dlgStrazzoPitchCx()
     cnvPitchCx[static_cast<std::size_t>(i)] = e;
   }
   lblHighLvl = new platform::StaticText(this, 20, 170, 300, 20);
-  lblHighLvl->SetFont("Arial Black", 12);
+  lblHighLvl->SetFont(Look::kHeavy, 12);
   lblHighLvl->SetTextColor(0x000000);
   lblHighLvl->SetAlignment(platform::Align::Center);
 }

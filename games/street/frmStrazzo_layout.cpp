@@ -142,7 +142,7 @@ void frmStrazzo::BuildEggs() {
 
 void frmStrazzo::BuildTexts() {
   lblMessages = new StaticText(this, 298, 23, 199, 54, "Click GO\nto start!");
-  lblMessages->SetFont("Arial Black", 16);
+  lblMessages->SetFont(Look::kHeavy, 16);
   lblMessages->SetAlignment(platform::Align::Center);
   lblMessages->SetMultiline(true);
   lblMessages->SetMouseTransparent(true);
