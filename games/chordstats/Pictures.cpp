@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Counts.h"
 #include "core/PictureFamilies.h"
 #include "platform/ui/Picture.h"
 
@@ -34,7 +35,7 @@ void Register() {
 }
 
 std::string ChordTile(int chord) {
-  return PictureFamilies::ChordTileName(std::clamp(chord, 0, 74));
+  return PictureFamilies::ChordTileName(std::clamp(chord, 0, Counts::kLastChord));
 }
 
 }  // namespace chordstats::pictures

@@ -170,7 +170,7 @@ void frmFrundle::BuildButtons() {
 }
 
 void frmFrundle::BuildTiles() {
-  for (int i = 0; i < 75; ++i)
+  for (int i = 0; i < Counts::kChords; ++i)
     welChord[static_cast<std::size_t>(i)] =
         platform::PictureStore(PictureFamilies::ChordTileName(i));
   for (std::size_t r = 0; r < kRows.size(); ++r) {
