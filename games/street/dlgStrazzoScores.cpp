@@ -6,7 +6,6 @@
 #include "core/FileRules.h"
 #include "core/Look.h"
 #include "core/PictureFamilies.h"
-#include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/street/Pictures.h"
@@ -22,28 +21,21 @@ std::string EggUp(int p) {
 }  // namespace
 
 dlgStrazzoScores::dlgStrazzoScores()
-    : Window(300, 375, platform::WindowKind::MovableModal, "Absolute Pitch Strazzo High Scores") {
-  PictureFamilies::Register();
-  street::pictures::Register();
+    : dlgHighScores({.title = "Absolute Pitch Strazzo High Scores",
+                     .registerPictures =
+                         [] {
+                           PictureFamilies::Register();
+                           street::pictures::Register();
+                         },
+                     .ink = platform::RGB(0, 0, 0),
+                     .columns = {{{"Date", 20, 74, 20, 74, platform::Align::Left},
+                                  {"Score", 106, 96, 119, 81, platform::Align::Right},
+                                  {"Road", 214, 74, 214, 66, platform::Align::Right}}},
+                     .showy = {{{42, 311, 40, 60}, {220, 311, 40, 60}}},
+                     .ok = {119, 311, 62, 60},
+                     .okUp = "imgButGoUp",
+                     .okDown = "imgButGoDn"}) {
   SetBackColor(0xF8C300);
-  const auto c = platform::Align::Center, r = platform::Align::Right;
-  lblHeading[0] = Look::Label(this, 20, 14, 74, 20, "Date", {.align = c});
-  lblHeading[1] = Look::Label(this, 106, 14, 96, 20, "Score", {.align = c});
-  lblHeading[2] = Look::Label(this, 214, 14, 74, 20, "Road", {.align = c});
-  new platform::Separator(this, 12, 38, 276, 4);
-  for (int i = 0; i < 10; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    const int top = 54 + 24 * i;
-    lblDates[s] = Look::Label(this, 20, top, 74, 20, "", {.align = platform::Align::Left});
-    lblSkor[s] = Look::Label(this, 119, top, 81, 20, "", {.align = r});
-    lblDistance[s] = Look::Label(this, 214, top, 66, 20, "", {.align = r});
-  }
-  new platform::Separator(this, 12, 302, 276, 4);
-  cnvShowy[0] = new platform::Canvas(this, 42, 311, 40, 60);
-  cnvShowy[1] = new platform::Canvas(this, 220, 311, 40, 60);
-  cnvOK = new platform::Canvas(this, 119, 311, 62, 60, platform::Picture::Named("imgButGoUp"));
-  cnvOK->MouseDown = [this](int x, int y) { return cnvOK_MouseDown(x, y); };
-  cnvOK->MouseUp = [this](int x, int y) { cnvOK_MouseUp(x, y); };
 }
 
 void dlgStrazzoScores::Event_Open() {
@@ -63,21 +55,4 @@ void dlgStrazzoScores::Event_Open() {
   }
   for (auto* egg : cnvShowy)
     egg->SetBackdrop(EggUp(modVars::bStzPitchRand ? modVars::XX.InRange(0, 11) : t));
-}
-
-bool dlgStrazzoScores::Event_KeyDown(const std::string&) {
-  return true;  // only the OK button closes it
-}
-
-bool dlgStrazzoScores::cnvOK_MouseDown(int, int) {
-  cnvOK->SetBackdrop("imgButGoDn");
-  return true;
-}
-
-void dlgStrazzoScores::cnvOK_MouseUp(int x, int y) {
-  if (modLookups::CheckMouseUp(cnvOK->Height(), cnvOK->Width(), x, y)) {
-    Close();
-    return;
-  }
-  cnvOK->SetBackdrop("imgButGoUp");
 }
