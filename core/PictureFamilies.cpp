@@ -13,6 +13,7 @@
 #include "core/Counts.h"
 #include "core/SvgParts.h"
 #include "core/modLists.h"
+#include "platform/base/Format.h"
 #include "platform/ui/Picture.h"
 
 namespace PictureFamilies {
@@ -387,7 +388,7 @@ int ChordIndexOfTile(const std::string& name) {
 std::string ChordTileName(int chord) {
   int family = FamilyOf(chord);
   int number = chord - FamilyStart(family) + 1;
-  return "imgChord" + std::to_string(family) + (number < 10 ? "0" : "") + std::to_string(number);
+  return "imgChord" + std::to_string(family) + platform::TwoDigits(number);
 }
 
 std::optional<std::string> Picture(const std::string& name) {
@@ -436,40 +437,59 @@ std::optional<std::string> Picture(const std::string& name) {
 namespace PictureFamilies {
 
 void Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  auto make = [](const std::string& name) { return Picture(name).value_or(std::string()); };
-  auto nn = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-
-  std::vector<std::string> pitch;
-  for (const char* look : {"", "Lit", "Off"})
-    for (int k = 0; k < 12; ++k) pitch.push_back(std::string("imgChordPitchBig") + look + nn(k));
-  for (const char* look : {"", "Lit", "Off", "Dk"})
-    for (int k = 0; k < 12; ++k) pitch.push_back(std::string("imgChordPitch") + look + nn(k));
-  pitch.push_back("imgChordPitch12");
-  platform::RegisterPictureFamily({"pitch tiles", pitch, make});
-
-  std::vector<std::string> chords;
-  for (int j = 0; j < Counts::kChords; ++j) chords.push_back(ChordTileName(j));
-  platform::RegisterPictureFamily({"chord tiles", chords, make});
-
-  std::vector<std::string> glows;
-  for (int g = 0; g <= 10; ++g) glows.push_back("imgTileGlow" + std::to_string(g));
-  platform::RegisterPictureFamily({"chord tile glows", glows, make});
-
-  std::vector<std::string> intervals;
-  for (const char* kind : {"", "off", "x", "xoff"})
-    for (int i = 0; i < 12; ++i) intervals.push_back("imgInt" + nn(i) + kind);
-  platform::RegisterPictureFamily({"interval and cargo tiles", intervals, make});
-
-  std::vector<std::string> buttons;
-  for (const char* base : {"imgCheck", "imgButtonGreen", "imgButtonRed", "imgButtonMultiPlayer"})
-    for (const char* state : {"Up", "Dn"}) buttons.push_back(std::string(base) + state);
-  buttons.push_back("imgCheckOff");
-  for (const char* base : {"imgArrowPushLeft", "imgArrowPushRight"})
-    for (const char* state : {"Up", "Dk"}) buttons.push_back(std::string(base) + state);
-  platform::RegisterPictureFamily({"push buttons", buttons, make});
+  RegisterOnce(
+      "pitch tiles",
+      [] {
+        std::vector<std::string> pitch;
+        for (const char* look : {"", "Lit", "Off"})
+          for (int k = 0; k < 12; ++k)
+            pitch.push_back(std::string("imgChordPitchBig") + look + platform::TwoDigits(k));
+        for (const char* look : {"", "Lit", "Off", "Dk"})
+          for (int k = 0; k < 12; ++k)
+            pitch.push_back(std::string("imgChordPitch") + look + platform::TwoDigits(k));
+        pitch.push_back("imgChordPitch12");
+        return pitch;
+      },
+      Picture);
+  RegisterOnce(
+      "chord tiles",
+      [] {
+        std::vector<std::string> chords;
+        for (int j = 0; j < Counts::kChords; ++j) chords.push_back(ChordTileName(j));
+        return chords;
+      },
+      Picture);
+  RegisterOnce(
+      "chord tile glows",
+      [] {
+        std::vector<std::string> glows;
+        for (int g = 0; g <= 10; ++g) glows.push_back("imgTileGlow" + std::to_string(g));
+        return glows;
+      },
+      Picture);
+  RegisterOnce(
+      "interval and cargo tiles",
+      [] {
+        std::vector<std::string> intervals;
+        for (const char* kind : {"", "off", "x", "xoff"})
+          for (int i = 0; i < 12; ++i)
+            intervals.push_back("imgInt" + platform::TwoDigits(i) + kind);
+        return intervals;
+      },
+      Picture);
+  RegisterOnce(
+      "push buttons",
+      [] {
+        std::vector<std::string> buttons;
+        for (const char* base :
+             {"imgCheck", "imgButtonGreen", "imgButtonRed", "imgButtonMultiPlayer"})
+          for (const char* state : {"Up", "Dn"}) buttons.push_back(std::string(base) + state);
+        buttons.push_back("imgCheckOff");
+        for (const char* base : {"imgArrowPushLeft", "imgArrowPushRight"})
+          for (const char* state : {"Up", "Dk"}) buttons.push_back(std::string(base) + state);
+        return buttons;
+      },
+      Picture);
 }
 
 void RegisterOnce(const std::string& family, std::vector<std::string> (*names)(),

@@ -7,10 +7,21 @@
 #include <cstdio>
 #include <string>
 
+#include "core/Look.h"
+
 namespace SvgParts {
 
-inline constexpr const char* kInk = "#1E3C4B";  // the program's outline colour
-inline constexpr const char* kIvory = "#FFF8E6";
+// A colour as SVG writes it, "#RRGGBB".
+struct HexColor {
+  char text[8];
+};
+constexpr HexColor Hex(platform::Color c) {
+  constexpr const char* d = "0123456789ABCDEF";
+  return {{'#', d[c.r >> 4], d[c.r & 15], d[c.g >> 4], d[c.g & 15], d[c.b >> 4], d[c.b & 15], 0}};
+}
+inline constexpr HexColor kInkHex = Hex(Look::kInk), kIvoryHex = Hex(Look::kIvory);
+inline constexpr const char* kInk = kInkHex.text;  // the program's outline colour
+inline constexpr const char* kIvory = kIvoryHex.text;
 
 // A number with at most two decimals and no trailing zeros.
 inline std::string N(double v) {

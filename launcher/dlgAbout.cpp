@@ -1,5 +1,6 @@
 #include "launcher/dlgAbout.h"
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modVars.h"
 #include "launcher/frmMain.h"
@@ -30,11 +31,11 @@ dlgAbout::dlgAbout() : Window(532, 238, platform::WindowKind::PlainBox, "Tonquil
   cnvForg = new Canvas(this, 331, 102, 84, 60, Picture::Named("imgFrog0"));
 
   lblVersion = new platform::StaticText(this, 391, 37, 41, 40, "v6.1");
-  lblVersion->SetFont("Arial Black", 12);
+  lblVersion->SetFont(Look::kHeavy, 12);
   auto* name = new platform::StaticText(this, 106, 27, 299, 38, "Tonquill");
-  name->SetFont("Arial Black", 20, false, true);
+  name->SetFont(Look::kHeavy, 20, false, true);
   auto* line1 = new platform::StaticText(this, 112, 91, 264, 23, "Ear training games");
-  line1->SetFont("Arial Black", 14);
+  line1->SetFont(Look::kHeavy, 14);
   auto* line2 =
       new platform::StaticText(this, 117, 126, 252, 43, "Intervals, chords,\rstreams and pitch");
   line2->SetFont("Arial", 14);
@@ -48,8 +49,8 @@ dlgAbout::dlgAbout() : Window(532, 238, platform::WindowKind::PlainBox, "Tonquil
   new platform::Line(this, 445, 10, 445, 224);
   new platform::Line(this, 0, 0, 531, 0, 1, platform::Color(0xC8FFFF));
   new platform::Line(this, 0, 0, 0, 237, 1, platform::Color(0xC8FFFF));
-  new platform::Line(this, 0, 237, 531, 237, 1, platform::Color(0x1E3C4B));
-  new platform::Line(this, 531, 0, 531, 237, 1, platform::Color(0x1E3C4B));
+  new platform::Line(this, 0, 237, 531, 237, 1, Look::kInk);
+  new platform::Line(this, 531, 0, 531, 237, 1, Look::kInk);
 
   tmrClose = new platform::Timer(this, 5000);
   tmrClose->Action = [this] { tmrClose_Action(); };

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
+#include "platform/base/Format.h"
 
 namespace {
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
 
 // Left and top of every chord tile, block by block.
 std::array<std::pair<int, int>, Counts::kChords> TilePlaces() {
@@ -64,9 +62,9 @@ dlgKeyboardShorties::dlgKeyboardShorties()
   const std::array<int, 12> lefts = {35, 92, 150, 208, 266, 324, 382, 440, 498, 556, 614, 672};
   for (int k = 0; k < 12; ++k) {
     std::size_t i = static_cast<std::size_t>(k);
-    welPitchOff[i] = platform::PictureStore("imgChordPitchBigOff" + TwoDigits(k));
-    welPitchLit[i] = platform::PictureStore("imgChordPitchBigLit" + TwoDigits(k));
-    welPitchUnlit[i] = platform::PictureStore("imgChordPitchBig" + TwoDigits(k));
+    welPitchOff[i] = platform::PictureStore("imgChordPitchBigOff" + platform::TwoDigits(k));
+    welPitchLit[i] = platform::PictureStore("imgChordPitchBigLit" + platform::TwoDigits(k));
+    welPitchUnlit[i] = platform::PictureStore("imgChordPitchBig" + platform::TwoDigits(k));
     auto* c = new platform::Canvas(this, lefts[i], 22, 58, 58, welPitchOff[i].Image());
     c->MouseEnter = [this, k] { cnvPitch_MouseEnter(k); };
     c->MouseExit = [this, k] { cnvPitch_MouseExit(k); };
@@ -74,7 +72,7 @@ dlgKeyboardShorties::dlgKeyboardShorties()
     c->MouseUp = [this, k](int x, int y) { cnvPitch_MouseUp(k, x, y); };
     cnvPitch[i] = c;
     auto* l = new platform::StaticText(this, lefts[i], 91, 58, 20);
-    l->SetFont("Arial Black", 14);
+    l->SetFont(Look::kHeavy, 14);
     l->SetAlignment(platform::Align::Center);
     l->SetMouseTransparent(true);
     lblPitch[i] = l;
@@ -102,7 +100,7 @@ dlgKeyboardShorties::dlgKeyboardShorties()
   for (int j = 0; j < Counts::kChords; ++j) {
     std::size_t i = static_cast<std::size_t>(j);
     auto* l = new platform::StaticText(this, places[i].first + 1, places[i].second + 10, 44, 25);
-    l->SetFont("Arial Black", j == Counts::kLastChord ? 14 : 24);
+    l->SetFont(Look::kHeavy, j == Counts::kLastChord ? 14 : 24);
     l->SetAlignment(platform::Align::Center);
     l->SetMouseTransparent(true);
     l->SetVisible(false);
@@ -111,15 +109,15 @@ dlgKeyboardShorties::dlgKeyboardShorties()
 
   StaticText1 =
       new platform::StaticText(this, 185, 239, 93, 87, "Keyboard shortcuts are case sensitive.");
-  StaticText1->SetFont("Arial Black", 14);
+  StaticText1->SetFont(Look::kHeavy, 14);
   StaticText1->SetAlignment(platform::Align::Center);
   StaticText1->SetMultiline(true);
   lblNewCut = new platform::StaticText(this, 177, 448, 344, 22, "Enter the new keyboard shortcut:");
-  lblNewCut->SetFont("Arial Black", 18);
+  lblNewCut->SetFont(Look::kHeavy, 18);
   lblNewCut->SetVisible(false);
   txtShortcut = new platform::TextField(this, 527, 443, 55, 34);
   txtShortcut->SetMaxLength(1);
-  txtShortcut->SetFont("Arial Black", 16);
+  txtShortcut->SetFont(Look::kHeavy, 16);
   txtShortcut->SetAlignment(platform::Align::Center);
   txtShortcut->SetBackColor(platform::RGB(255, 255, 255));
   txtShortcut->SetVisible(false);

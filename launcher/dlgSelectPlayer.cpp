@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
@@ -28,7 +29,7 @@ dlgSelectPlayer::dlgSelectPlayer()
   SetBackColor(platform::RGB(0, 0, 0));
   txtPlayerName = new platform::TextField(this, 15, 14, 307, 37);
   platform::TextStyle st;
-  st.font = "Arial Black";
+  st.font = Look::kHeavy;
   st.size = 24;
   st.color = platform::RGB(255, 255, 255);
   txtPlayerName->SetStyle(st);

@@ -1,5 +1,6 @@
 #include "launcher/frmMain.h"
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modActions.h"
 #include "core/FileRules.h"
@@ -17,18 +18,9 @@ std::function<int()>& KeySource() {
   return source;
 }
 
-platform::StaticText* PadTitle(frmMain* w, int left, int top, int width, const char* text) {
-  auto* t = new platform::StaticText(w, left, top, width, 24, text);
-  t->SetFont("Arial Black", 18, false, true);
-  t->SetAlignment(platform::Align::Right);
-  return t;
-}
-
-platform::StaticText* ClickToPlay(frmMain* w, int left, int top, int width) {
-  auto* t = new platform::StaticText(w, left, top, width, 20, "click to play!");
-  t->SetFont("Arial Black", 12);
-  return t;
-}
+// The launcher's game titles, each beside its pad, and the hint below each.
+constexpr Look::TextLook kPadTitle{.size = 18, .align = platform::Align::Right, .italic = true};
+constexpr Look::TextLook kClickToPlay{};
 
 }  // namespace
 
@@ -37,7 +29,7 @@ frmMain::frmMain() : Window(377, 454, platform::WindowKind::Document, "Tonquill 
   SetMinimizeButton(true);
 
   lblPlayerName = new platform::StaticText(this, 39, 35, 238, 34, "Player 1");
-  lblPlayerName->SetFont("Arial Black", 24);
+  lblPlayerName->SetFont(Look::kHeavy, 24);
   cnvPlayerSelect = new platform::Canvas(this, 279, 19, 59, 57,
                                          platform::Picture::Named("imgButtonMultiPlayerUp"));
   cnvPlayerSelect->MouseDown = [this](int x, int y) { return cnvPlayerSelect_MouseDown(x, y); };
@@ -62,14 +54,14 @@ frmMain::frmMain() : Window(377, 454, platform::WindowKind::Document, "Tonquill 
     c->MouseUp = [this, i](int x, int y) { cnvLaunch_MouseUp(i, x, y); };
     cnvLaunch[static_cast<std::size_t>(i)] = c;
   }
-  PadTitle(this, 93, 126, 247, "Absolute Pitch Strazzo ");
-  ClickToPlay(this, 97, 162, 100);
-  PadTitle(this, 121, 212, 219, "Quarrow ");
-  ClickToPlay(this, 96, 248, 100);
-  PadTitle(this, 182, 303, 156, "Frundle ");
-  ClickToPlay(this, 97, 334, 100);
-  PadTitle(this, 182, 387, 156, "Plimmer ");
-  ClickToPlay(this, 97, 418, 231);
+  Look::Label(this, 93, 126, 247, 24, "Absolute Pitch Strazzo ", kPadTitle);
+  Look::Label(this, 97, 162, 100, 20, "click to play!", kClickToPlay);
+  Look::Label(this, 121, 212, 219, 24, "Quarrow ", kPadTitle);
+  Look::Label(this, 96, 248, 100, 20, "click to play!", kClickToPlay);
+  Look::Label(this, 182, 303, 156, 24, "Frundle ", kPadTitle);
+  Look::Label(this, 97, 334, 100, 20, "click to play!", kClickToPlay);
+  Look::Label(this, 182, 387, 156, 24, "Plimmer ", kPadTitle);
+  Look::Label(this, 97, 418, 231, 20, "click to play!", kClickToPlay);
   for (int y : {154, 240, 329, 413}) new platform::Line(this, 93, y, 340, y);
 
   auto* bar = new platform::MenuBar;

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "games/chordstats/Pictures.h"
 #include "games/frog/Pictures.h"
 #include "games/interval/Pictures.h"
-#include "games/street/Pictures.h"
 #include "games/stream/Pictures.h"
+#include "games/street/Pictures.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/detail/Internal.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
   int height = 0;
   for (int h : rowH) height += h;
   QImage img(cellW * perRow, std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
-  img.fill(QColor(87, 151, 184));
+  img.fill(QColor(Look::kBackground.r, Look::kBackground.g, Look::kBackground.b));
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QFont f("Liberation Sans");

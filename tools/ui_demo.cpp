@@ -21,14 +21,14 @@ class frmDemo : public Window {
     SetMenuBar(bar);
 
     auto* name = new StaticText(this, 39, 20, 238, 34, "Player 1");
-    name->SetFont("Arial Black", 24);
+    name->SetFont(platform::kHeavyFont, 24);
     new Separator(this, 24, 62, 317, 4);
     new Canvas(this, 30, 80, 58, 67, Picture::Named("imgChik4"));
     auto* title = new StaticText(this, 93, 88, 247, 24, "Absolute Pitch Strazzo ");
-    title->SetFont("Arial Black", 18, false, true);
+    title->SetFont(platform::kHeavyFont, 18, false, true);
     title->SetAlignment(Align::Right);
     auto* click = new StaticText(this, 97, 124, 100, 20, "click to play!");
-    click->SetFont("Arial Black", 12);
+    click->SetFont(platform::kHeavyFont, 12);
     new Line(this, 93, 116, 340, 116);
     new Canvas(this, 26, 160, 58, 58, Picture::Named("imgBox"));
     new Canvas(this, 39, 173, 32, 32, Picture::Named("imgInt04"));  // missing: placeholder

@@ -3,29 +3,18 @@
 #include "games/benchmark/frmHTestScores.h"
 
 #include "core/GameId.h"
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "games/benchmark/BenchFile.h"
 #include "games/benchmark/frmHarmonicTest.h"
+#include "platform/base/Format.h"
 #include "platform/base/MessageBox.h"
 
 namespace {
 
 constexpr int kEverything = 6;
-
-std::string TwoDigits(int i) {
-  return (i < 10 ? "0" : "") + std::to_string(i);
-}
-
-platform::StaticText* Text(frmHTestScores* w, int left, int top, int width, int height,
-                           const std::string& text, const char* font, int size,
-                           platform::Align align) {
-  auto* t = new platform::StaticText(w, left, top, width, height, text);
-  t->SetFont(font, size);
-  t->SetAlignment(align);
-  return t;
-}
 
 }  // namespace
 
@@ -40,25 +29,29 @@ frmHTestScores::~frmHTestScores() = default;
 
 void frmHTestScores::BuildLayout() {
   using platform::Align;
-  txtTitle[0] = Text(this, 12, 14, 148, 68, "Initial Benchmark", "Arial Black", 22, Align::Center);
+  txtTitle[0] =
+      Look::Label(this, 12, 14, 148, 68, "Initial Benchmark", {.size = 22, .align = Align::Center});
   txtTitle[0]->SetMultiline(true);
-  txtPretestDate = Text(this, 14, 81, 140, 31, "", "Arial Black", 18, Align::Center);
-  txtTitle[1] = Text(this, 12, 341, 154, 53, "Other Benchmarks", "Arial Black", 18, Align::Center);
+  txtPretestDate = Look::Label(this, 14, 81, 140, 31, "", {.size = 18, .align = Align::Center});
+  txtTitle[1] =
+      Look::Label(this, 12, 341, 154, 53, "Other Benchmarks", {.size = 18, .align = Align::Center});
   txtTitle[1]->SetMultiline(true);
   drpPostDate = new platform::PopupMenu(this, 33, 401, 106, 20);
   drpPostDate->Change = [this] { drpPostDate_Change(); };
-  txtTitle[2] =
-      Text(this, 16, 440, 88, 51, "Number of Games Played at Benchmark", "Arial", 12, Align::Left);
+  txtTitle[2] = Look::Label(this, 16, 440, 88, 51, "Number of Games Played at Benchmark",
+                            {.font = "Arial", .size = 12});
   txtTitle[2]->SetMultiline(true);
-  txtGamesPlayed = Text(this, 106, 438, 48, 44, "0", "Arial Black", 24, Align::Right);
+  txtGamesPlayed = Look::Label(this, 106, 438, 48, 44, "0", {.size = 24, .align = Align::Right});
 
   const int white = 0xFFFFFF;
   const std::array<int, 4> topLines = {14, 67, 120, 173}, botLines = {288, 341, 394, 447};
   for (std::size_t i = 0; i < 4; ++i) {
     linLine[i] = new platform::Line(this, 189, topLines[i], 729, topLines[i], 1, white);
     linPost[i] = new platform::Line(this, 189, botLines[i], 729, botLines[i], 1, white);
-    txtScaleTop[i] = Text(this, 178, topLines[i], 30, 20, "", "System", 12, Align::Left);
-    txtScaleBot[i] = Text(this, 178, botLines[i], 30, 20, "", "System", 12, Align::Left);
+    txtScaleTop[i] =
+        Look::Label(this, 178, topLines[i], 30, 20, "", {.font = "System", .size = 12});
+    txtScaleBot[i] =
+        Look::Label(this, 178, botLines[i], 30, 20, "", {.font = "System", .size = 12});
   }
   linBot[0] = new platform::Line(this, 171, 226, 729, 226);
   linBot[1] = new platform::Line(this, 171, 499, 729, 499);
@@ -76,12 +69,12 @@ void frmHTestScores::BuildLayout() {
     }
     cnvLabels[static_cast<std::size_t>(i)] =
         new platform::Canvas(this, 227 + 42 * ((i + 1) % 12), 235, 32, 32,
-                             platform::Picture::Named("imgInt" + TwoDigits(i)));
+                             platform::Picture::Named("imgInt" + platform::TwoDigits(i)));
   }
   const std::array<int, 12> lefts = {222, 264, 306, 346, 390, 432, 475, 516, 558, 600, 643, 684};
   for (std::size_t k = 0; k < 12; ++k) {
-    txtNoteName[k] =
-        Text(this, lefts[k], 268, k == 3 ? 44 : 40, 20, "", "Arial Black", 12, Align::Center);
+    txtNoteName[k] = Look::Label(this, lefts[k], 268, k == 3 ? 44 : 40, 20, "",
+                                 {.size = 12, .align = Align::Center});
   }
 }
 

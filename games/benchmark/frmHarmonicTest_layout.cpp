@@ -1,17 +1,15 @@
 // The benchmark window's controls and its menu bar.
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modVars.h"
 #include "games/benchmark/Timing.h"
 #include "games/benchmark/frmHarmonicTest.h"
+#include "platform/base/Format.h"
 
 namespace {
 
 const char* const kShortcutCaptions[12] = {"Space",  "F",      "R", "D", "E", "; or S",
                                            "O or W", "L or A", "K", "I", "J", "U"};
-
-std::string TwoDigits(int i) {
-  return (i < 10 ? "0" : "") + std::to_string(i);
-}
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void frmHarmonicTest::BuildLayout() {
   }
   for (int k = 0; k <= 11; ++k) {
     auto* t = new platform::StaticText(this, 15, 15 + 45 * k, 40, 20, kShortcutCaptions[k]);
-    t->SetFont("Arial Black", 11);
+    t->SetFont(Look::kHeavy, 11);
     t->SetAlignment(platform::Align::Center);
     txtShortcut[static_cast<std::size_t>(k)] = t;
   }
@@ -44,7 +42,7 @@ void frmHarmonicTest::BuildLayout() {
   }
   for (int i = 0; i <= 11; ++i) {
     auto* c = new platform::Canvas(this, 67, 504 - 45 * i, 32, 32,
-                                   platform::Picture::Named("imgInt" + TwoDigits(i)));
+                                   platform::Picture::Named("imgInt" + platform::TwoDigits(i)));
     c->MouseDown = [this, i](int x, int y) { return cnvLabel_MouseDown(i, x, y); };
     c->MouseUp = [this, i](int x, int y) { cnvLabel_MouseUp(i, x, y); };
     cnvLabel[static_cast<std::size_t>(i)] = c;
@@ -67,7 +65,7 @@ void frmHarmonicTest::BuildLayout() {
   recPlayNext->SetBorderWidth(2);
   recPlayNext->SetBevel(platform::RGB(255, 255, 255), platform::RGB(0, 0, 0));
   txtPlayNext = new platform::StaticText(this, 302, 383, 67, 20, "Play Next");
-  txtPlayNext->SetFont("Arial Black", 12);
+  txtPlayNext->SetFont(Look::kHeavy, 12);
   txtPlayNext->SetAlignment(platform::Align::Center);
   for (platform::Control* c :
        {static_cast<platform::Control*>(cnvPlayNext), static_cast<platform::Control*>(recPlayNext),
@@ -77,13 +75,13 @@ void frmHarmonicTest::BuildLayout() {
   }
 
   txtItems = new platform::StaticText(this, 271, 421, 63, 40, "60");
-  txtItems->SetFont("Arial Black", 36);
+  txtItems->SetFont(Look::kHeavy, 36);
   txtItems->SetAlignment(platform::Align::Right);
   txtRemaining = new platform::StaticText(this, 335, 433, 72, 20, "remaining");
-  txtRemaining->SetFont("Arial Black", 12);
+  txtRemaining->SetFont(Look::kHeavy, 12);
 
   txtMessage = new platform::StaticText(this, 232, 9, 213, 146, "");
-  txtMessage->SetFont("Arial Black", 16);
+  txtMessage->SetFont(Look::kHeavy, 16);
   txtMessage->SetAlignment(platform::Align::Center);
   txtMessage->SetMultiline(true);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Counts.h"
 #include "core/PictureFamilies.h"
 #include "platform/ui/Picture.h"
 
@@ -20,19 +21,21 @@ std::string ArrowSvg(const std::string& name) {
 }  // namespace
 
 void Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   PictureFamilies::Register();
-  std::vector<std::string> arrows;
-  for (const char* side : {"Lt", "Rt"})
-    for (const char* state : {"Off", "Up", "Dn"})
-      arrows.push_back(std::string("imgCArrow") + side + state);
-  platform::RegisterPictureFamily({"statistics arrows", arrows, ArrowSvg});
+  PictureFamilies::RegisterOnce(
+      "statistics arrows",
+      [] {
+        std::vector<std::string> arrows;
+        for (const char* side : {"Lt", "Rt"})
+          for (const char* state : {"Off", "Up", "Dn"})
+            arrows.push_back(std::string("imgCArrow") + side + state);
+        return arrows;
+      },
+      [](const std::string& name) -> std::optional<std::string> { return ArrowSvg(name); });
 }
 
 std::string ChordTile(int chord) {
-  return PictureFamilies::ChordTileName(std::clamp(chord, 0, 74));
+  return PictureFamilies::ChordTileName(std::clamp(chord, 0, Counts::kLastChord));
 }
 
 }  // namespace chordstats::pictures

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Look.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "games/chordstats/Pictures.h"
@@ -14,24 +15,17 @@ namespace {
 
 constexpr int kRowsPerColumn = 11;
 
-platform::StaticText* Label(platform::Window* w, int left, int top, int width,
-                            const std::string& text) {
-  auto* t = new platform::StaticText(w, left, top, width, 20, text);
-  t->SetFont("Arial Black", 12);
-  return t;
-}
-
 }  // namespace
 
 dlgChordConfusions::dlgChordConfusions()
     : Window(188, 239, platform::WindowKind::MovableModal, "Chord Confusions") {
   chordstats::pictures::Register();
-  lblAnswered = Label(this, 10, 0, 110, "You Answered:");
+  lblAnswered = Look::Label(this, 10, 0, 110, 20, "You Answered:", {});
   cnvGuess.push_back(new platform::Canvas(this, 20, 20, 46, 46, Picture::Named("imgTileBlank")));
-  lblGuessNum.push_back(Label(this, 70, 25, 50, ""));
-  lblGuessPer.push_back(Label(this, 70, 45, 50, ""));
+  lblGuessNum.push_back(Look::Label(this, 70, 25, 50, 20, "", {}));
+  lblGuessPer.push_back(Look::Label(this, 70, 45, 50, 20, "", {}));
   sepSeppy = new platform::Separator(this, 10, 165, 170, 4);
-  lblPlayed = Label(this, 17, 170, 76, "Instead of:");
+  lblPlayed = Look::Label(this, 17, 170, 76, 20, "Instead of:", {});
   cnvNowTile = new platform::Canvas(this, 27, 189, 46, 46, Picture::Named("imgTileBlank"));
   cnvOK1 = new platform::Canvas(this, 91, 180, 58, 58, Picture::Named("imgCheckUp"));
   cnvOK1->MouseDown = [this](int x, int y) { return cnvOK1_MouseDown(x, y); };

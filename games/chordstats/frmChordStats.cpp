@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/GameId.h"
+#include "core/Look.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
@@ -20,13 +21,6 @@ namespace {
 constexpr std::array<int, 6> kSwatchLeft = {20, 133, 243, 347, 467, 606};
 constexpr std::array<int, 6> kCaptionLeft = {44, 155, 265, 369, 489, 628};
 
-platform::StaticText* Text(platform::Window* w, int left, int top, int width, int height,
-                           const std::string& text, const char* font, int size, bool bold = false) {
-  auto* t = new platform::StaticText(w, left, top, width, height, text);
-  t->SetFont(font, size, bold);
-  return t;
-}
-
 }  // namespace
 
 frmChordStats::frmChordStats()
@@ -37,7 +31,7 @@ frmChordStats::frmChordStats()
 
   for (int i = 0; i < 2; ++i) {
     const int top = i == 0 ? 15 : 47;
-    lblFrom[i] = Text(this, 20, top, 44, 20, i == 0 ? "From" : "To", "Arial Black", 12);
+    lblFrom[i] = Look::Label(this, 20, top, 44, 20, i == 0 ? "From" : "To", {.size = 12});
     drpDateBound[i] = new platform::PopupMenu(this, 64, top, 102, 20);
     drpDateBound[i]->Change = [this, i] { drpDateBound_Change(i); };
     cnvArrow[i] =
@@ -49,17 +43,17 @@ frmChordStats::frmChordStats()
 
   const char* captions[] = {"Number of Games", "Highest Score", "Distance Traveled"};
   for (int i = 0; i < 3; ++i)
-    lblCaption[i] = Text(this, 178, 11 + 30 * i, 150, 24, captions[i], "Arial Black", 14);
+    lblCaption[i] = Look::Label(this, 178, 11 + 30 * i, 150, 24, captions[i], {.size = 14});
   // The distance row lies below the sample tile and may take the room up to the width boxes.
-  lblNumGames = Text(this, 331, 11, 78, 24, "", "Arial Black", 14);
-  lblHighestScore = Text(this, 331, 41, 78, 24, "", "Arial Black", 14);
-  lblDistance = Text(this, 331, 71, 172, 24, "", "Arial Black", 14);
+  lblNumGames = Look::Label(this, 331, 11, 78, 24, "", {.size = 14});
+  lblHighestScore = Look::Label(this, 331, 41, 78, 24, "", {.size = 14});
+  lblDistance = Look::Label(this, 331, 71, 172, 24, "", {.size = 14});
 
   cnvSample = new platform::Canvas(this, 411, 21, 46, 46, Picture::Named("imgTileBlank"));
   cnvSample->MouseDown = [this](int x, int y) { return cnvSample_MouseDown(x, y); };
   cnvSample->MouseUp = [this](int x, int y) { cnvSample_MouseUp(x, y); };
 
-  lblBarWidth = Text(this, 505, 12, 104, 20, "Bars", "Arial Black", 12);
+  lblBarWidth = Look::Label(this, 505, 12, 104, 20, "Bars", {.size = 12});
   for (int i = 0; i < 2; ++i) {
     optBarWidth[i] = new platform::CheckBox(this, 505, i == 0 ? 32 : 51, 104, 20,
                                             i == 0 ? "Proportional" : "Fixed", i == 0);
@@ -84,18 +78,19 @@ frmChordStats::frmChordStats()
   for (int t = 0; t < 6; ++t) {
     auto* swatch = new platform::RectangleShape(this, kSwatchLeft[t], 446, 18, 30);
     swatch->SetFillColor(chordstats::pictures::kCategoryColour[t]);
-    swatch->SetBorderColor(platform::Color{0x1E, 0x3C, 0x4B});
+    swatch->SetBorderColor(Look::kInk);
     swatch->SetBorderWidth(2);
     recLegend[6 + t] = swatch;
-    lblLegend[t] =
-        Text(this, kCaptionLeft[t], 444, kSwatchLeft[std::min(t + 1, 5)] - kCaptionLeft[t] - 2, 20,
-             chordstats::pictures::kCategoryCaption[t], "Arial Black", 12);
-    lblStat[t] = Text(this, kCaptionLeft[t], 460, 88, 20, "", "Arial", 11, true);
+    lblLegend[t] = Look::Label(this, kCaptionLeft[t], 444,
+                               kSwatchLeft[std::min(t + 1, 5)] - kCaptionLeft[t] - 2, 20,
+                               chordstats::pictures::kCategoryCaption[t], {.size = 12});
+    lblStat[t] = Look::Label(this, kCaptionLeft[t], 460, 88, 20, "",
+                             {.font = "Arial", .size = 11, .bold = true});
     lblStat[t]->SetAlignment(platform::Align::Center);
   }
   lblLegend[5]->SetWidth(775 - kCaptionLeft[5] - 62);
 
-  lblChord = Text(this, 4, 417, 60, 17, "Total", "Arial", 10);
+  lblChord = Look::Label(this, 4, 417, 60, 17, "Total", {.font = "Arial", .size = 10});
   lblChord->SetAlignment(platform::Align::Center);
 
   // 426, not 429: at 429 the 58-pixel button would lose its bottom 3 pixels to the window's edge.

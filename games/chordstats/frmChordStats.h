@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "core/Counts.h"
 #include "platform/ui/Ui.h"
 
 class frmChordStats : public platform::Window {
@@ -56,7 +57,8 @@ class frmChordStats : public platform::Window {
   // Window properties
   bool NoCalq = false;
   std::vector<std::array<int, 6>> ChordErrors;       // (chord 0..u, category 0..5)
-  std::vector<std::array<int, 75>> ChordConfusions;  // (chord played 0..u, answered 0..74)
+  // (chord played 0..u, answered 0..kLastChord)
+  std::vector<std::array<int, Counts::kChords>> ChordConfusions;
   int iRecQty = 0;
   int CurrentChord = 0;
 

@@ -6,6 +6,7 @@
 
 #include "core/PictureFamilies.h"
 #include "core/SvgParts.h"
+#include "platform/base/Format.h"
 
 namespace frog::pictures {
 
@@ -259,15 +260,11 @@ std::string BigBug(bool down) {
   return out + "</svg>\n";
 }
 
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::vector<std::string> Names() {
   std::vector<std::string> names;
   for (int k = 0; k < 6; ++k) names.push_back("imgFroga" + std::to_string(k));
   for (int k = 1; k < 6; ++k) names.push_back("imgFrog" + std::to_string(k));
-  for (int k = 0; k < 10; ++k) names.push_back("imgPadRotate" + TwoDigits(k));
+  for (int k = 0; k < 10; ++k) names.push_back("imgPadRotate" + platform::TwoDigits(k));
   for (const char* s : {"Up", "Dn", "Off"}) names.push_back(std::string("imgNoteBut") + s);
   for (const char* side : {"Lt", "Rt"})
     for (const char* s : {"Up", "Dn", "Off"}) names.push_back(std::string("imgCArrow") + side + s);

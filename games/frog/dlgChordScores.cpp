@@ -4,53 +4,24 @@
 #include <string>
 
 #include "core/Counts.h"
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
-#include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
 
-namespace {
-
-platform::StaticText* Text(platform::Window* w, int left, int top, int width, platform::Align align,
-                           const std::string& text = {}) {
-  auto* t = new platform::StaticText(w, left, top, width, 20, text);
-  t->SetFont("Arial Black", 12);
-  t->SetTextColor(0x1E3C4B);
-  t->SetAlignment(align);
-  return t;
-}
-
-}  // namespace
-
 dlgChordScores::dlgChordScores()
-    : Window(300, 375, platform::WindowKind::MovableModal, "Frundle High Scores") {
-  PictureFamilies::Register();
-  const std::array<int, 3> lefts = {20, 106, 214};
-  const std::array<int, 3> widths = {74, 96, 74};
-  const std::array<const char*, 3> headings = {"Date", "Score", "Distance"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    lblHeading[i] = new platform::StaticText(this, lefts[i], 14, widths[i], 20, headings[i]);
-    lblHeading[i]->SetFont("Arial Black", 12);
-    lblHeading[i]->SetTextColor(0x1E3C4B);
-    lblHeading[i]->SetAlignment(platform::Align::Center);
-  }
-  new platform::Separator(this, 12, 38, 276, 4);
-  for (int i = 0; i < 10; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    const int top = 54 + 24 * i;
-    lblDates[s] = Text(this, 20, top, 74, platform::Align::Left);
-    lblSkor[s] = Text(this, 106, top, 88, platform::Align::Right);
-    lblDistance[s] = Text(this, 206, top, 74, platform::Align::Right);
-  }
-  new platform::Separator(this, 12, 302, 276, 4);
-  cnvShowy[0] = new platform::Canvas(this, 42, 314, 46, 46);
-  cnvShowy[1] = new platform::Canvas(this, 220, 314, 46, 46);
-  cnvOK = new platform::Canvas(this, 128, 314, 58, 58, platform::Picture::Named("imgCheckUp"));
-  cnvOK->MouseDown = [this](int x, int y) { return cnvOK_MouseDown(x, y); };
-  cnvOK->MouseUp = [this](int x, int y) { cnvOK_MouseUp(x, y); };
-}
+    : dlgHighScores({.title = "Frundle High Scores",
+                     .registerPictures = PictureFamilies::Register,
+                     .ink = Look::kInk,
+                     .columns = {{{"Date", 20, 74, 20, 74, platform::Align::Left},
+                                  {"Score", 106, 96, 106, 88, platform::Align::Right},
+                                  {"Distance", 214, 74, 206, 74, platform::Align::Right}}},
+                     .showy = {{{42, 314, 46, 46}, {220, 314, 46, 46}}},
+                     .ok = {128, 314, 58, 58},
+                     .okUp = "imgCheckUp",
+                     .okDown = nullptr}) {}
 
 void dlgChordScores::Event_Open() {
   SetBackColor(modVars::BC);
@@ -73,17 +44,4 @@ void dlgChordScores::Event_Open() {
       PictureFamilies::ChordTileName(std::clamp(modVars::iChordLevel, 0, Counts::kLastChord)));
   cnvShowy[0]->SetBackdrop(tile);
   cnvShowy[1]->SetBackdrop(tile);
-}
-
-bool dlgChordScores::Event_KeyDown(const std::string&) {
-  // Only the OK button closes it.
-  return true;
-}
-
-bool dlgChordScores::cnvOK_MouseDown(int, int) {
-  return true;
-}
-
-void dlgChordScores::cnvOK_MouseUp(int x, int y) {
-  if (modLookups::CheckMouseUp(cnvOK->Height(), cnvOK->Width(), x, y)) Close();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Counts.h"
 #include "platform/audio/NotePlayer.h"
 #include "platform/ui/Ui.h"
 
@@ -179,8 +180,8 @@ class frmFrundle : public platform::Window {
 
   platform::Canvas* cnvAnswer = nullptr;
   std::array<platform::Canvas*, 4> cnvNote{};
-  std::array<platform::Canvas*, 75> cnvChord{};
-  std::array<platform::PictureStore, 75> welChord;
+  std::array<platform::Canvas*, Counts::kChords> cnvChord{};
+  std::array<platform::PictureStore, Counts::kChords> welChord;
   platform::Canvas* cnvTileGlow = nullptr;
   std::array<platform::PictureStore, 11> welTileGlow;
 

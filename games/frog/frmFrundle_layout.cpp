@@ -5,33 +5,17 @@
 #include <string>
 
 #include "core/Counts.h"
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
-#include "games/frog/Timing.h"
 #include "games/frog/Pictures.h"
+#include "games/frog/Timing.h"
 #include "games/frog/frmFrundle.h"
+#include "platform/base/Format.h"
 
 using platform::Canvas;
 using platform::Picture;
-using platform::StaticText;
 
 namespace {
-
-constexpr int kInk = 0x1E3C4B;
-constexpr int kIvory = 0xFFF8E6;
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-StaticText* Label(platform::Window* w, int left, int top, int width, int height,
-                  const std::string& text, int size, int colour, platform::Align align) {
-  auto* t = new StaticText(w, left, top, width, height, text);
-  t->SetFont("Arial Black", size);
-  t->SetTextColor(colour);
-  t->SetAlignment(align);
-  t->SetMouseTransparent(true);
-  return t;
-}
 
 // Tile grid: the chord index at each place, -1 where the grid is empty.
 struct TilePlace {
@@ -92,22 +76,26 @@ void frmFrundle::StartTimer(platform::Timer* t) {
 void frmFrundle::BuildInfo() {
   auto box = [this](int i, int left, int top, int width, int height) {
     auto* r = new platform::RoundRectangle(this, left, top, width, height, 18, 18);
-    r->SetFillColor(kIvory);
-    r->SetBorderColor(kInk);
+    r->SetFillColor(Look::kIvory);
+    r->SetBorderColor(Look::kInk);
     r->SetBorderWidth(2);
     recInfo[static_cast<std::size_t>(i)] = r;
   };
   box(3, 16, 17, 124, 102);
   box(1, 194, 16, 172, 41);
   box(2, 633, 17, 124, 102);
-  const auto c = platform::Align::Center;
-  lblCaption[0] = Label(this, 16, 24, 124, 22, "Score", 15, kInk, c);
-  lblScore = Label(this, 18, 58, 120, 34, "0", 24, kInk, c);
-  lblCaption[1] = Label(this, 202, 26, 90, 22, "Distance", 15, kInk, platform::Align::Left);
-  lblDistance = Label(this, 290, 21, 50, 30, "0", 22, kInk, platform::Align::Right);
-  lblCaption[2] = Label(this, 342, 26, 20, 22, "m", 15, kInk, platform::Align::Left);
-  lblHops = Label(this, 633, 24, 124, 48, "50", 38, kInk, c);
-  lblHopsText = Label(this, 633, 78, 124, 24, "hops", 15, kInk, c);
+  const Look::TextLook caption{.size = 15, .color = Look::kInk, .align = platform::Align::Center};
+  const Look::TextLook left{.size = 15, .color = Look::kInk};
+  lblCaption[0] = Look::Overlay(this, 16, 24, 124, 22, "Score", caption);
+  lblScore = Look::Overlay(this, 18, 58, 120, 34, "0",
+                           {.size = 24, .color = Look::kInk, .align = caption.align});
+  lblCaption[1] = Look::Overlay(this, 202, 26, 90, 22, "Distance", left);
+  lblDistance = Look::Overlay(this, 290, 21, 50, 30, "0",
+                              {.size = 22, .color = Look::kInk, .align = platform::Align::Right});
+  lblCaption[2] = Look::Overlay(this, 342, 26, 20, 22, "m", left);
+  lblHops = Look::Overlay(this, 633, 24, 124, 48, "50",
+                          {.size = 38, .color = Look::kInk, .align = caption.align});
+  lblHopsText = Look::Overlay(this, 633, 78, 124, 24, "hops", caption);
 }
 
 void frmFrundle::BuildFlies() {
@@ -150,7 +138,8 @@ void frmFrundle::BuildScene() {
     cnvPad[static_cast<std::size_t>(p)] = new Canvas(this, padLefts[static_cast<std::size_t>(p)],
                                                      184, 55, 27, Picture::Named("imgPadRotate00"));
   for (int i = 0; i < 10; ++i)
-    welPads[static_cast<std::size_t>(i)] = platform::PictureStore("imgPadRotate" + TwoDigits(i));
+    welPads[static_cast<std::size_t>(i)] =
+        platform::PictureStore("imgPadRotate" + platform::TwoDigits(i));
   for (int k = 0; k < 6; ++k) {
     welFrogFront[static_cast<std::size_t>(k)] =
         platform::PictureStore("imgFroga" + std::to_string(k));
@@ -159,28 +148,29 @@ void frmFrundle::BuildScene() {
   }
   cnvFrog = new Canvas(this, -103, 146, 84, 60, Picture::Named("imgFroga0"));
   cnvFrog->SetMouseTransparent(true);
-  lblCheer = Label(this, 326, 250, 116, 20, "That's it!", 13, kIvory, platform::Align::Center);
+  lblCheer = Look::Overlay(this, 326, 250, 116, 20, "That's it!",
+                           {.size = 13, .color = Look::kIvory, .align = platform::Align::Center});
   lblCheer->SetVisible(false);
 }
 
 void frmFrundle::BuildButtons() {
-  const auto c = platform::Align::Center;
+  const Look::TextLook hint{.size = 12, .color = Look::kIvory, .align = platform::Align::Center};
   cnvNext = new Canvas(this, 203, 388, 58, 58, Picture::Named("imgNoteButUp"));
   cnvNext->MouseDown = [this](int x, int y) { return cnvNext_MouseDown(x, y); };
   cnvNext->MouseUp = [this](int x, int y) { cnvNext_MouseUp(x, y); };
-  lblPlay[0] = Label(this, 178, 363, 100, 20, "Click here", 12, kIvory, c);
-  lblPlay[1] = Label(this, 178, 444, 100, 20, "to start", 12, kIvory, c);
+  lblPlay[0] = Look::Overlay(this, 178, 363, 100, 20, "Click here", hint);
+  lblPlay[1] = Look::Overlay(this, 178, 444, 100, 20, "to start", hint);
   cnvRepeat = new Canvas(this, 582, 388, 58, 58, Picture::Named("imgCheckOff"));
   cnvRepeat->MouseDown = [this](int x, int y) { return cnvRepeat_MouseDown(x, y); };
   cnvRepeat->MouseUp = [this](int x, int y) { cnvRepeat_MouseUp(x, y); };
-  lblRepeat[0] = Label(this, 558, 363, 100, 20, "Click here", 12, kIvory, c);
-  lblRepeat[1] = Label(this, 558, 444, 100, 20, "to repeat", 12, kIvory, c);
+  lblRepeat[0] = Look::Overlay(this, 558, 363, 100, 20, "Click here", hint);
+  lblRepeat[1] = Look::Overlay(this, 558, 444, 100, 20, "to repeat", hint);
   lblRepeat[0]->SetVisible(false);
   lblRepeat[1]->SetVisible(false);
 }
 
 void frmFrundle::BuildTiles() {
-  for (int i = 0; i < 75; ++i)
+  for (int i = 0; i < Counts::kChords; ++i)
     welChord[static_cast<std::size_t>(i)] =
         platform::PictureStore(PictureFamilies::ChordTileName(i));
   for (std::size_t r = 0; r < kRows.size(); ++r) {
@@ -210,17 +200,17 @@ void frmFrundle::BuildTiles() {
 void frmFrundle::BuildPitchCircle() {
   for (int k = 0; k < 12; ++k) {
     const auto s = static_cast<std::size_t>(k);
-    welPitch[s] = platform::PictureStore("imgChordPitch" + TwoDigits(k));
-    welPitchLit[s] = platform::PictureStore("imgChordPitchLit" + TwoDigits(k));
-    welPitchOff[s] = platform::PictureStore("imgChordPitchOff" + TwoDigits(k));
-    welBigPitch[s] = platform::PictureStore("imgChordPitchBig" + TwoDigits(k));
-    welBigPitchLit[s] = platform::PictureStore("imgChordPitchBigLit" + TwoDigits(k));
-    welBigPitchOff[s] = platform::PictureStore("imgChordPitchBigOff" + TwoDigits(k));
+    welPitch[s] = platform::PictureStore("imgChordPitch" + platform::TwoDigits(k));
+    welPitchLit[s] = platform::PictureStore("imgChordPitchLit" + platform::TwoDigits(k));
+    welPitchOff[s] = platform::PictureStore("imgChordPitchOff" + platform::TwoDigits(k));
+    welBigPitch[s] = platform::PictureStore("imgChordPitchBig" + platform::TwoDigits(k));
+    welBigPitchLit[s] = platform::PictureStore("imgChordPitchBigLit" + platform::TwoDigits(k));
+    welBigPitchOff[s] = platform::PictureStore("imgChordPitchBigOff" + platform::TwoDigits(k));
   }
   // The pitch pictures of the circle (a doughnut for C ... a teapot for B); 12 is the empty note.
   for (int k = 0; k <= 12; ++k) {
-    auto* t =
-        new Canvas(this, 10 + 40 * k, -49, 38, 38, Picture::Named("imgChordPitch" + TwoDigits(k)));
+    auto* t = new Canvas(this, 10 + 40 * k, -49, 38, 38,
+                         Picture::Named("imgChordPitch" + platform::TwoDigits(k)));
     t->SetVisible(false);
     if (k < 12) {
       t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
@@ -231,10 +221,10 @@ void frmFrundle::BuildPitchCircle() {
   ovlPitchFrame = new platform::Oval(this, 820, 220, 336, 336);
   ovlPitchFrame->SetBorderColor(platform::RGB(53, 100, 125));
   ovlPitchFrame->SetBorderWidth(4);
-  ovlPitchFrame->SetFillColor(platform::RGB(87, 151, 184));
+  ovlPitchFrame->SetFillColor(Look::kBackground);
   for (int k = 0; k < 12; ++k) {
     auto* t = new Canvas(ovlPitchFrame, 820, 220, 58, 58,
-                         Picture::Named("imgChordPitchBig" + TwoDigits(k)));
+                         Picture::Named("imgChordPitchBig" + platform::TwoDigits(k)));
     t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
     t->MouseUp = [this, k, t](int x, int y) { PitchTileUp(k, t->Height(), t->Width(), x, y); };
     cnvTilePitchBig[static_cast<std::size_t>(k)] = t;

@@ -12,7 +12,7 @@ using platform::Picture;
 void frmFrundle::TileReset() {
   KordPlaying[4] = -1;
   cnvTileGlow->Move(cnvChord[0]->Left(), cnvChord[0]->Top());
-  for (int i = 0; i < 75; ++i) {
+  for (int i = 0; i < Counts::kChords; ++i) {
     auto* t = cnvChord[static_cast<std::size_t>(i)];
     const bool shown = i <= ActualLevel();
     t->SetBackdrop(shown ? welChord[static_cast<std::size_t>(i)].Image()

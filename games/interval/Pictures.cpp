@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/PictureFamilies.h"
+#include "core/SvgParts.h"
 #include "platform/ui/Picture.h"
 
 namespace interval::pictures {
 
 namespace {
 
-constexpr const char* kOutline = "#1E3C4B";
+constexpr const char* kOutline = SvgParts::kInk;
 
 std::string N(double v) {
   char buf[32];
@@ -105,18 +107,24 @@ std::string Conveyor(int number) {
 }
 
 void Register() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  platform::RegisterPictureFamily({"start switch",
-                                   {"imgSwitchOff", "imgSwitchOn", "imgSwitchAuto"},
-                                   [](const std::string& name) {
-                                     return Switch(name.substr(std::string("imgSwitch").size()));
-                                   }});
-  std::vector<std::string> belts;
-  for (int k = 1; k <= 6; ++k) belts.push_back("imgConveyor" + std::to_string(k));
-  platform::RegisterPictureFamily(
-      {"belts", belts, [](const std::string& name) { return Conveyor(name.back() - '0'); }});
+  PictureFamilies::RegisterOnce(
+      "start switch",
+      [] {
+        return std::vector<std::string>{"imgSwitchOff", "imgSwitchOn", "imgSwitchAuto"};
+      },
+      [](const std::string& name) -> std::optional<std::string> {
+        return Switch(name.substr(std::string("imgSwitch").size()));
+      });
+  PictureFamilies::RegisterOnce(
+      "belts",
+      [] {
+        std::vector<std::string> belts;
+        for (int k = 1; k <= 6; ++k) belts.push_back("imgConveyor" + std::to_string(k));
+        return belts;
+      },
+      [](const std::string& name) -> std::optional<std::string> {
+        return Conveyor(name.back() - '0');
+      });
 }
 
 }  // namespace interval::pictures

@@ -3,10 +3,12 @@
 
 #include <array>
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modInputOutputScoring.h"
 #include "core/modVars.h"
 #include "games/interval/frmHarmonicGame.h"
+#include "platform/base/Format.h"
 
 dlgHarmonicLevel::dlgHarmonicLevel()
     : Window(203, 172, platform::WindowKind::MovableModal, "Choose Level") {
@@ -23,7 +25,7 @@ dlgHarmonicLevel::dlgHarmonicLevel()
   spnChordLevel->Up = [this] { spnChordLevel_Up(); };
   spnChordLevel->Down = [this] { spnChordLevel_Down(); };
   txtLevel = new platform::StaticText(this, 133, 40, 55, 31);
-  txtLevel->SetFont("Arial Black", 36);
+  txtLevel->SetFont(Look::kHeavy, 36);
   txtLevel->SetAlignment(platform::Align::Center);
   lblLevelType = new platform::StaticText(this, 11, 98, 164, 22);
   lblLevelType->SetFont("System", 12);
@@ -103,7 +105,7 @@ std::string dlgHarmonicLevel::TierName(int level) {
 void dlgHarmonicLevel::ChangeImage() {
   int level = modVars::HarmonyGameLevel;
   int v = modVars::IntervalLevelNotes[static_cast<std::size_t>(((level % 12) + 12) % 12)];
-  std::string nn = (v - 1 < 10 ? "0" : "") + std::to_string(v - 1);
+  std::string nn = platform::TwoDigits(v - 1);
   cnvLevelLabel->SetBackdrop(platform::Picture::Named("imgInt" + nn));
   txtLevel->SetText(std::to_string(level));
   lblLevelType->SetText(TierName(level));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Look.h"
 #include "core/modInputOutput.h"
 #include "core/modLookupsFiles.h"
 #include "core/modScores.h"
@@ -36,13 +37,13 @@ std::string Grouped(int score) {
 dlgHarmonicScoreNew::dlgHarmonicScoreNew()
     : Window(300, 250, platform::WindowKind::ModalDialog, "Congratulations!") {
   StaticText1 = new platform::StaticText(this, 20, 14, 260, 20, "You've made a new high score!");
-  StaticText1->SetFont("Arial Black", 14);
+  StaticText1->SetFont(Look::kHeavy, 14);
   StaticText1->SetAlignment(platform::Align::Center);
   txtSkor = new platform::StaticText(this, 20, 54, 260, 48);
-  txtSkor->SetFont("Arial Black", 36);
+  txtSkor->SetFont(Look::kHeavy, 36);
   txtSkor->SetAlignment(platform::Align::Center);
   StaticText2 = new platform::StaticText(this, 24, 130, 137, 20, "Enter your name:");
-  StaticText2->SetFont("Arial Black", 12);
+  StaticText2->SetFont(Look::kHeavy, 12);
   txtName = new platform::TextField(this, 149, 129, 127, 22);
   txtName->SetFont("System", 12);
   cmdOK = new platform::PushButton(this, 116, 190, 69, 20, "OK");

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Look.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "platform/base/Format.h"
@@ -11,7 +12,7 @@ dlgHarmonicScores::dlgHarmonicScores()
     : Window(359, 411, platform::WindowKind::ModalDialog, "Quarrow High Scores") {
   SetBackColor(platform::Color(0x63A5E2));
   txtGame[0] = new platform::StaticText(this, 20, 14, 318, 51);
-  txtGame[0]->SetFont("Arial Black", 36);
+  txtGame[0]->SetFont(Look::kHeavy, 36);
   txtGame[0]->SetAlignment(platform::Align::Center);
   linLevel = new platform::Separator(this, 20, 61, 317, 2);
   auto text = [this](int left, int top, int width) {

@@ -1,27 +1,14 @@
 // The factory scene: every control of the interval game window in its place, and the window's
 // entry in the game table.
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "games/interval/Pictures.h"
 #include "games/interval/frmHarmonicGame.h"
 #include "launcher/frmMain.h"
+#include "platform/base/Format.h"
 
 namespace {
 
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-platform::StaticText* Text(frmHarmonicGame* w, int left, int top, int width, int height,
-                           const std::string& text, int size,
-                           platform::Color color = platform::RGB(0, 0, 0)) {
-  auto* t = new platform::StaticText(w, left, top, width, height, text);
-  t->SetFont("Arial Black", size);
-  t->SetTextColor(color);
-  t->SetMouseTransparent(true);
-  return t;
-}
-
-const platform::Color kInk = platform::RGB(30, 60, 75);  // the pictures' outline colour
 
 }  // namespace
 
@@ -51,14 +38,14 @@ void frmHarmonicGame::BuildControls() {
   // the score panel
   recScore = new platform::RectangleShape(this, 545, 11, 210, 156);
   recScore->SetFillColor(platform::Color(0x99D1FF));
-  recScore->SetBorderColor(kInk);
+  recScore->SetBorderColor(Look::kInk);
   recScore->SetBorderWidth(4);
-  txtLevel = Text(this, 555, 23, 190, 32, "Level 1", 32, kInk);
+  txtLevel = Look::Overlay(this, 555, 23, 190, 32, "Level 1", {.size = 32, .color = Look::kInk});
   txtLevel->SetAlignment(platform::Align::Center);
   Separator1 = new platform::Separator(this, 555, 63, 190, 4);
-  StaticText1 = Text(this, 574, 83, 133, 18, "Score", 12, kInk);
-  Line5 = new platform::Line(this, 574, 102, 721, 102, 1, kInk);
-  txtScore = Text(this, 590, 107, 133, 34, "0", 24, kInk);
+  StaticText1 = Look::Overlay(this, 574, 83, 133, 18, "Score", {.size = 12, .color = Look::kInk});
+  Line5 = new platform::Line(this, 574, 102, 721, 102, 1, Look::kInk);
+  txtScore = Look::Overlay(this, 590, 107, 133, 34, "0", {.size = 24, .color = Look::kInk});
 
   cnvSign[0] = new Canvas(this, 186, 184, 56, 60, Picture::Named("imgSign1"));
   cnvSign[1] = new Canvas(this, 475, 184, 56, 60, Picture::Named("imgSign2"));
@@ -90,10 +77,10 @@ void frmHarmonicGame::BuildControls() {
 
   for (int i = 0; i < 12; ++i) {
     auto u = static_cast<std::size_t>(i);
-    welTiles[u].SetImage(Picture::Named("imgInt" + TwoDigits(i)));
-    welTilesOff[u].SetImage(Picture::Named("imgInt" + TwoDigits(i) + "off"));
-    welTilesX[u].SetImage(Picture::Named("imgInt" + TwoDigits(i) + "x"));
-    welTilesXOff[u].SetImage(Picture::Named("imgInt" + TwoDigits(i) + "xoff"));
+    welTiles[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i)));
+    welTilesOff[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "off"));
+    welTilesX[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "x"));
+    welTilesXOff[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "xoff"));
     int top = 511 - 36 * i;
     Canvas* c = new Canvas(this, 12, top, 32, 32, welTiles[u].Image());
     c->MouseDown = [this, i](int x, int y) { return cnvLabel_MouseDown(i, x, y); };
@@ -144,17 +131,21 @@ void frmHarmonicGame::BuildControls() {
   cnvSwitch->MouseUp = [this](int x, int y) { cnvSwitch_MouseUp(x, y); };
 
   const platform::Color white2 = platform::RGB(255, 255, 255);
-  txtMessage = Text(this, 269, 326, 177, 213, "Click the ON switch to begin.", 18, white2);
+  txtMessage = Look::Overlay(this, 269, 326, 177, 213, "Click the ON switch to begin.",
+                             {.size = 18, .color = white2});
   txtMessage->SetMultiline(true);
-  txtGameOver = Text(this, 405, 38, 145, 94, "Game\rOver", 30, white2);
+  txtGameOver = Look::Overlay(this, 405, 38, 145, 94, "Game\rOver", {.size = 30, .color = white2});
   txtGameOver->SetMultiline(true);
   txtGameOver->SetVisible(false);
-  txtBonus = Text(this, 480, 253, 284, 35, "100 point bonus for full load!", 18, white2);
-  txtBonus2 = Text(this, 545, 207, 210, 20, "5 point bonus for full stack!", 12, white2);
+  txtBonus = Look::Overlay(this, 480, 253, 284, 35, "100 point bonus for full load!",
+                           {.size = 18, .color = white2});
+  txtBonus2 = Look::Overlay(this, 545, 207, 210, 20, "5 point bonus for full stack!",
+                            {.size = 12, .color = white2});
   txtBonus2->SetVisible(false);
-  txtDouble2 = Text(this, 472, 391, 270, 29, "Double Score!", 24, platform::RGB(0, 0, 0));
+  txtDouble2 = Look::Overlay(this, 472, 391, 270, 29, "Double Score!", {.size = 24});
   txtDouble2->SetVisible(false);
-  txtDouble = Text(this, 469, 388, 270, 29, "Double Score!", 24, platform::Color(0xCCE8FF));
+  txtDouble = Look::Overlay(this, 469, 388, 270, 29, "Double Score!",
+                            {.size = 24, .color = platform::Color(0xCCE8FF)});
   txtDouble->SetVisible(false);
 }
 

@@ -4,15 +4,17 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "games/frog/Pictures.h"
-#include "games/stream/Timing.h"
 #include "games/stream/Pictures.h"
+#include "games/stream/Timing.h"
 #include "games/stream/frmPlimmer.h"
 #include "launcher/frmMain.h"
+#include "platform/base/Format.h"
 
 using platform::Canvas;
 using platform::Picture;
@@ -20,24 +22,12 @@ using platform::StaticText;
 
 namespace {
 
-constexpr int kIvory = 0xFFF8E6;
-constexpr int kBoxFill = 0x5797B8;
+constexpr platform::Color kBoxFill = Look::kBackground;
+// The panel's centred captions and readouts.
+constexpr Look::TextLook kCaption{.color = Look::kIvory, .align = platform::Align::Center};
+constexpr Look::TextLook kPlainCaption{
+    .font = "Arial", .color = Look::kIvory, .align = platform::Align::Center};
 constexpr int kOffscreen = -200;  // where the templates of cloned controls wait
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-StaticText* Label(platform::Parent p, int left, int top, int width, int height,
-                  const std::string& text, int size, platform::Align align,
-                  const char* font = "Arial Black") {
-  auto* t = new StaticText(p, left, top, width, height, text);
-  t->SetFont(font, size);
-  t->SetTextColor(kIvory);
-  t->SetAlignment(align);
-  t->SetMouseTransparent(true);
-  return t;
-}
 
 }  // namespace
 
@@ -53,11 +43,12 @@ frmPlimmer::frmPlimmer() : Window(950, 665, platform::WindowKind::Document, "Pli
   // Notes 48 to 84: a dark octave, a plain one, a lit one, and the blank note on top.
   constexpr int oct = Counts::kPitches;
   for (int i = 0; i < oct; ++i) {
-    welPitch[static_cast<std::size_t>(i)] = platform::PictureStore("imgChordPitchDk" + TwoDigits(i));
+    welPitch[static_cast<std::size_t>(i)] =
+        platform::PictureStore("imgChordPitchDk" + platform::TwoDigits(i));
     welPitch[static_cast<std::size_t>(i + oct)] =
-        platform::PictureStore("imgChordPitch" + TwoDigits(i));
+        platform::PictureStore("imgChordPitch" + platform::TwoDigits(i));
     welPitch[static_cast<std::size_t>(i + 2 * oct)] =
-        platform::PictureStore("imgChordPitchLit" + TwoDigits(i));
+        platform::PictureStore("imgChordPitchLit" + platform::TwoDigits(i));
   }
   welPitch[3 * oct] = platform::PictureStore("imgChordPitch12");
   for (int f = 0; f < 5; ++f) {
@@ -85,7 +76,8 @@ frmPlimmer::frmPlimmer() : Window(950, 665, platform::WindowKind::Document, "Pli
 
 void frmPlimmer::BuildPanel() {
   using platform::Align;
-  lblMessages = Label(this, 20, 11, 212, 54, "click Play Stream\rto begin", 16, Align::Center);
+  lblMessages =
+      Look::Overlay(this, 20, 11, 212, 54, "click Play Stream\rto begin", kCaption.Sized(16));
   lblMessages->SetMultiline(true);
 
   auto button = [this](int left, int top, int w, int h, const char* pic) {
@@ -94,20 +86,20 @@ void frmPlimmer::BuildPanel() {
   cnvNext = button(13, 60, 58, 58, "imgNoteButUp");
   cnvNext->MouseDown = [this](int x, int y) { return cnvNext_MouseDown(x, y); };
   cnvNext->MouseUp = [this](int x, int y) { cnvNext_MouseUp(x, y); };
-  lblStream = Label(this, -1, 116, 80, 20, "Play", 13, Align::Center, "Arial");
+  lblStream = Look::Overlay(this, -1, 116, 80, 20, "Play", kPlainCaption.Sized(13));
   lblStream->SetBold(true);
   cnvDefeat = button(89, 71, 29, 28, "imgSpinUp");
   cnvDefeat->MouseDown = [this](int x, int y) { return cnvDefeat_MouseDown(x, y); };
   cnvDefeat->MouseUp = [this](int x, int y) { cnvDefeat_MouseUp(x, y); };
-  lblLevelCaption111 = Label(this, 83, 101, 41, 15, "give up", 11, Align::Center, "Arial");
+  lblLevelCaption111 = Look::Overlay(this, 83, 101, 41, 15, "give up", kPlainCaption.Sized(11));
   cnvReset = button(134, 71, 29, 28, "imgZapUp");
   cnvReset->MouseDown = [this](int x, int y) { return cnvReset_MouseDown(x, y); };
   cnvReset->MouseUp = [this](int x, int y) { cnvReset_MouseUp(x, y); };
-  lblLevelCaption11 = Label(this, 129, 101, 41, 15, "cancel", 11, Align::Center, "Arial");
+  lblLevelCaption11 = Look::Overlay(this, 129, 101, 41, 15, "cancel", kPlainCaption.Sized(11));
   cnvRepeat = button(181, 60, 58, 58, "imgCheckOff");
   cnvRepeat->MouseDown = [this](int x, int y) { return cnvRepeat_MouseDown(x, y); };
   cnvRepeat->MouseUp = [this](int x, int y) { cnvRepeat_MouseUp(x, y); };
-  lblPlims = Label(this, 180, 116, 59, 20, "Launch!", 13, Align::Center, "Arial");
+  lblPlims = Look::Overlay(this, 180, 116, 59, 20, "Launch!", kPlainCaption.Sized(13));
   lblPlims->SetBold(true);
   for (int i = 0; i < 2; ++i) {
     auto* r = new platform::RectangleShape(this, i == 0 ? 10 : 179, 142, 60, 4);
@@ -115,15 +107,17 @@ void frmPlimmer::BuildPanel() {
     r->SetBorderColor(0x000000);
     recDiv[static_cast<std::size_t>(i)] = r;
   }
-  lblLevel = Label(this, 93, 130, 64, 25, "1", 18, Align::Center);
+  lblLevel = Look::Overlay(this, 93, 130, 64, 25, "1", kCaption.Sized(18));
   for (int i = 0; i < 2; ++i) {
     auto* a = button(i == 0 ? 79 : 150, 132, 22, 23, i == 0 ? "imgMinusUp" : "imgPlusUp");
     a->MouseDown = [this, i](int x, int y) { return cnvArrowNav_MouseDown(i, x, y); };
     a->MouseUp = [this, i](int x, int y) { cnvArrowNav_MouseUp(i, x, y); };
     cnvArrowNav[static_cast<std::size_t>(i)] = a;
   }
-  lblBlort[0] = Label(this, 10, 9, 72, 42, "OH", 24, Align::Right);
-  lblBlort[1] = Label(this, 164, 9, 72, 42, "NO!", 24, Align::Left);
+  lblBlort[0] = Look::Overlay(this, 10, 9, 72, 42, "OH",
+                              {.size = 24, .color = Look::kIvory, .align = platform::Align::Right});
+  lblBlort[1] = Look::Overlay(this, 164, 9, 72, 42, "NO!",
+                              {.size = 24, .color = Look::kIvory, .align = platform::Align::Left});
   for (auto* b : lblBlort) {
     b->SetTextColor(0xF6C945);
     b->SetVisible(false);
@@ -173,7 +167,7 @@ void frmPlimmer::BuildAnswerSide() {
     cnvHelpDot[j] = new Canvas(this, helpLefts[j], 163, 38, 38, Picture::Named("imgChordPitch12"));
     cnvHelpDot[j]->SetVisible(false);
   }
-  lblEquals = Label(this, 165, 175, 16, 20, "=", 16, platform::Align::Center);
+  lblEquals = Look::Overlay(this, 165, 175, 16, 20, "=", kCaption.Sized(16));
 
   for (int i = 0; i < 5; ++i) {
     auto* v = new Canvas(this, kOffscreen, kOffscreen, 54, 52, Picture::Named("imgPlim0a"));

@@ -6,6 +6,7 @@
 
 #include "core/PictureFamilies.h"
 #include "core/SvgParts.h"
+#include "platform/base/Format.h"
 
 namespace street::pictures {
 
@@ -272,16 +273,12 @@ const std::array<const char*, 12> kStreetNames = {"C St",  "C# St", "D St",  "D#
                                                   "G# St", "A St",  "A# St", "B St"};
 const std::array<const char*, 4> kSuffixes = {"st", "nd", "rd", "th"};
 
-std::string Two(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 std::vector<std::string> Names() {
   std::vector<std::string> out;
   for (int p = 0; p <= 13; ++p) {
     if (p == 12) continue;
-    out.push_back("imgEgg" + Two(p) + "Up");
-    out.push_back("imgEgg" + Two(p) + "Dn");
+    out.push_back("imgEgg" + platform::TwoDigits(p) + "Up");
+    out.push_back("imgEgg" + platform::TwoDigits(p) + "Dn");
   }
   out.push_back("imgEggOff");
   out.push_back("imgEggOffDn");

@@ -10,6 +10,7 @@
 #include "games/street/Pictures.h"
 #include "games/street/StreetSign.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Format.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ int Pitch() {
 }
 
 std::string Egg(int p, const char* state) {
-  return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + state;
+  return "imgEgg" + platform::TwoDigits(p) + state;
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/street/Pictures.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Format.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ constexpr std::array<bool, 12> kWhite = {true,  false, true,  false, true,  true
                                          false, true,  false, true,  false, true};
 
 std::string Egg(int p, const char* state) {
-  return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + state;
+  return "imgEgg" + platform::TwoDigits(p) + state;
 }
 
 int Level(int p) {
@@ -39,7 +41,7 @@ dlgStrazzoPitchCx::dlgStrazzoPitchCx()
     cnvPitchCx[static_cast<std::size_t>(i)] = e;
   }
   lblHighLvl = new platform::StaticText(this, 20, 170, 300, 20);
-  lblHighLvl->SetFont("Arial Black", 12);
+  lblHighLvl->SetFont(Look::kHeavy, 12);
   lblHighLvl->SetTextColor(0x000000);
   lblHighLvl->SetAlignment(platform::Align::Center);
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/FileRules.h"
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
-#include "core/modLookups.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/street/Pictures.h"
@@ -14,44 +14,28 @@
 
 namespace {
 
-platform::StaticText* Text(platform::Window* w, int left, int top, int width, platform::Align align,
-                           const std::string& text = {}) {
-  auto* t = new platform::StaticText(w, left, top, width, 20, text);
-  t->SetFont("Arial Black", 12);
-  t->SetTextColor(0x000000);
-  t->SetAlignment(align);
-  return t;
-}
-
 std::string EggUp(int p) {
-  return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + "Up";
+  return "imgEgg" + platform::TwoDigits(p) + "Up";
 }
 
 }  // namespace
 
 dlgStrazzoScores::dlgStrazzoScores()
-    : Window(300, 375, platform::WindowKind::MovableModal, "Absolute Pitch Strazzo High Scores") {
-  PictureFamilies::Register();
-  street::pictures::Register();
+    : dlgHighScores({.title = "Absolute Pitch Strazzo High Scores",
+                     .registerPictures =
+                         [] {
+                           PictureFamilies::Register();
+                           street::pictures::Register();
+                         },
+                     .ink = platform::RGB(0, 0, 0),
+                     .columns = {{{"Date", 20, 74, 20, 74, platform::Align::Left},
+                                  {"Score", 106, 96, 119, 81, platform::Align::Right},
+                                  {"Road", 214, 74, 214, 66, platform::Align::Right}}},
+                     .showy = {{{42, 311, 40, 60}, {220, 311, 40, 60}}},
+                     .ok = {119, 311, 62, 60},
+                     .okUp = "imgButGoUp",
+                     .okDown = "imgButGoDn"}) {
   SetBackColor(0xF8C300);
-  const auto c = platform::Align::Center, r = platform::Align::Right;
-  lblHeading[0] = Text(this, 20, 14, 74, c, "Date");
-  lblHeading[1] = Text(this, 106, 14, 96, c, "Score");
-  lblHeading[2] = Text(this, 214, 14, 74, c, "Road");
-  new platform::Separator(this, 12, 38, 276, 4);
-  for (int i = 0; i < 10; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    const int top = 54 + 24 * i;
-    lblDates[s] = Text(this, 20, top, 74, platform::Align::Left);
-    lblSkor[s] = Text(this, 119, top, 81, r);
-    lblDistance[s] = Text(this, 214, top, 66, r);
-  }
-  new platform::Separator(this, 12, 302, 276, 4);
-  cnvShowy[0] = new platform::Canvas(this, 42, 311, 40, 60);
-  cnvShowy[1] = new platform::Canvas(this, 220, 311, 40, 60);
-  cnvOK = new platform::Canvas(this, 119, 311, 62, 60, platform::Picture::Named("imgButGoUp"));
-  cnvOK->MouseDown = [this](int x, int y) { return cnvOK_MouseDown(x, y); };
-  cnvOK->MouseUp = [this](int x, int y) { cnvOK_MouseUp(x, y); };
 }
 
 void dlgStrazzoScores::Event_Open() {
@@ -71,21 +55,4 @@ void dlgStrazzoScores::Event_Open() {
   }
   for (auto* egg : cnvShowy)
     egg->SetBackdrop(EggUp(modVars::bStzPitchRand ? modVars::XX.InRange(0, 11) : t));
-}
-
-bool dlgStrazzoScores::Event_KeyDown(const std::string&) {
-  return true;  // only the OK button closes it
-}
-
-bool dlgStrazzoScores::cnvOK_MouseDown(int, int) {
-  cnvOK->SetBackdrop("imgButGoDn");
-  return true;
-}
-
-void dlgStrazzoScores::cnvOK_MouseUp(int x, int y) {
-  if (modLookups::CheckMouseUp(cnvOK->Height(), cnvOK->Width(), x, y)) {
-    Close();
-    return;
-  }
-  cnvOK->SetBackdrop("imgButGoUp");
 }

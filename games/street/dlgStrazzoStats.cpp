@@ -4,27 +4,23 @@
 #include <string>
 
 #include "core/FileRules.h"
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "games/street/Pictures.h"
 #include "platform/base/Date.h"
+#include "platform/base/Format.h"
 
 namespace {
 
 constexpr int kBaseTop = 347;  // the bars stand on the base line's top edge
 
-platform::StaticText* Text(platform::Window* w, int left, int top, int width, int height, int size,
-                           const std::string& text = {}) {
-  auto* t = new platform::StaticText(w, left, top, width, height, text);
-  t->SetFont("Arial Black", size);
-  t->SetTextColor(0x000000);
-  t->SetAlignment(platform::Align::Center);
-  return t;
-}
+// Its counts and captions, centred in their columns.
+constexpr Look::TextLook kCentred{.align = platform::Align::Center};
 
 std::string EggUpName(int p) {
-  return std::string("imgEgg") + (p < 10 ? "0" : "") + std::to_string(p) + "Up";
+  return "imgEgg" + platform::TwoDigits(p) + "Up";
 }
 
 std::string DayOf(double seconds) {
@@ -57,8 +53,8 @@ dlgStrazzoStats::dlgStrazzoStats()
   cnvCancel = new platform::Canvas(this, 438, 24, 40, 60, platform::Picture::Named("imgEggOff"));
   cnvCancel->MouseDown = [this](int x, int y) { return cnvCancel_MouseDown(x, y); };
   cnvCancel->MouseUp = [this](int x, int y) { cnvCancel_MouseUp(x, y); };
-  lblGameQtyTag = Text(this, 261, 29, 152, 26, 18, "Games played");
-  lblGameQty = Text(this, 261, 58, 152, 26, 18, "9999");
+  lblGameQtyTag = Look::Label(this, 261, 29, 152, 26, "Games played", kCentred.Sized(18));
+  lblGameQty = Look::Label(this, 261, 58, 152, 26, "9999", kCentred.Sized(18));
   recDiv[1] = new platform::RectangleShape(this, 20, 145, 463, 2);
   recDiv[1]->SetFillColor(0xFFFFFF);
   recDiv[0] = new platform::RectangleShape(this, 20, 347, 463, 2);
@@ -79,8 +75,10 @@ dlgStrazzoStats::dlgStrazzoStats()
     r->SetBorderWidth(4);
     r->SetBevel(b.light, b.dark);
     recStat[static_cast<std::size_t>(b.bar)] = r;
-    lblStat[static_cast<std::size_t>(b.bar)] = Text(this, b.left, 123, 71, 20, 12);
-    lblStatTag[static_cast<std::size_t>(b.tag)] = Text(this, b.left, 351, 71, 20, 12, b.text);
+    lblStat[static_cast<std::size_t>(b.bar)] =
+        Look::Label(this, b.left, 123, 71, 20, "", kCentred.Sized(12));
+    lblStatTag[static_cast<std::size_t>(b.tag)] =
+        Look::Label(this, b.left, 351, 71, 20, b.text, kCentred.Sized(12));
   }
 }
 

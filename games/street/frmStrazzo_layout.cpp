@@ -3,32 +3,16 @@
 #include <array>
 #include <string>
 
+#include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "games/street/Pictures.h"
 #include "games/street/Timing.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Format.h"
 
 using platform::Canvas;
 using platform::Picture;
 using platform::StaticText;
-
-namespace {
-
-std::string TwoDigits(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-StaticText* Score(platform::Window* w, int left, int top, int width, const std::string& text,
-                  platform::Align align) {
-  auto* t = new StaticText(w, left, top, width, 22, text);
-  t->SetFont("Arial Black", 18);
-  t->SetTextColor(0x000000);
-  t->SetAlignment(align);
-  t->SetMouseTransparent(true);
-  return t;
-}
-
-}  // namespace
 
 frmStrazzo::frmStrazzo()
     : Window(775, 550, platform::WindowKind::Document, "Absolute Pitch Strazzo") {
@@ -61,7 +45,7 @@ void frmStrazzo::BuildStores() {
     welChik[static_cast<std::size_t>(k)] = platform::PictureStore("imgChik" + std::to_string(k));
   welGo = {platform::PictureStore("imgButGoUp"), platform::PictureStore("imgButGoDn")};
   for (int p = 0; p <= 12; ++p) {
-    const std::string n = p < 12 ? TwoDigits(p) : "13";
+    const std::string n = p < 12 ? platform::TwoDigits(p) : "13";
     welEggUp[static_cast<std::size_t>(p)] = platform::PictureStore("imgEgg" + n + "Up");
     welEggDn[static_cast<std::size_t>(p)] = platform::PictureStore("imgEgg" + n + "Dn");
   }
@@ -158,18 +142,17 @@ void frmStrazzo::BuildEggs() {
 
 void frmStrazzo::BuildTexts() {
   lblMessages = new StaticText(this, 298, 23, 199, 54, "Click GO\nto start!");
-  lblMessages->SetFont("Arial Black", 16);
+  lblMessages->SetFont(Look::kHeavy, 16);
   lblMessages->SetAlignment(platform::Align::Center);
   lblMessages->SetMultiline(true);
   lblMessages->SetMouseTransparent(true);
-  const auto l = platform::Align::Left;
-  const auto r = platform::Align::Right;
-  lblSkorTag[0] = Score(this, 501, 145, 70, "Score:", l);
-  lblSkor[0] = Score(this, 571, 145, 85, "0", r);
-  lblSkorTag[2] = Score(this, 501, 172, 63, "Tries:", l);
-  lblSkor[1] = Score(this, 571, 172, 85, "0", r);
-  lblSkorTag[3] = Score(this, 502, 198, 79, "Chicks:", l);
-  lblSkor[2] = Score(this, 583, 198, 74, "0", r);
+  const Look::TextLook tag{.size = 18}, score{.size = 18, .align = platform::Align::Right};
+  lblSkorTag[0] = Look::Overlay(this, 501, 145, 70, 22, "Score:", tag);
+  lblSkor[0] = Look::Overlay(this, 571, 145, 85, 22, "0", score);
+  lblSkorTag[2] = Look::Overlay(this, 501, 172, 63, 22, "Tries:", tag);
+  lblSkor[1] = Look::Overlay(this, 571, 172, 85, 22, "0", score);
+  lblSkorTag[3] = Look::Overlay(this, 502, 198, 79, 22, "Chicks:", tag);
+  lblSkor[2] = Look::Overlay(this, 583, 198, 74, 22, "0", score);
   cnvChikWalk = new Canvas(this, -81, 0, 81, 70, Picture::Named("imgChikWalk0"));
   cnvChikWalk->SetVisible(false);
   cnvChikWalk->SetMouseTransparent(true);

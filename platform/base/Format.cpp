@@ -62,4 +62,8 @@ std::string Format(double value, const std::string& mask) {
   return out;
 }
 
+std::string TwoDigits(int n) {
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
 }  // namespace platform

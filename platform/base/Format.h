@@ -10,4 +10,7 @@ namespace platform {
 
 std::string Format(double value, const std::string& mask);
 
+// A number of the picture names' two-digit form: 7 is "07", 11 is "11".
+std::string TwoDigits(int n);
+
 }  // namespace platform

@@ -146,7 +146,7 @@ void SetupPlatform() {
   // Untitled windows fall back to this name, not to the executable's lower-case one.
   QCoreApplication::setApplicationName(kProgramName);
   QFont::insertSubstitution("Arial", "Liberation Sans");
-  QFont::insertSubstitution("Arial Black", "Lato Black");
+  QFont::insertSubstitution(kHeavyFont, "Lato Black");
   QFont::insertSubstitution("Helvetica", "Liberation Sans");
   QApplication::setQuitOnLastWindowClosed(false);
   QFont f("Liberation Sans");
@@ -249,14 +249,14 @@ QColor QC(Color c) {
 
 QFont MakeFont(const TextStyle& st) {
   QFont f = QApplication::font();
-  if (st.font == "Arial Black") {
+  if (st.font == kHeavyFont) {
     f.setFamily("Lato");
     f.setWeight(QFont::Black);
   } else if (!st.font.empty() && st.font != "System" && st.font != "SmallSystem") {
     f.setFamily(st.font == "Arial" ? QString("Liberation Sans") : Q(st.font));
     f.setWeight(QFont::Normal);
   }
-  if (st.bold) f.setWeight(st.font == "Arial Black" ? QFont::Black : QFont::Bold);
+  if (st.bold) f.setWeight(st.font == kHeavyFont ? QFont::Black : QFont::Bold);
   f.setItalic(st.italic);
   f.setUnderline(st.underline);
   if (st.size > 0) f.setPixelSize(st.size);

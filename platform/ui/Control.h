@@ -101,9 +101,12 @@ class Control {
   bool visible_ = true, enabled_ = true, pressTaken_ = false;
 };
 
+// The heavy sans face, drawn by a heavy open face that keeps the layouts.
+inline constexpr const char* kHeavyFont = "Arial Black";
+
 // Text style shared by text-bearing controls.
 struct TextStyle {
-  std::string font = "System";  // "Arial", "Arial Black" are substituted
+  std::string font = "System";  // "Arial", kHeavyFont are substituted
   int size = 0;                 // pixels; 0 = the default
   bool bold = false, italic = false, underline = false;
   Color color{0, 0, 0};

@@ -1,4 +1,6 @@
 #include "core/FileTypes.h"
+#include "core/Look.h"
+#include "core/SvgParts.h"
 #include "core/TQL.h"
 #include "core/modInputOutput.h"
 #include "core/modLists.h"
@@ -30,6 +32,7 @@ TEST_F(Startup, FirstStartCreatesTheFilesInOrder) {
                                       "TQLPlayers", "TQLPrefs6"}));
   EXPECT_EQ(prefs.read("TQLPlayers"), B().i32(0).i32(0).str("Player 1").b);
   EXPECT_EQ(modVars::BC, platform::RGB(87, 151, 184));
+  EXPECT_EQ(modVars::BC, Look::kBackground);  // the scenes are drawn on the windows' colour
   EXPECT_EQ(modVars::IntervalLevelNotes,
             (std::array<int, 12>{12, 6, 4, 2, 9, 11, 5, 10, 3, 8, 1, 7}));
   EXPECT_EQ(modVars::bInstrumentRandom.size(), 76u);
@@ -67,4 +70,10 @@ TEST_F(Startup, StoredKeysStayEvenWhenPitchKeyZeroIsEmpty) {
   TQL::Event_Open();
   EXPECT_EQ(modVars::sPitchKeys[0], "");
   EXPECT_EQ(modVars::sChordKeys[5], "%");
+}
+
+TEST(Look, PicturesSpellTheProgramsColours) {
+  EXPECT_STREQ(SvgParts::kInk, "#1E3C4B");
+  EXPECT_STREQ(SvgParts::kIvory, "#FFF8E6");
+  EXPECT_STREQ(SvgParts::Hex(Look::kBackground).text, "#5797B8");
 }

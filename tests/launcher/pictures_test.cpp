@@ -2,6 +2,7 @@
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgKeyboardShorties.h"
 #include "launcher/dlgSelectPlayer.h"
+#include "platform/base/Format.h"
 #include "tests/launcher/LauncherFixture.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(PicturesTest, PitchPicturesShowTheNoteNameInEveryStateAndSize) {
       {"imgChordPitchDk", 38}};
   const char letters[] = "CCDDEFFGGAAB";
   for (int k = 0; k < 12; ++k) {
-    const std::string nn = (k < 10 ? "0" : "") + std::to_string(k);
+    const std::string nn = platform::TwoDigits(k);
     std::vector<std::string> seen;
     for (const auto& [prefix, size] : looks) {
       const std::string name = prefix + nn;

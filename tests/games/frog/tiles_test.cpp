@@ -1,6 +1,7 @@
 // Chord tiles, the glow under the mouse and its blink, the answer display and its note tiles.
 #include <gtest/gtest.h>
 
+#include "platform/base/Format.h"
 #include "tests/games/frog/Fixture.h"
 
 using platform::Picture;
@@ -125,7 +126,6 @@ TEST_F(FrogTest, ThePitchTilesShowThePicturesTheMenuNames) {
   // Pitch class k is the object of the menu's item k (C the doughnut ... B the teapot), in
   // three states and two sizes.
   frmFrundle& w = Open();
-  const auto nn = [](int k) { return (k < 10 ? "0" : "") + std::to_string(k); };
   for (int k = 0; k < 12; ++k) {
     const auto s = static_cast<std::size_t>(k);
     SCOPED_TRACE(w.mnuWheelTop[s]->Text());
@@ -138,7 +138,7 @@ TEST_F(FrogTest, ThePitchTilesShowThePicturesTheMenuNames) {
         {&w.welBigPitchOff[s], "imgChordPitchBigOff"},
     }};
     for (const auto& [store, name] : stores) {
-      const Picture p = Picture::Named(name + nn(k));
+      const Picture p = Picture::Named(name + platform::TwoDigits(k));
       EXPECT_TRUE(store->Image() == p) << name;
       const int size = name.find("Big") != std::string::npos ? 58 : 38;
       EXPECT_EQ(p.Width(), size) << name;

@@ -236,6 +236,13 @@ TEST(Format, Masks) {
     EXPECT_EQ(platform::Format(c.v, c.mask), c.out) << c.mask << " " << c.v;
 }
 
+TEST(Format, TwoDigitsPadsOneDigit) {
+  EXPECT_EQ(platform::TwoDigits(0), "00");
+  EXPECT_EQ(platform::TwoDigits(7), "07");
+  EXPECT_EQ(platform::TwoDigits(11), "11");
+  EXPECT_EQ(platform::TwoDigits(106), "106");
+}
+
 TEST(Format, GroupsWithCommaWhateverTheLocale) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   EXPECT_EQ(platform::Format(1234567, "#,###,###"), "1,234,567");
