@@ -1,5 +1,10 @@
 # Every folder globs its own sources, so adding a file never means editing a shared list.
-set(TQ_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+set(TQ_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wno-unused-parameter)
+# CI builds with warnings as errors (.ci/run); elsewhere a new compiler's warning only shows.
+option(TONQUILL_WERROR "Treat the compiler's warnings as errors" OFF)
+if(TONQUILL_WERROR)
+  list(APPEND TQ_WARNINGS -Werror)
+endif()
 
 # tq_library(NAME DIR [DEPS ...]): a static library of every .cpp below DIR
 # (an interface library while DIR holds none yet).

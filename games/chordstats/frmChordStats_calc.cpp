@@ -85,10 +85,10 @@ void frmChordStats::StatCalc(bool bFirst) {
       // The bar follows the scan, which takes the time, whatever the period; the window is
       // painted again at most once a frame.
       const int w = static_cast<int>(fullWidth * (static_cast<double>(scanned) / stats.size()));
-      const std::int64_t now = platform::ClockMs();
-      if (w != barShown && (barShown < 0 || now - paintedAt >= kFrameMs || w == fullWidth)) {
+      const std::int64_t nowMs = platform::ClockMs();
+      if (w != barShown && (barShown < 0 || nowMs - paintedAt >= kFrameMs || w == fullWidth)) {
         barShown = w;
-        paintedAt = now;
+        paintedAt = nowMs;
         loading->recProgress->SetWidth(w);
         loading->Refresh();
       }

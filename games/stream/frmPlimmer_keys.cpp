@@ -93,7 +93,7 @@ void frmPlimmer::TypeDot(const std::string& key) {
   int found;
   if (chordKeys) {
     found = Lookup(modVars::sChordKeys, key, PlimChordCount(iPlimCurrentLevel),
-                   [](const std::string& a, const std::string& b) { return a == b; });
+                   [](const std::string& x, const std::string& y) { return x == y; });
     if (found >= 0 && !bChordActive[static_cast<std::size_t>(found)]) found = -1;
   } else {
     found = Lookup(modVars::sPitchKeys, key, Counts::kPitches - 1, modLookups::TextEquals);

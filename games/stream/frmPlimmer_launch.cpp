@@ -80,7 +80,7 @@ void frmPlimmer::GameLose() {
   // An empty box has nothing to replay: its side stays silent and shows the blank picture.
   const bool empty = box.kind == Row::kEmpty;
   if (empty) theirs.chord = -1;
-  auto tone = [](int chord, int t) { return t >= 0 && t <= 3 ? ToneOf(chord, t) : -1; };
+  auto tone = [](int chord, int k) { return k >= 0 && k <= 3 ? ToneOf(chord, k) : -1; };
   if (stream.kind == Row::kBlock) {
     for (std::size_t j = 0; j < 4; ++j) {
       mine.tones[j] = stream.tones[j] < 0 ? -1 : tone(stream.chord, stream.tones[j]);

@@ -155,7 +155,7 @@ int StructureOf(const std::string& name, bool triad) {
 }
 
 std::vector<std::array<int, 3>> ChordParse(const std::string& numbers, bool tonicLast,
-                                           const Triads& triads) {
+                                           const TriadTable& triads) {
   std::vector<std::string> symbols;
   std::size_t from = 0;
   while (true) {
@@ -183,7 +183,7 @@ std::vector<std::array<int, 3>> ChordParse(const std::string& numbers, bool toni
   return rows;
 }
 
-Rows TriadSound(const Query& q, const Triads& triads, int beat) {
+Rows TriadSound(const Query& q, const TriadTable& triads, int beat) {
   Rows rows = Figure(3);
   const auto& chord = ChordOf(triads, q.structure);
   rows[1][0] = chord[0];
@@ -193,7 +193,7 @@ Rows TriadSound(const Query& q, const Triads& triads, int beat) {
   return rows;
 }
 
-Rows SeventhSound(const Query& q, const Sevenths& sevenths, int beat) {
+Rows SeventhSound(const Query& q, const SeventhTable& sevenths, int beat) {
   Rows rows = Figure(4);
   const auto& chord = ChordOf(sevenths, q.structure);
   for (std::size_t k = 0; k < 3; ++k) rows[k + 1][0] = chord[k];
@@ -234,7 +234,7 @@ Rows PairSound(const Query& q, const Draw& draw, int beat) {
   return rows;
 }
 
-Rows ProgressionSound(const Query& q, const Triads& triads, const Draw& draw, int beat) {
+Rows ProgressionSound(const Query& q, const TriadTable& triads, const Draw& draw, int beat) {
   const auto chords = ChordParse(q.chords, q.intro, triads);
   const int length = q.harm ? 2 * beat : beat;
   Rows rows(3 * chords.size(), Row{0, 0, 0});
@@ -261,7 +261,7 @@ Rows ProgressionSound(const Query& q, const Triads& triads, const Draw& draw, in
   return rows;
 }
 
-Rows Sound(const Query& q, const Triads& triads, const Sevenths& sevenths, const Draw& draw,
+Rows Sound(const Query& q, const TriadTable& triads, const SeventhTable& sevenths, const Draw& draw,
            int beat) {
   if (q.interval >= 0) return {};
   if (q.progression) return ProgressionSound(q, triads, draw, beat);

@@ -20,10 +20,10 @@ constexpr int kEndTone = -1000;  // the tone of a figure's end row; its start en
 // The two upper tones of each triad (major, minor, augmented, diminished, suspended) and the
 // three of each seventh chord (major, minor, dominant, half-diminished, minor-major,
 // diminished, suspended), in semitones above the root; a chord's structure is its row.
-using Triads = std::array<std::array<int, 2>, 5>;
-using Sevenths = std::array<std::array<int, 3>, 7>;
-inline constexpr Triads kTriads = {{{4, 7}, {3, 7}, {4, 8}, {3, 6}, {5, 7}}};
-inline constexpr Sevenths kSevenths = {
+using TriadTable = std::array<std::array<int, 2>, 5>;
+using SeventhTable = std::array<std::array<int, 3>, 7>;
+inline constexpr TriadTable kTriads = {{{4, 7}, {3, 7}, {4, 8}, {3, 6}, {5, 7}}};
+inline constexpr SeventhTable kSevenths = {
     {{4, 7, 11}, {3, 7, 10}, {4, 7, 10}, {3, 6, 10}, {3, 7, 11}, {3, 6, 9}, {5, 7, 11}}};
 
 // The kind of figure: a triad, a seventh chord, a cluster of four, five or six tones, or three
@@ -76,22 +76,22 @@ int StructureOf(const std::string& name, bool triad);
 // The chords of a progression's numbers: root, third and fifth in semitones above the tonic,
 // one row a chord, with the tonic's own row last or first.
 std::vector<std::array<int, 3>> ChordParse(const std::string& numbers, bool tonicLast,
-                                           const Triads& triads);
+                                           const TriadTable& triads);
 
 // A whole number from lo to hi inclusive.
 using Draw = std::function<int(int lo, int hi)>;
 
 // A figure's tones, then its end row. A beat is `beat` ticks.
-Rows TriadSound(const Query& q, const Triads& triads, int beat);
-Rows SeventhSound(const Query& q, const Sevenths& sevenths, int beat);
+Rows TriadSound(const Query& q, const TriadTable& triads, int beat);
+Rows SeventhSound(const Query& q, const SeventhTable& sevenths, int beat);
 Rows ClusterSound(const Query& q, const Draw& draw, int beat);
 Rows PairSound(const Query& q, const Draw& draw, int beat);
 // Three rows a chord, one chord after the other, and no end row.
-Rows ProgressionSound(const Query& q, const Triads& triads, const Draw& draw, int beat);
+Rows ProgressionSound(const Query& q, const TriadTable& triads, const Draw& draw, int beat);
 
 // The sound of the query's kind; none for a single tone or an interval, which an egg sounds
 // without a structure.
-Rows Sound(const Query& q, const Triads& triads, const Sevenths& sevenths, const Draw& draw,
+Rows Sound(const Query& q, const TriadTable& triads, const SeventhTable& sevenths, const Draw& draw,
            int beat);
 
 }  // namespace QuerySounds

@@ -415,9 +415,10 @@ void Engine::Impl::Process(int frames, float* left, float* right) {
     if (seq && !programsReady) {
       waiting = true;
     } else if (seq && !p->seqEnded) {
-      const std::size_t ready = seq->Ready();
-      while (p->next < ready && seq->At(p->next).frame <= p->seqPos) Dispatch(seq->At(p->next++));
-      if (p->next < ready) {
+      const std::size_t readyCount = seq->Ready();
+      while (p->next < readyCount && seq->At(p->next).frame <= p->seqPos)
+        Dispatch(seq->At(p->next++));
+      if (p->next < readyCount) {
         n = std::min<int>(n, static_cast<int>(seq->At(p->next).frame - p->seqPos));
       } else if (seq->Done() && p->next >= seq->Ready()) {
         p->seqEnded = true;

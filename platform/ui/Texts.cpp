@@ -105,9 +105,9 @@ class TextLabel : public QWidget {
 
   void Ahead() {
     if (!isEnabled()) return;  // greyed by the style as it paints
-    TextLook look = Look();
-    std::lock_guard lock(r_->mutex);
-    r_->wanted = std::move(look);
+    TextLook wanted = Look();
+    std::lock_guard guard(r_->mutex);
+    r_->wanted = std::move(wanted);
     if (r_->queued || r_->held == r_->wanted) return;
     r_->queued = true;
     TextWorker().start([r = r_] {

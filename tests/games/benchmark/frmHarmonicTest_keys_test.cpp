@@ -113,7 +113,9 @@ TEST_F(BenchmarkTest, TheMenuBar) {
     SCOPED_TRACE(i.text);
     EXPECT_EQ(i.item->Text(), i.text);
     EXPECT_EQ(i.item->Shortcut(), i.key);
-    if (*i.key) EXPECT_EQ(w.GetMenuBar()->FindShortcut(i.key), i.item);
+    if (*i.key) {
+      EXPECT_EQ(w.GetMenuBar()->FindShortcut(i.key), i.item);
+    }
   }
   // Each kind key starts its kind's run.
   const char* titles[] = {"Two Notes",         "One Note",     "Two Notes Advanced",

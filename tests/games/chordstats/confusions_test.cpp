@@ -108,9 +108,10 @@ TEST_F(ConfusionsTest, DialogGrowsToFitTheList) {
       EXPECT_EQ(std::pair(d.cnvGuess[11]->Left(), d.cnvGuess[11]->Top()), std::pair(120, 20));
       EXPECT_EQ(d.cnvGuess[11]->Backdrop(), Tile(12));
     }
-    if (c.entries == 74)
+    if (c.entries == 74) {
       EXPECT_EQ(std::pair(d.cnvGuess[73]->Left(), d.cnvGuess[73]->Top()),
                 std::pair(645, 20 + 46 * 7));
+    }
     Type(d, platform::key::Return);
     w.Close();
     platform::ProcessEvents();

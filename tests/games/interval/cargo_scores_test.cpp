@@ -283,8 +283,12 @@ TEST_F(HighScoreTest, WhereANewScoreGoes) {
       EXPECT_EQ(modScores::sHarmonicScores[0][p], "Ann");
       EXPECT_EQ(modScores::iHarmonicLevels[0][p], 33);
       EXPECT_EQ(modScores::sHarmonicDates[0][p], "12/26/26");
-      if (p < 9) EXPECT_EQ(modScores::sHarmonicScores[0][p + 1], "P" + std::to_string(p));
-      if (p > 0) EXPECT_EQ(modScores::sHarmonicScores[0][p - 1], "P" + std::to_string(p - 1));
+      if (p < 9) {
+        EXPECT_EQ(modScores::sHarmonicScores[0][p + 1], "P" + std::to_string(p));
+      }
+      if (p > 0) {
+        EXPECT_EQ(modScores::sHarmonicScores[0][p - 1], "P" + std::to_string(p - 1));
+      }
       EXPECT_EQ(modScores::iHarmonicScores[0][9],
                 c.place == 9 ? c.score : 150);  // the old tenth is gone
     }

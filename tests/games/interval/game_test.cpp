@@ -78,7 +78,9 @@ class GameTestInterval : public IntervalTest {
     EXPECT_EQ(g.PileLoadedRows, 0);
     EXPECT_EQ(g.PileLoaded, 0);
     for (const platform::Canvas* b : g.cnvBox)
-      if (b->Left() >= 464) EXPECT_FALSE(b->Visible());  // the load left the window
+      if (b->Left() >= 464) {  // the load left the window
+        EXPECT_FALSE(b->Visible());
+      }
   }
   int boxes_ = 0;
 };
@@ -151,7 +153,9 @@ TEST_F(GameTestInterval, AWholeGameScoresByTheRules) {
   EXPECT_EQ(punches, 1);
   EXPECT_EQ(g.TrashBoxes, (std::array<int, 5>{-1, -1, -1, -1, -1}));
   for (const platform::Canvas* b : g.cnvBox)
-    if (b->Visible()) EXPECT_GE(b->Top(), 560);  // everything lies in the trash below the window
+    if (b->Visible()) {  // everything lies in the trash below the window
+      EXPECT_GE(b->Top(), 560);
+    }
   EXPECT_EQ(g.txtScore->Text(), platform::Format(score, "#,###,###"));
   EXPECT_EQ(g.txtMessage->Text(), "Click the ON switch to begin.");
   EXPECT_TRUE(g.txtMessage->Visible());

@@ -77,7 +77,9 @@ TEST_F(SoundTest, WhatANewBoxCarries) {
     g.PickRandomNotes();
     EXPECT_EQ(g.iLevCycle, c.type);
     EXPECT_EQ(g.iIntervalTest, c.interval);
-    if (c.type >= 6) EXPECT_EQ(g.iIntervalTest2, c.interval2);
+    if (c.type >= 6) {
+      EXPECT_EQ(g.iIntervalTest2, c.interval2);
+    }
     EXPECT_EQ(g.iHarmonicKey, c.key);
     EXPECT_EQ(RandomLeft(), 0u);
   }
@@ -199,7 +201,9 @@ TEST_F(SoundTest, RandomInstrumentsOnLevelsAboveTheirBoxType) {
   EXPECT_EQ(m.notMain.Instrument(), 41);
   ASSERT_TRUE(WaitForAnswer(g));
   for (const auto& e : sink.NotesOf(g.notIntervals.Id()))
-    if (e.velocity > 0) EXPECT_EQ(e.instrument, 41);
+    if (e.velocity > 0) {
+      EXPECT_EQ(e.instrument, 41);
+    }
   EXPECT_EQ(Started(g.notIntervals.Id()), (std::vector<int>{60, 62}));
 }
 

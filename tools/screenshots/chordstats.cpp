@@ -1,10 +1,10 @@
-// With TQ_SHOTS_DIR set, grabs the statistics windows of a player with many games.
-#include <cstdlib>
+// The chord statistics windows of a player with many games.
 #include <random>
 
 #include "games/chordstats/dlgChordConfusions.h"
 #include "games/chordstats/dlgChordStatsLoading.h"
 #include "tests/games/chordstats/Fixture.h"
+#include "tools/screenshots/Shots.h"
 
 namespace {
 
@@ -37,10 +37,8 @@ void StoreYears(int games) {
   ChordStatsTest::Store(recs);
 }
 
-TEST_F(ChordStatsShots, GrabsWhenAsked) {
-  const char* dir = std::getenv("TQ_SHOTS_DIR");
-  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
-  const std::string d = dir;
+TEST_F(ChordStatsShots, TwoYearsOfPlay) {
+  const std::string& d = shots::Dir();
   StoreYears(2000);
   frmChordStats& w = Open();
   auto grab = [&](platform::Window& win, const std::string& name) {

@@ -1,15 +1,15 @@
-// With TQ_SHOTS_DIR set, grabs the stream game's window in its main states to PNG files there.
+// The stream game's window in its main states.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "tests/games/stream/Fixture.h"
+#include "tools/screenshots/Shots.h"
 
-TEST_F(StreamTest, GrabsWhenAsked) {
-  const char* dir = std::getenv("TQ_SHOTS_DIR");
-  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
-  const std::string d = dir;
+class StreamShots : public StreamTest {};
+
+TEST_F(StreamShots, MainStates) {
+  const std::string& d = shots::Dir();
   frmPlimmer& w = Open(120);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/stream_open.png"));
   tqtest::Click(*w.cnvNext);
@@ -32,9 +32,7 @@ TEST_F(StreamTest, GrabsWhenAsked) {
 // A stream won at the last level, every box answered by the pitch keys, with rows 72 and 74
 // (spelled twins of rows 69 and 71) among its chords. One chord switched off makes it a
 // custom game, whose win keeps the answers on the board.
-TEST_F(StreamTest, GrabsAWonTypedStreamWhenAsked) {
-  const char* dir = std::getenv("TQ_SHOTS_DIR");
-  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the window there";
+TEST_F(StreamShots, AWonTypedStream) {
   frmPlimmer& w = Open(1105);
   tqtest::Click(*w.cnvChordCx[0]);
   auto wanted = [&w] {
@@ -57,5 +55,5 @@ TEST_F(StreamTest, GrabsAWonTypedStreamWhenAsked) {
   tqtest::Click(*w.cnvRepeat);
   clock.Advance(25 * 4 * stream::timing::kNoteMs);
   ASSERT_EQ(w.lblMessages->Text(), "Hooray!\rYou made it!");
-  EXPECT_TRUE(tqtest::GrabWindowToPng(w, std::string(dir) + "/stream-won.png"));
+  EXPECT_TRUE(tqtest::GrabWindowToPng(w, shots::Dir() + "/stream_won.png"));
 }

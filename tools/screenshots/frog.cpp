@@ -1,16 +1,16 @@
-// With TQ_SHOTS_DIR set, grabs the frog game's window in its main states to PNG files there.
+// The frog game's window in its main states.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "games/frog/dlgChordScores.h"
 #include "tests/games/frog/Fixture.h"
+#include "tools/screenshots/Shots.h"
 
-TEST_F(FrogTest, GrabsWhenAsked) {
-  const char* dir = std::getenv("TQ_SHOTS_DIR");
-  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
-  const std::string d = dir;
+class FrogShots : public FrogTest {};
+
+TEST_F(FrogShots, MainStates) {
+  const std::string& d = shots::Dir();
   modVars::iChordLevel = 2;
   modVars::iChordFlyCount = 5;
   frmFrundle& w = Open();

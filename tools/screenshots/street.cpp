@@ -1,7 +1,6 @@
-// With TQ_SHOTS_DIR set, grabs the street window in its main states to PNG files there.
+// The street game's window in its main states, and its dialogs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "core/modInputOutput.h"
@@ -12,11 +11,12 @@
 #include "games/street/dlgStrazzoStats.h"
 #include "platform/base/Date.h"
 #include "tests/games/street/Fixture.h"
+#include "tools/screenshots/Shots.h"
 
-TEST_F(StreetTest, GrabsWhenAsked) {
-  const char* dir = std::getenv("TQ_SHOTS_DIR");
-  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
-  const std::string d = dir;
+class StreetShots : public StreetTest {};
+
+TEST_F(StreetShots, MainStatesAndDialogs) {
+  const std::string& d = shots::Dir();
   modVars::iStzCurrentLevel = 12;
   modScores::iStzLevels[0] = 12;
   frmStrazzo& w = Open();

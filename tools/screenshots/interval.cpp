@@ -1,21 +1,18 @@
-// With TQ_SHOTS_DIR set, grabs the interval game's scenes and dialogs to PNG files there.
-#include <cstdlib>
-
+// The interval game's scenes and dialogs.
 #include "games/interval/dlgHarmonicLevel.h"
 #include "games/interval/dlgHarmonicScoreNew.h"
 #include "games/interval/dlgHarmonicScores.h"
 #include "tests/games/interval/Fixture.h"
+#include "tools/screenshots/Shots.h"
 
 namespace {
 
 using platform::Implicit;
 
-class IntervalScreenshotTest : public IntervalTest {};
+class IntervalShots : public IntervalTest {};
 
-TEST_F(IntervalScreenshotTest, GrabsWhenAsked) {
-  const char* dir = std::getenv("TQ_SHOTS_DIR");
-  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
-  const std::string d = dir;
+TEST_F(IntervalShots, ScenesAndDialogs) {
+  const std::string& d = shots::Dir();
   frmHarmonicGame& g = GameAt(1);
   EXPECT_TRUE(tqtest::GrabWindowToPng(g, d + "/interval_factory.png"));
   ScriptRandom({Pick(2, 1, 4), Pick(1, 0, 1)});

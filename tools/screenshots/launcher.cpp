@@ -1,5 +1,4 @@
-// With TQ_SHOTS_DIR set, grabs every launcher window to PNG files there (for looking at them).
-#include <cstdlib>
+// Every launcher window, and the picture families as SVG files (DIR/families).
 #include <filesystem>
 #include <fstream>
 
@@ -11,17 +10,16 @@
 #include "launcher/dlgKeyboardShorties.h"
 #include "launcher/dlgSelectPlayer.h"
 #include "tests/launcher/LauncherFixture.h"
+#include "tools/screenshots/Shots.h"
 
 namespace {
 
 using platform::Implicit;
 
-class ScreenshotTest : public LauncherTest {};
+class LauncherShots : public LauncherTest {};
 
-TEST_F(ScreenshotTest, GrabsWhenAsked) {
-  const char* dir = std::getenv("TQ_SHOTS_DIR");
-  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
-  std::string d = dir;
+TEST_F(LauncherShots, EveryWindow) {
+  const std::string& d = shots::Dir();
   modVars::bStarter = false;
   dlgAbout::ShowBox();
   EXPECT_TRUE(tqtest::GrabWindowToPng(Implicit<dlgAbout>::Get(), d + "/splash.png"));

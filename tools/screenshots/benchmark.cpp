@@ -1,16 +1,13 @@
-// With TQ_SHOTS_DIR set, grabs the benchmark windows to PNG files there (for looking at them).
-#include <cstdlib>
-
+// The benchmark windows: a run's item gliding, placed and replaced, a run's end, the results.
 #include "tests/games/benchmark/Fixture.h"
+#include "tools/screenshots/Shots.h"
 
 namespace {
 
-class BenchScreenshotTest : public BenchmarkTest {};
+class BenchmarkShots : public BenchmarkTest {};
 
-TEST_F(BenchScreenshotTest, GrabsWhenAsked) {
-  const char* dir = std::getenv("TQ_SHOTS_DIR");
-  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
-  const std::string d = dir;
+TEST_F(BenchmarkShots, RunsAndResults) {
+  const std::string& d = shots::Dir();
   frmHarmonicTest& w = Bench();
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/bench_open.png"));
   tqtest::TypeChar(w, "\r");
