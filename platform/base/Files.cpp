@@ -9,9 +9,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include "platform/base/AppEnd.h"
 
 namespace platform {
 namespace {
@@ -112,7 +120,69 @@ bool isTemporaryName(const std::string& n, const std::string& prefix) {
   });
 }
 
+// Takes files that are already in place to the disk, with their folders, off the caller's
+// thread: the first start makes every data file at once, and waiting for the disk eight times
+// would hold the first window back.
+class Syncer {
+ public:
+  static Syncer& Get() {
+    static Syncer* s = new Syncer;  // never destroyed: its thread may outlive main
+    return *s;
+  }
+  void Add(int fd, std::string folder) {
+    std::lock_guard lock(m_);
+    if (!started_) {
+      started_ = true;
+      std::thread([this] { Loop(); }).detach();
+      AtApplicationEnd([this] { Wait(); });
+    }
+    queue_.emplace_back(fd, std::move(folder));
+    wake_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(m_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock lock(m_);
+    for (;;) {
+      wake_.wait(lock, [this] { return !queue_.empty(); });
+      busy_ = true;
+      std::deque<std::pair<int, std::string>> batch;
+      batch.swap(queue_);
+      lock.unlock();
+      std::set<std::string> folders;
+      for (auto& [fd, folder] : batch) {
+        ::fsync(fd);
+        ::close(fd);
+        folders.insert(folder);
+      }
+      for (const std::string& folder : folders) {
+        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+          ::fsync(dir);
+          ::close(dir);
+        }
+      }
+      lock.lock();
+      busy_ = false;
+      if (queue_.empty()) idle_.notify_all();
+    }
+  }
+  std::mutex m_;
+  std::condition_variable wake_, idle_;
+  std::deque<std::pair<int, std::string>> queue_;
+  bool started_ = false;
+  bool busy_ = false;
+};
+
 }  // namespace
+
+void WaitForFileSyncs() {
+  Syncer::Get().Wait();
+}
 
 std::string DefaultPrefsFolder() {
   return defaultFolder();
@@ -230,7 +300,8 @@ bool FileRewrite::CopyFrom(int fd, std::int64_t from, std::int64_t n) {
 bool FileRewrite::Commit() {
   if (!ok_) return false;
   struct stat st {};
-  if (::stat(target_.c_str(), &st) == 0) {
+  const bool existed = ::stat(target_.c_str(), &st) == 0;
+  if (existed) {
     ok_ = ::fchmod(fd_, st.st_mode & 07777) == 0;
     // A file of another owner (root saving a user's file) keeps its owner where it may.
     if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
@@ -239,6 +310,21 @@ bool FileRewrite::Commit() {
     }
   } else {
     ok_ = ::fchmod(fd_, newFileMode()) == 0;
+  }
+  if (!existed) {
+    // No old version to keep safe: in place at once, on the disk shortly after. Should the
+    // machine stop first, the file is found empty or short, which every reader copes with.
+    if (ok_) ok_ = ::rename(tmp_.c_str(), target_.c_str()) == 0;
+    if (!ok_) {
+      ::close(fd_);
+      fd_ = -1;
+      return false;
+    }
+    tmp_.clear();
+    ::flock(fd_, LOCK_UN);
+    Syncer::Get().Add(fd_, folderOf(target_));
+    fd_ = -1;
+    return true;
   }
   ok_ = ::fsync(fd_) == 0 && ok_;
   // Renamed while still held, so that no start-up cleaning takes it for a stale one.

@@ -48,6 +48,10 @@ class FileRewrite {
   bool ok_ = false;
 };
 
+// Waits until the files made new so far are on the disk (a new file is in place when its
+// Commit returns; its bytes reach the disk from another thread).
+void WaitForFileSyncs();
+
 // Removes the temporary files that saves cut short left in a folder: regular files named
 // <name>.tmp-XXXXXX whose name starts with prefix and that no running save holds.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix);

@@ -240,3 +240,19 @@ TEST(BinaryStream, SavingWritesThroughLinksAndKeepsPermissions) {
   ::stat(prefs.file("N").c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0666u & ~mode_t{027});
 }
+
+// A new file reaches the disk after its save returns; it is already whole in its place.
+TEST(BinaryStream, ANewFileIsInPlaceWhenItsSaveReturns) {
+  tqtest::TempPrefsFolder prefs;
+  auto c = BinaryStream::Create(platform::PrefsFile("N"));
+  c->WriteInt32(7);
+  ASSERT_TRUE(c->Close());
+  EXPECT_EQ(prefs.read("N"), (Bytes{0, 0, 0, 7}));
+  auto s = BinaryStream::Open(platform::PrefsFile("N"), true);  // saved over at once
+  ASSERT_TRUE(s);
+  s->WriteInt32(8);
+  ASSERT_TRUE(s->Close());
+  platform::WaitForFileSyncs();
+  EXPECT_EQ(prefs.read("N"), (Bytes{0, 0, 0, 8}));
+  EXPECT_EQ(prefs.names(), std::vector<std::string>{"N"});
+}
