@@ -82,15 +82,4 @@ int Clamp(int v, int lo, int hi) {
   return std::clamp(v, lo, hi);
 }
 
-double Finite(double v) {
-  return std::isfinite(v) ? v : 0.0;
-}
-
-int WholeInt(double v) {
-  if (!std::isfinite(v)) return 0;
-  constexpr double lo = std::numeric_limits<int>::min();
-  constexpr double hi = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
-}
-
 }  // namespace FileRules

@@ -40,6 +40,7 @@ class BinaryStream {
 
   std::int32_t ReadInt32();
   double ReadDouble();
+  void ReadDoubles(double* dst, std::size_t n);  // as n ReadDouble calls give them
   bool ReadBoolean();         // any byte but 0 is True
   std::string ReadPString();  // one length byte, then the bytes
 
