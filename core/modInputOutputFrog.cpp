@@ -31,11 +31,23 @@ void writeRecord(BinaryStream& s, const Record& r) {
   Layouts::ChordRecord(x, copy);
 }
 
-std::vector<Record> readRecords(BinaryStream& s) {
+// The records from the position to the end, a torn last one included, read into `into` in
+// place of what it held; with nothing left to read it stays as it was. Its memory is used
+// again: years of play are megabytes that would otherwise be made afresh at every load.
+void readRecordsInto(BinaryStream& s, std::vector<Record>& into) {
+  const std::int64_t left = std::max<std::int64_t>(s.Length() - s.Position(), 0);
+  if (left == 0) return;
+  into.resize(static_cast<std::size_t>((left + kRecordBytes - 1) / kRecordBytes));
   Exchange x(s, false);
+  for (Record& r : into) {
+    r[0].fill(0);  // the part of a record that is never stored
+    Layouts::ChordRecord(x, r);
+  }
+}
+
+std::vector<Record> readRecords(BinaryStream& s) {
   std::vector<Record> out;
-  out.reserve(static_cast<std::size_t>((s.Length() - s.Position()) / kRecordBytes + 1));
-  while (!s.EndOfFile()) Layouts::ChordRecord(x, out.emplace_back());
+  readRecordsInto(s, out);
   return out;
 }
 
@@ -192,8 +204,7 @@ void IOChordScores(bool bSave, bool bAll) {
 
   s->SetPosition(std::max<std::int64_t>(len / kRecordBytes - FileRules::kMaxChordRecords, 0) *
                  kRecordBytes);
-  std::vector<Record> recs = readRecords(*s);
-  if (!recs.empty()) stats = std::move(recs);
+  readRecordsInto(*s, stats);
   s->Close();
   if (lExists) {
     readL();
