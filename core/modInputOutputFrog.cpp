@@ -2,6 +2,7 @@
 // one-time conversion of the older one-file layout.
 
 #include <algorithm>
+#include <future>
 #include <set>
 #include <string>
 #include <utility>
@@ -45,6 +46,21 @@ void readRecordsInto(BinaryStream& s, std::vector<Record>& into) {
   }
 }
 
+// Where the records file starts to be read: its newest records, as many as memory takes.
+std::int64_t recordsStart(std::int64_t len) {
+  return std::max<std::int64_t>(len / kRecordBytes - FileRules::kMaxChordRecords, 0) * kRecordBytes;
+}
+
+// Memory for the next load of every record, made ahead on another thread (PrepareChordRecords).
+std::future<std::vector<Record>>& prepared() {
+  static std::future<std::vector<Record>> f;
+  return f;
+}
+
+std::vector<Record> takePrepared() {
+  return prepared().valid() ? prepared().get() : std::vector<Record>{};
+}
+
 std::vector<Record> readRecords(BinaryStream& s) {
   std::vector<Record> out;
   readRecordsInto(s, out);
@@ -84,6 +100,21 @@ void claimChordData(const std::string& lPath) {
 }
 
 }  // namespace
+
+void PrepareChordRecords() {
+  if (prepared().valid()) return;
+  const std::int64_t len =
+      platform::FileLength(FileRules::DataPath("TQLFrundleStats" + FileRules::PlayerSuffix()));
+  if (len <= 0) return;
+  const std::int64_t left = len - recordsStart(len);
+  const auto n = static_cast<std::size_t>((left + kRecordBytes - 1) / kRecordBytes);
+  if (modScores::dChordStats.capacity() >= n) return;  // the last load's memory serves
+  prepared() = std::async(std::launch::async, [n] { return std::vector<Record>(n); });
+}
+
+void DropPreparedChordRecords() {
+  takePrepared();
+}
 
 void IOChordScores(bool bSave, bool bAll) {
   const std::string sName = "TQLFrundleStats" + FileRules::PlayerSuffix();
@@ -202,8 +233,11 @@ void IOChordScores(bool bSave, bool bAll) {
     return;
   }
 
-  s->SetPosition(std::max<std::int64_t>(len / kRecordBytes - FileRules::kMaxChordRecords, 0) *
-                 kRecordBytes);
+  s->SetPosition(recordsStart(len));
+  // Memory made ahead takes the records when the last load's is too small; what memory held
+  // goes once they are in.
+  std::vector<Record> spare = takePrepared();
+  if (!s->EndOfFile() && spare.capacity() > stats.capacity()) stats.swap(spare);
   readRecordsInto(*s, stats);
   s->Close();
   if (lExists) {

@@ -109,15 +109,50 @@ TEST_F(FrogFiles, RecordsLoadFieldByField) {
     }
     return out;
   };
-  for (std::size_t cut : {s.b.size(), std::size_t{2 * 1224}, std::size_t{2 * 1224 + 8},
-                          std::size_t{2 * 1224 + 27}, std::size_t{2 * 1224 + 3 * 8 + 50 * 8 + 5},
-                          std::size_t{1224 + 1}, std::size_t{5}}) {
+  for (std::size_t cut :
+       {s.b.size(), std::size_t{2 * 1224}, std::size_t{2 * 1224 + 8}, std::size_t{2 * 1224 + 27},
+        std::size_t{2 * 1224 + 3 * 8 + 50 * 8 + 5}, std::size_t{1224 + 1}, std::size_t{5}}) {
     const Bytes file(s.b.begin(), s.b.begin() + static_cast<long>(cut));
     prefs.write("TQLFrundleStats", file);
     prefs.write("TQLFrundleLevs", Bytes(248, 0));
     modInputOutput::IOChordScores(false, true);
     EXPECT_EQ(modScores::dChordStats, expected(file)) << "cut at " << cut;
   }
+}
+
+// Memory made ahead for a load changes nothing in what it loads, whatever became of the file
+// meanwhile, and declining the load leaves the records in memory as they were.
+TEST_F(FrogFiles, MemoryMadeAheadLoadsTheRecordsAsTheyAre) {
+  auto file = [](int n) {
+    B s;
+    for (int i = 0; i < n; ++i) s.raw(RecordBytes(Game(3.0e9 + i, i, i)));
+    return s.b;
+  };
+  prefs.write("TQLFrundleLevs", Bytes(248, 0));
+  struct {
+    int before, after;  // records on file when the memory is made, and when they are loaded
+    std::size_t loaded;
+  } cases[] = {{4, 4, 4}, {4, 9, 9}, {9, 2, 2}, {4, 0, 1}};
+  for (const auto& c : cases) {
+    modScores::dChordStats.assign(1, Game(1, 1, 1));
+    modScores::dChordStats.shrink_to_fit();
+    prefs.write("TQLFrundleStats", file(c.before));
+    modInputOutput::PrepareChordRecords();
+    prefs.write("TQLFrundleStats", file(c.after));
+    modInputOutput::IOChordScores(false, true);
+    ASSERT_EQ(modScores::dChordStats.size(), c.loaded) << c.before << " then " << c.after;
+    for (std::size_t i = 0; i < (c.after ? c.loaded : 0); ++i)
+      EXPECT_EQ(modScores::dChordStats[i], Game(3.0e9 + double(i), int(i), int(i)));
+    if (!c.after) EXPECT_EQ(modScores::dChordStats[0], Game(1, 1, 1));  // an empty file: as it was
+  }
+  modScores::dChordStats.assign(1, Game(1, 1, 1));
+  modScores::dChordStats.shrink_to_fit();
+  prefs.write("TQLFrundleStats", file(6));
+  modInputOutput::PrepareChordRecords();
+  modInputOutput::DropPreparedChordRecords();
+  EXPECT_EQ(modScores::dChordStats, std::vector<modScores::ChordStatsRecord>(1, Game(1, 1, 1)));
+  modInputOutput::IOChordScores(false, true);
+  EXPECT_EQ(modScores::dChordStats.size(), 6u);
 }
 
 TEST_F(FrogFiles, EveryNewRecordReachesTheFileExactlyOnce) {
