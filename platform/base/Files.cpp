@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -141,7 +142,10 @@ class Syncer {
   }
   void Wait() {
     std::unique_lock lock(m_);
+    ++waiting_;
+    wake_.notify_all();
     idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    --waiting_;
   }
 
  private:
@@ -149,6 +153,12 @@ class Syncer {
     std::unique_lock lock(m_);
     for (;;) {
       wake_.wait(lock, [this] { return !queue_.empty(); });
+      // Files made together (the first start makes them all) go to the disk together, once
+      // the making is over: one wait on the disk for all, none while the first window is made.
+      for (std::size_t seen = 0; seen != queue_.size() && !waiting_;) {
+        seen = queue_.size();
+        wake_.wait_for(lock, std::chrono::milliseconds(kQuietMs));
+      }
       busy_ = true;
       std::deque<std::pair<int, std::string>> batch;
       batch.swap(queue_);
@@ -174,8 +184,10 @@ class Syncer {
   std::mutex m_;
   std::condition_variable wake_, idle_;
   std::deque<std::pair<int, std::string>> queue_;
+  static constexpr int kQuietMs = 200;
   bool started_ = false;
   bool busy_ = false;
+  int waiting_ = 0;
 };
 
 }  // namespace
