@@ -158,17 +158,6 @@ int Clamp(int v, int lo, int hi) {
   return std::clamp(v, lo, hi);
 }
 
-double Finite(double v) {
-  return std::isfinite(v) ? v : 0.0;
-}
-
-int WholeInt(double v) {
-  if (!std::isfinite(v)) return 0;
-  constexpr double lo = std::numeric_limits<int>::min();
-  constexpr double hi = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
-}
-
 std::int64_t WholeRecordsEnd(std::int64_t length, std::int64_t recordBytes) {
   if (length <= 0 || recordBytes <= 0) return 0;
   return length - length % recordBytes;

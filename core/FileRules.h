@@ -1,8 +1,11 @@
 #pragma once
 // Rules every data file follows: names, player suffix, value ranges, write failures.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -44,8 +47,16 @@ void SetWriteObserver(std::function<void(const std::string& name)> observer);
 
 // Ranges of values read from files that index arrays, pick pictures or size allocations.
 int Clamp(int v, int lo, int hi);
-double Finite(double v);            // NaN and infinities become 0
-int WholeInt(double v);             // truncated into the Integer range; NaN and infinities 0
+// Inline: the statistics read them for every answer of years of play.
+inline double Finite(double v) {  // NaN and infinities become 0
+  return std::isfinite(v) ? v : 0.0;
+}
+inline int WholeInt(double v) {  // truncated into the Integer range; NaN and infinities 0
+  if (!std::isfinite(v)) return 0;
+  constexpr double lo = std::numeric_limits<int>::min();
+  constexpr double hi = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(std::trunc(v), lo, hi));
+}
 constexpr int kMaxLevel = 1000000;  // levels with no upper bound in play
 constexpr int kMaxChordLevel = 70;  // keeps iChordLevel + 4 a chord index
 constexpr int kMaxFlies = 24;

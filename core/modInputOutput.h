@@ -12,6 +12,11 @@ void InitializeHBenches();
 // bAll: all records (reading) or every record not yet in the file (writing).
 // The frog data in memory follows the current player; another player's starts afresh.
 void IOChordScores(bool bSave, bool bAll);
+// Makes the memory that loading every record will need on another thread, while the player is
+// asked whether to load them (megabytes for years of play, slow to make on first use); the
+// next load of every record takes it. Drop gives it back when the player declines.
+void PrepareChordRecords();
+void DropPreparedChordRecords();
 void IOPitchScores(bool bSave);
 bool IOPitchStats(bool bSave);
 void IOPlimmer(bool bSave);

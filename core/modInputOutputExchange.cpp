@@ -36,6 +36,22 @@ void Exchange::Index(double& v, int lo, int hi) {
   if (!save_) v = static_cast<double>(static_cast<int>(std::clamp(v, double(lo), double(hi))));
 }
 
+void Exchange::Doubles(double* v, std::size_t n) {
+  if (save_) {
+    for (std::size_t i = 0; i < n; ++i) s_.WriteDouble(v[i]);
+    return;
+  }
+  s_.ReadDoubles(v, n);
+  for (std::size_t i = 0; i < n; ++i) v[i] = FileRules::Finite(v[i]);
+}
+
+void Exchange::Indices(double* v, std::size_t n, int lo, int hi) {
+  Doubles(v, n);
+  if (save_) return;
+  for (std::size_t i = 0; i < n; ++i)
+    v[i] = static_cast<double>(static_cast<int>(std::clamp(v[i], double(lo), double(hi))));
+}
+
 void Exchange::Boolean(bool& v) {
   if (save_) {
     s_.WriteBoolean(v);

@@ -3,6 +3,7 @@
 // reads it back into the same variable, brought into its range. So the two directions can
 // never drift apart.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,9 @@ class Exchange {
   void Int32(int& v, int lo, int hi);     // a load brings the value into lo..hi
   void Double(double& v);                 // a load turns NaN and infinities into 0
   void Index(double& v, int lo, int hi);  // a whole number lo..hi kept as a Double
+  // Runs of n of them, as n calls of the above, in one go.
+  void Doubles(double* v, std::size_t n);
+  void Indices(double* v, std::size_t n, int lo, int hi);
   void Boolean(bool& v);
   void PString(std::string& v);
 

@@ -2,6 +2,7 @@
 // one-time conversion of the older one-file layout.
 
 #include <algorithm>
+#include <future>
 #include <set>
 #include <string>
 #include <utility>
@@ -31,11 +32,38 @@ void writeRecord(BinaryStream& s, const Record& r) {
   Layouts::ChordRecord(x, copy);
 }
 
-std::vector<Record> readRecords(BinaryStream& s) {
+// The records from the position to the end, a torn last one included, read into `into` in
+// place of what it held; with nothing left to read it stays as it was. Its memory is used
+// again: years of play are megabytes that would otherwise be made afresh at every load.
+void readRecordsInto(BinaryStream& s, std::vector<Record>& into) {
+  const std::int64_t left = std::max<std::int64_t>(s.Length() - s.Position(), 0);
+  if (left == 0) return;
+  into.resize(static_cast<std::size_t>((left + kRecordBytes - 1) / kRecordBytes));
   Exchange x(s, false);
+  for (Record& r : into) {
+    r[0].fill(0);  // the part of a record that is never stored
+    Layouts::ChordRecord(x, r);
+  }
+}
+
+// Where the records file starts to be read: its newest records, as many as memory takes.
+std::int64_t recordsStart(std::int64_t len) {
+  return std::max<std::int64_t>(len / kRecordBytes - FileRules::kMaxChordRecords, 0) * kRecordBytes;
+}
+
+// Memory for the next load of every record, made ahead on another thread (PrepareChordRecords).
+std::future<std::vector<Record>>& prepared() {
+  static std::future<std::vector<Record>> f;
+  return f;
+}
+
+std::vector<Record> takePrepared() {
+  return prepared().valid() ? prepared().get() : std::vector<Record>{};
+}
+
+std::vector<Record> readRecords(BinaryStream& s) {
   std::vector<Record> out;
-  out.reserve(static_cast<std::size_t>((s.Length() - s.Position()) / kRecordBytes + 1));
-  while (!s.EndOfFile()) Layouts::ChordRecord(x, out.emplace_back());
+  readRecordsInto(s, out);
   return out;
 }
 
@@ -72,6 +100,21 @@ void claimChordData(const std::string& lPath) {
 }
 
 }  // namespace
+
+void PrepareChordRecords() {
+  if (prepared().valid()) return;
+  const std::int64_t len =
+      platform::FileLength(FileRules::DataPath("TQLFrundleStats" + FileRules::PlayerSuffix()));
+  if (len <= 0) return;
+  const std::int64_t left = len - recordsStart(len);
+  const auto n = static_cast<std::size_t>((left + kRecordBytes - 1) / kRecordBytes);
+  if (modScores::dChordStats.capacity() >= n) return;  // the last load's memory serves
+  prepared() = std::async(std::launch::async, [n] { return std::vector<Record>(n); });
+}
+
+void DropPreparedChordRecords() {
+  takePrepared();
+}
 
 void IOChordScores(bool bSave, bool bAll) {
   const std::string sName = "TQLFrundleStats" + FileRules::PlayerSuffix();
@@ -191,10 +234,12 @@ void IOChordScores(bool bSave, bool bAll) {
     return;
   }
 
-  s->SetPosition(std::max<std::int64_t>(len / kRecordBytes - FileRules::kMaxChordRecords, 0) *
-                 kRecordBytes);
-  std::vector<Record> recs = readRecords(*s);
-  if (!recs.empty()) stats = std::move(recs);
+  s->SetPosition(recordsStart(len));
+  // Memory made ahead takes the records when the last load's is too small; what memory held
+  // goes once they are in.
+  std::vector<Record> spare = takePrepared();
+  if (!s->EndOfFile() && spare.capacity() > stats.capacity()) stats.swap(spare);
+  readRecordsInto(*s, stats);
   s->Close();
   if (lExists) {
     readL();

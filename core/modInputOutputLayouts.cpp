@@ -92,10 +92,10 @@ void Bench(Exchange& x, BenchRecord& r) {
 }
 
 void ChordRecord(Exchange& x, modScores::ChordStatsRecord& r) {
-  for (std::size_t k = 0; k < 3; ++k) x.Double(r[0][k]);
+  x.Doubles(r[0].data(), 3);
   // Chords played and answered, and levels, index the chord table.
   for (std::size_t row = 1; row <= 3; ++row)
-    for (double& v : r[row]) x.Index(v, 0, Counts::kLastChord);
+    x.Indices(r[row].data(), r[row].size(), 0, Counts::kLastChord);
 }
 
 void ChordLevels(Exchange& x) {

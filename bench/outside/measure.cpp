@@ -2,6 +2,7 @@
 // server with a null sink. Every figure is a median over several runs; pairs give ratios.
 //
 //   measure paint RUNS "A ..." "B ..."    exec to the first top-level window mapped and drawn
+//                                         (TQ_BENCH_FRESH=1: A in a new data folder each run)
 //   measure keys RUNS "A ..." "B ..."     key press to the first audible sample on the monitor
 //   measure idle SECONDS "A ..."          share of a core, wake-ups, resident memory when idle
 //   measure anim SECONDS RUNS "A ..." "B ..."   share of a core while a picture moves
@@ -248,16 +249,25 @@ pid_t PidOfEnv(const char* name) {
 
 // ---- measurements
 
+// With TQ_BENCH_FRESH set, A starts every run in a data folder of its own, empty, as a new
+// user's first start does (rows "paint-fresh"); else all runs share the folder it was given.
 int Paint(int runs, const std::string& a, const std::string& b) {
+  const bool fresh = getenv("TQ_BENCH_FRESH") != nullptr;
+  const char* row = fresh ? "paint-fresh" : "paint";
+  std::string base = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/tq-paint-XXXXXX";
+  if (fresh && !mkdtemp(base.data())) return 2;
   std::vector<double> ta, tb, ratio;
   for (int i = -1; i < runs; ++i) {  // the first pair warms the caches up
     double t[2] = {NAN, NAN};
     for (int k = 0; k < 2; ++k) {
+      const std::string folder = base + "/" + std::to_string(i + 1);
+      if (fresh && k == 0) setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
       const auto start = Clock::now();
       const pid_t pid = Spawn(k == 0 ? a : b);
       const auto drawn = WaitDrawn(20000);
       if (drawn) t[k] = Ms(drawn->second - start);
       Stop(pid);
+      if (fresh && k == 0) std::system(("rm -rf '" + folder + "'").c_str());
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
     if (i < 0 || std::isnan(t[0]) || std::isnan(t[1])) continue;
@@ -265,9 +275,10 @@ int Paint(int runs, const std::string& a, const std::string& b) {
     tb.push_back(t[1]);
     ratio.push_back(t[0] / t[1]);
   }
-  std::printf("paint\t%s\tms\t%s\n", a.c_str(), Stats(ta, "%.1f").c_str());
-  std::printf("paint\t%s\tms\t%s\n", b.c_str(), Stats(tb, "%.1f").c_str());
-  std::printf("paint\tratio\t-\t%s\n", Stats(ratio).c_str());
+  if (fresh) rmdir(base.c_str());
+  std::printf("%s\t%s\tms\t%s\n", row, a.c_str(), Stats(ta, "%.1f").c_str());
+  std::printf("%s\t%s\tms\t%s\n", row, b.c_str(), Stats(tb, "%.1f").c_str());
+  std::printf("%s\tratio\t-\t%s\n", row, Stats(ratio).c_str());
   return 0;
 }
 

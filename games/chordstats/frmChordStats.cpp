@@ -110,23 +110,32 @@ void frmChordStats::Event_Open() {
     if (r[0][0] != 0) dates.push_back(r[0][0]);
   std::sort(dates.begin(), dates.end());
   // One row per play date; the texts of one day are equal, so only a new day is formatted.
+  std::vector<std::string> rows;
   double lastDay = NAN;
   std::string lastText;
+  // Whether a day's text reads back as that day depends on its year alone (one the short
+  // date can hold), so one day of each year is read back.
+  int checkedYear = 0;
+  bool yearReadsBack = false;
   for (double d : dates) {
     const double day = std::floor(d / 86400.0);
     if (day == lastDay) continue;
     lastDay = day;
-    std::string text = platform::Date::FromTotalSeconds(d).ShortDate();
+    const platform::Date date = platform::Date::FromTotalSeconds(d);
+    std::string text = date.ShortDate();
     // A damaged date beyond the calendar's range has a text that reads back as another day (or
     // as none); as a bound it would leave the period's real games out, so it gets no row.
-    const auto back = platform::Date::ParseShortDate(text);
-    if (!back || std::floor(back->TotalSeconds() / 86400.0) != day) continue;
-    if (drpDateBound[0]->ListCount() == 0 || text != lastText) {
-      drpDateBound[0]->AddRow(text);
-      drpDateBound[1]->AddRow(text);
+    if (rows.empty() || date.Year() != checkedYear) {
+      const auto back = platform::Date::ParseShortDate(text);
+      checkedYear = date.Year();
+      yearReadsBack = back && std::floor(back->TotalSeconds() / 86400.0) == day;
     }
+    if (!yearReadsBack) continue;
+    if (rows.empty() || text != lastText) rows.push_back(text);
     lastText = text;
   }
+  drpDateBound[0]->AddRows(rows);
+  drpDateBound[1]->AddRows(rows);
 
   const int n = drpDateBound[0]->ListCount();
   drpDateBound[0]->SetListIndex(std::max(n - 6, 0));

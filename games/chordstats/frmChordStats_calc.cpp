@@ -1,5 +1,6 @@
 // Answer classification and the statistics of a period: figures, answer tables, bar heights.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -21,8 +22,16 @@ constexpr int kHops = 50;
 constexpr int kLastChord = Counts::kLastChord;
 constexpr std::int64_t kFrameMs = 16;
 
-int ChordIndex(double v) {
+[[gnu::noinline]] int ChordIndexOutOfRange(double v) {
   return std::clamp(FileRules::WholeInt(v), 0, kLastChord);
+}
+
+// clamp(WholeInt(v), 0, kLastChord), the usual whole index in range first: the scan asks it
+// three times for every answer of years of play.
+inline int ChordIndex(double v) {
+  if (v >= 0 && v < kLastChord + 1) [[likely]]
+    return static_cast<int>(v);
+  return ChordIndexOutOfRange(v);
 }
 
 // Dates are seconds of local time, so one day is a run of 86,400 seconds: two dates share
@@ -79,18 +88,26 @@ void frmChordStats::StatCalc(bool bFirst) {
   std::int64_t paintedAt = 0;
   std::size_t scanned = 0;
 
+  // Every answer's category, by chord played and chord answered, for this computation.
+  std::array<std::array<std::uint8_t, kLastChord + 1>, kLastChord + 1> types{};
+  for (int p = 0; p <= kLastChord; ++p)
+    for (int a = 0; a <= kLastChord; ++a)
+      types[p][a] = static_cast<std::uint8_t>(GiveErrorType(p, a));
+
   for (const auto& r : stats) {
     ++scanned;
-    if (loading) {
+    if (loading && (scanned % 64 == 0 || scanned == stats.size())) {
       // The bar follows the scan, which takes the time, whatever the period; the window is
       // painted again at most once a frame.
       const int w = static_cast<int>(fullWidth * (static_cast<double>(scanned) / stats.size()));
-      const std::int64_t nowMs = platform::ClockMs();
-      if (w != barShown && (barShown < 0 || nowMs - paintedAt >= kFrameMs || w == fullWidth)) {
-        barShown = w;
-        paintedAt = nowMs;
-        loading->recProgress->SetWidth(w);
-        loading->Refresh();
+      if (w != barShown) {
+        const std::int64_t nowMs = platform::ClockMs();
+        if (barShown < 0 || nowMs - paintedAt >= kFrameMs || w == fullWidth) {
+          barShown = w;
+          paintedAt = nowMs;
+          loading->recProgress->SetWidth(w);
+          loading->Refresh();
+        }
       }
     }
     const double date = r[0][0];
@@ -108,7 +125,7 @@ void frmChordStats::StatCalc(bool bFirst) {
       const int answered = ChordIndex(r[2][q]);
       // A played chord above its recorded level (a damaged file) still gets its row.
       u = std::max({u, ChordIndex(r[3][q]), played});
-      const int t = GiveErrorType(played, answered);
+      const int t = types[played][answered];
       ++errors[played][t];
       if (t > 0) ++confusions[played][answered];
     }
@@ -153,23 +170,24 @@ void frmChordStats::StatCalc(bool bFirst) {
     if (empty) colTotal = 1;
     auto segment = [&](int t) { return static_cast<int>(h * (c[t] / colTotal)); };
     const auto set = ColumnSet(k);
+    // Top and height in one move: hundreds of segments are set at each computation.
+    auto place = [](platform::RectangleShape* r, int top, int height) {
+      r->SetBounds(r->Left(), top, r->Width(), height);
+    };
     int top = chartTop;
     for (int t = 5; t >= 2; --t) {
-      set[t]->SetTop(top);
-      set[t]->SetHeight(segment(t));
+      place(set[t], top, segment(t));
       top += segment(t);
     }
     // The lowest segment drawn takes what the dropped fractions leave.
-    set[1]->SetTop(top);
     if (exact) {
-      set[1]->SetHeight(segment(1));
+      place(set[1], top, segment(1));
     } else {
       const bool noErrors = c[1] + c[2] + c[3] + c[4] + c[5] == 0;
-      set[1]->SetHeight(noErrors ? 0 : chartBottom - top);
+      place(set[1], top, noErrors ? 0 : chartBottom - top);
     }
     top = set[1]->Top() + set[1]->Height();
-    set[0]->SetTop(top);
-    set[0]->SetHeight(exact && !empty ? chartBottom - top : 0);
+    place(set[0], top, exact && !empty ? chartBottom - top : 0);
   }
 
   if (loading) loading->Hide();

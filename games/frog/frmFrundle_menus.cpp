@@ -91,10 +91,14 @@ void frmFrundle::ChordMenuSet() {
 }
 
 void frmFrundle::_mnuChordStats_Action() {
+  modInputOutput::PrepareChordRecords();  // while the player reads the question
   const int answer =
       platform::MsgBox("Click OK to load the statistics screen.\nThis may take a few moments.",
                        platform::mb::OKCancel + platform::mb::Note, "Frundle");
-  if (answer != platform::mb::OK) return;
+  if (answer != platform::mb::OK) {
+    modInputOutput::DropPreparedChordRecords();
+    return;
+  }
   modInputOutput::IOChordScores(false, true);
   const auto& stats = modScores::dChordStats;
   if (stats.size() <= 1 && (stats.empty() || stats[0][0][0] == 0)) {

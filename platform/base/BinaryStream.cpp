@@ -110,9 +110,14 @@ void BinaryStream::readOld(std::int64_t at, std::uint8_t* dst, std::size_t n) {
 
 void BinaryStream::fetch(std::int64_t at, std::uint8_t* dst, std::size_t n) {
   const std::int64_t to = at + static_cast<std::int64_t>(n);
-  std::memset(dst, 0, n);
   std::int64_t oldTo = std::min(to, oldLength_);
-  if (at < oldTo) readOld(at, dst, static_cast<std::size_t>(oldTo - at));
+  // readOld fills what it is asked for; the rest, past the file as opened, starts as zeros.
+  if (at < oldTo) {
+    readOld(at, dst, static_cast<std::size_t>(oldTo - at));
+    std::memset(dst + (oldTo - at), 0, static_cast<std::size_t>(to - oldTo));
+  } else {
+    std::memset(dst, 0, n);
+  }
   if (pieces_.empty()) return;
   auto it = pieces_.upper_bound(at);
   if (it != pieces_.begin()) --it;
@@ -147,6 +152,24 @@ double BinaryStream::ReadDouble() {
   for (std::uint8_t b : p) u = (u << 8) | b;
   pos_ += 8;
   return std::bit_cast<double>(u);
+}
+
+void BinaryStream::ReadDoubles(double* dst, std::size_t n) {
+  const std::int64_t left = std::max<std::int64_t>(Length() - pos_, 0);
+  const std::size_t whole = std::min(n, static_cast<std::size_t>(left / 8));
+  auto* bytes = reinterpret_cast<std::uint8_t*>(dst);
+  if (whole > 0) get(pos_, bytes, whole * 8);
+  for (std::size_t i = 0; i < whole; ++i) {
+    std::uint64_t u = 0;
+    std::memcpy(&u, bytes + 8 * i, 8);
+    if constexpr (std::endian::native == std::endian::little) u = __builtin_bswap64(u);
+    dst[i] = std::bit_cast<double>(u);
+  }
+  pos_ += static_cast<std::int64_t>(whole * 8);
+  if (whole < n) {
+    take(8);  // past the end: there from now on, and remembered
+    std::fill(dst + whole, dst + n, 0.0);
+  }
 }
 
 bool BinaryStream::ReadBoolean() {

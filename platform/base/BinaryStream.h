@@ -40,6 +40,8 @@ class BinaryStream {
 
   std::int32_t ReadInt32();
   double ReadDouble();
+  // n Doubles in one go, as n ReadDouble calls give them.
+  void ReadDoubles(double* dst, std::size_t n);
   bool ReadBoolean();         // any byte but 0 is True
   std::string ReadPString();  // one length byte, then the bytes
 

@@ -10,9 +10,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include "platform/base/AppEnd.h"
 
 namespace platform {
 namespace {
@@ -207,7 +216,80 @@ bool journalEntryFits(const std::string& folder, const std::string& name,
          isTemporaryName(tmp.substr(folderOf(tmp).size() + 1), "");
 }
 
+// Takes files that are already in place to the disk, with their folders, off the caller's
+// thread: the first start makes every data file at once, and waiting for the disk eight times
+// would hold the first window back.
+class Syncer {
+ public:
+  static Syncer& Get() {
+    static Syncer* s = new Syncer;  // never destroyed: its thread may outlive main
+    return *s;
+  }
+  void Add(int fd, std::string folder) {
+    std::lock_guard lock(m_);
+    if (!started_) {
+      started_ = true;
+      std::thread([this] { Loop(); }).detach();
+      AtApplicationEnd([this] { Wait(); });
+    }
+    queue_.emplace_back(fd, std::move(folder));
+    wake_.notify_all();
+  }
+  void Wait() {
+    std::unique_lock lock(m_);
+    ++waiting_;
+    wake_.notify_all();
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    --waiting_;
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock lock(m_);
+    for (;;) {
+      wake_.wait(lock, [this] { return !queue_.empty(); });
+      // Files made together (the first start makes them all) go to the disk together, once
+      // the making is over: one wait on the disk for all, none while the first window is made.
+      for (std::size_t seen = 0; seen != queue_.size() && !waiting_;) {
+        seen = queue_.size();
+        wake_.wait_for(lock, std::chrono::milliseconds(kQuietMs));
+      }
+      busy_ = true;
+      std::deque<std::pair<int, std::string>> batch;
+      batch.swap(queue_);
+      lock.unlock();
+      std::set<std::string> folders;
+      for (auto& [fd, folder] : batch) {
+        ::fsync(fd);
+        ::close(fd);
+        folders.insert(folder);
+      }
+      for (const std::string& folder : folders) {
+        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+          ::fsync(dir);
+          ::close(dir);
+        }
+      }
+      lock.lock();
+      busy_ = false;
+      if (queue_.empty()) idle_.notify_all();
+    }
+  }
+  std::mutex m_;
+  std::condition_variable wake_, idle_;
+  std::deque<std::pair<int, std::string>> queue_;
+  static constexpr int kQuietMs = 200;
+  bool started_ = false;
+  bool busy_ = false;
+  int waiting_ = 0;
+};
+
 }  // namespace
+
+void WaitForFileSyncs() {
+  Syncer::Get().Wait();
+}
 
 std::string DefaultPrefsFolder() {
   return defaultFolder();
@@ -355,7 +437,8 @@ bool FileRewrite::CopyFrom(int fd, std::int64_t from, std::int64_t n) {
 bool FileRewrite::Commit() {
   if (!ok_) return false;
   struct stat st {};
-  if (sys::stat(target_.c_str(), &st) == 0) {
+  const bool existed = sys::stat(target_.c_str(), &st) == 0;
+  if (existed) {
     ok_ = sys::fchmod(fd_, st.st_mode & 07777) == 0;
     // A file of another owner (root saving a user's file) keeps its owner where it may.
     if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
@@ -367,8 +450,9 @@ bool FileRewrite::Commit() {
   }
   // A hole at the end still counts in the length.
   ok_ = ok_ && sys::ftruncate(fd_, static_cast<off_t>(length_)) == 0;
-  ok_ = sys::fsync(fd_) == 0 && ok_;
   Group& g = group();
+  // A file made new outside a group reaches the disk from the syncing thread.
+  if (existed || g.depth > 0) ok_ = sys::fsync(fd_) == 0 && ok_;
   if (g.depth > 0) {
     // Lands with the rest of the group; until then it stays held, so no cleaning takes it.
     if (!ok_) {
@@ -385,6 +469,21 @@ bool FileRewrite::Commit() {
     g.waiting.push_back({target_, tmp_, fd_});
     fd_ = -1;
     tmp_.clear();
+    return true;
+  }
+  if (!existed) {
+    // No old version to keep safe: in place at once, on the disk shortly after. Should the
+    // machine stop first, the file is found empty or short, which every reader copes with.
+    if (ok_) ok_ = sys::rename(tmp_.c_str(), target_.c_str()) == 0;
+    if (!ok_) {
+      ::close(fd_);
+      fd_ = -1;
+      return false;
+    }
+    tmp_.clear();
+    sys::flock(fd_, LOCK_UN);
+    Syncer::Get().Add(fd_, folderOf(target_));
+    fd_ = -1;
     return true;
   }
   // Renamed while still held, so that no start-up cleaning takes it for a stale one.

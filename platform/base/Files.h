@@ -77,6 +77,10 @@ inline constexpr char kJournalName[] = "TQLPendingSaves";
 // after its journal was written are finished; a journal of no use is removed.
 void FinishPendingSaves(const std::string& folder);
 
+// Waits until the files made new so far are on the disk (a new file is in place when its
+// Commit returns; its bytes reach the disk from another thread).
+void WaitForFileSyncs();
+
 // Removes the temporary files that saves cut short left in a folder: regular files named
 // <name>.tmp-XXXXXX whose name starts with prefix and that no running save holds.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix);

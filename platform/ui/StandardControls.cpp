@@ -113,6 +113,16 @@ void PopupMenu::AddRow(const std::string& text) {
   c->addItem(Q(text));
   c->setCurrentIndex(index_);
 }
+void PopupMenu::AddRows(const std::vector<std::string>& texts) {
+  auto* c = static_cast<QComboBox*>(widget_);
+  QSignalBlocker b(c);
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(texts.size()));
+  for (const auto& t : texts) list.append(Q(t));
+  rows_.insert(rows_.end(), texts.begin(), texts.end());
+  c->addItems(list);
+  c->setCurrentIndex(index_);
+}
 void PopupMenu::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) return;
   auto* c = static_cast<QComboBox*>(widget_);

@@ -58,6 +58,7 @@ class PopupMenu : public Control {
  public:
   PopupMenu(Parent parent, int left, int top, int width, int height);
   void AddRow(const std::string& text);
+  void AddRows(const std::vector<std::string>& texts);  // as many AddRow calls, at once
   void RemoveRow(int row);
   void DeleteAllRows();  // ListIndex becomes -1 (no Change)
   int ListCount() const { return static_cast<int>(rows_.size()); }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "core/modInputOutput.h"
 #include "platform/base/Files.h"
 #include "tests/core/files_fixture.h"
@@ -74,6 +77,84 @@ TEST_F(FrogFiles, ReadingAllRecordsReplacesWhatMemoryHeld) {
     EXPECT_EQ(modScores::dChordStats[static_cast<std::size_t>(i)], Game(3.0e9 + i, i, i));
     for (std::size_t q = 3; q < 50; ++q) EXPECT_EQ(modScores::dChordStats[0][0][q], 0.0);
   }
+}
+
+// Every value of the records comes back as reading the file field by field gives it: the
+// date, score and distance as stored (NaN and infinities as 0), the chords and levels as whole
+// chord indices, and what a torn last record lacks, down to a cut Double, as 0.
+TEST_F(FrogFiles, RecordsLoadFieldByField) {
+  B s;
+  const double odd[] = {-3.7, 74.99, 75, 1e300, -1e300, std::nan(""), INFINITY, 12.5, -0.0};
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < 153; ++k) s.dbl(k == 0 ? 3.0e9 + r * 7 : odd[(r + k) % 9] + k % 5);
+  const auto expected = [](const Bytes& bytes) {
+    std::vector<modScores::ChordStatsRecord> out;
+    std::size_t at = 0;
+    auto next = [&] {
+      if (at + 8 > bytes.size()) {
+        at = bytes.size();
+        return 0.0;
+      }
+      std::uint64_t u = 0;
+      for (int i = 0; i < 8; ++i) u = u << 8 | bytes[at++];
+      const double v = std::bit_cast<double>(u);
+      return std::isfinite(v) ? v : 0.0;
+    };
+    while (at < bytes.size()) {
+      auto& r = out.emplace_back();
+      for (std::size_t k = 0; k < 3; ++k) r[0][k] = next();
+      for (std::size_t row = 1; row <= 3; ++row)
+        for (double& v : r[row])
+          v = static_cast<double>(static_cast<int>(std::clamp(next(), 0.0, 74.0)));
+    }
+    return out;
+  };
+  for (std::size_t cut :
+       {s.b.size(), std::size_t{2 * 1224}, std::size_t{2 * 1224 + 8}, std::size_t{2 * 1224 + 27},
+        std::size_t{2 * 1224 + 3 * 8 + 50 * 8 + 5}, std::size_t{1224 + 1}, std::size_t{5}}) {
+    const Bytes file(s.b.begin(), s.b.begin() + static_cast<long>(cut));
+    prefs.write("TQLFrundleStats", file);
+    prefs.write("TQLFrundleLevs", Bytes(248, 0));
+    modInputOutput::IOChordScores(false, true);
+    EXPECT_EQ(modScores::dChordStats, expected(file)) << "cut at " << cut;
+  }
+}
+
+// Memory made ahead for a load changes nothing in what it loads, whatever became of the file
+// meanwhile, and declining the load leaves the records in memory as they were.
+TEST_F(FrogFiles, MemoryMadeAheadLoadsTheRecordsAsTheyAre) {
+  auto file = [](int n) {
+    B s;
+    for (int i = 0; i < n; ++i) s.raw(RecordBytes(Game(3.0e9 + i, i, i)));
+    return s.b;
+  };
+  prefs.write("TQLFrundleLevs", Bytes(248, 0));
+  struct {
+    int before, after;  // records on file when the memory is made, and when they are loaded
+    std::size_t loaded;
+  } cases[] = {{4, 4, 4}, {4, 9, 9}, {9, 2, 2}, {4, 0, 1}};
+  for (const auto& c : cases) {
+    modScores::dChordStats.assign(1, Game(1, 1, 1));
+    modScores::dChordStats.shrink_to_fit();
+    prefs.write("TQLFrundleStats", file(c.before));
+    modInputOutput::PrepareChordRecords();
+    prefs.write("TQLFrundleStats", file(c.after));
+    modInputOutput::IOChordScores(false, true);
+    ASSERT_EQ(modScores::dChordStats.size(), c.loaded) << c.before << " then " << c.after;
+    for (std::size_t i = 0; i < (c.after ? c.loaded : 0); ++i)
+      EXPECT_EQ(modScores::dChordStats[i], Game(3.0e9 + double(i), int(i), int(i)));
+    if (!c.after) {
+      EXPECT_EQ(modScores::dChordStats[0], Game(1, 1, 1));  // an empty file: as it was
+    }
+  }
+  modScores::dChordStats.assign(1, Game(1, 1, 1));
+  modScores::dChordStats.shrink_to_fit();
+  prefs.write("TQLFrundleStats", file(6));
+  modInputOutput::PrepareChordRecords();
+  modInputOutput::DropPreparedChordRecords();
+  EXPECT_EQ(modScores::dChordStats, std::vector<modScores::ChordStatsRecord>(1, Game(1, 1, 1)));
+  modInputOutput::IOChordScores(false, true);
+  EXPECT_EQ(modScores::dChordStats.size(), 6u);
 }
 
 TEST_F(FrogFiles, EveryNewRecordReachesTheFileExactlyOnce) {

@@ -55,12 +55,15 @@ TEST_F(PeriodTest, OneRowPerPlayDateOldestFirst) {
 // Dates far outside the calendar (a damaged file) have texts that do not read back as their
 // day; as bounds they would empty the period of the games really played.
 TEST_F(PeriodTest, DatesBeyondTheCalendarGetNoRow) {
+  // Several days of one such year, and of a real one, among them.
   Store({Record(-1e300, 5, 5, {}), Record(Day(3, 1), 7, 7, {}), Record(1e18, 5, 5, {}),
-         Record(1e300, 5, 5, {})});
+         Record(1e300, 5, 5, {}), Record(1e14, 5, 5, {}), Record(1e14 + 86400, 5, 5, {}),
+         Record(Day(3, 2), 6, 6, {})});
   frmChordStats& w = Open();
-  ASSERT_EQ(w.drpDateBound[0]->ListCount(), 1);
+  ASSERT_EQ(w.drpDateBound[0]->ListCount(), 2);
   EXPECT_EQ(w.drpDateBound[0]->List(0), Text(Day(3, 1)));
-  EXPECT_EQ(w.lblNumGames->Text(), "1");
+  EXPECT_EQ(w.drpDateBound[0]->List(1), Text(Day(3, 2)));
+  EXPECT_EQ(w.lblNumGames->Text(), "2");
   EXPECT_EQ(w.lblHighestScore->Text(), "7");
 }
 

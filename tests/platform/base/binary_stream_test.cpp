@@ -240,3 +240,49 @@ TEST(BinaryStream, SavingWritesThroughLinksAndKeepsPermissions) {
   ::stat(prefs.file("N").c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0666u & ~mode_t{027});
 }
+
+// A new file reaches the disk after its save returns; it is already whole in its place.
+TEST(BinaryStream, ANewFileIsInPlaceWhenItsSaveReturns) {
+  tqtest::TempPrefsFolder prefs;
+  auto c = BinaryStream::Create(platform::PrefsFile("N"));
+  c->WriteInt32(7);
+  ASSERT_TRUE(c->Close());
+  EXPECT_EQ(prefs.read("N"), (Bytes{0, 0, 0, 7}));
+  auto s = BinaryStream::Open(platform::PrefsFile("N"), true);  // saved over at once
+  ASSERT_TRUE(s);
+  s->WriteInt32(8);
+  ASSERT_TRUE(s->Close());
+  platform::WaitForFileSyncs();
+  EXPECT_EQ(prefs.read("N"), (Bytes{0, 0, 0, 8}));
+  EXPECT_EQ(prefs.names(), std::vector<std::string>{"N"});
+}
+
+// A run of Doubles read at once gives what reading them one by one gives: values, position
+// and the end reached, at every length of the stream, from a file and from memory.
+TEST(BinaryStream, DoublesAtOnceReadAsOneByOne) {
+  tqtest::TempPrefsFolder prefs;
+  Bytes all;
+  for (int i = 0; i < 5; ++i) {
+    auto one = BinaryStream::FromBytes({}, true);
+    one->WriteDouble(1.5 + i);
+    all.insert(all.end(), one->Bytes().begin(), one->Bytes().end());
+  }
+  for (std::size_t len = 0; len <= all.size(); ++len) {
+    for (std::int64_t start : {0, 3, 8, 100}) {
+      const Bytes bytes(all.begin(), all.begin() + static_cast<long>(len));
+      prefs.write("F", bytes);
+      for (bool file : {false, true}) {
+        auto bulk = file ? BinaryStream::Open(platform::PrefsFile("F"), false)
+                         : BinaryStream::FromBytes(bytes, false);
+        auto single = BinaryStream::FromBytes(bytes, false);
+        bulk->SetPosition(start);
+        single->SetPosition(start);
+        double got[3] = {9, 9, 9};
+        bulk->ReadDoubles(got, 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(got[i], single->ReadDouble()) << len << " " << i;
+        EXPECT_EQ(bulk->Position(), single->Position()) << len << " from " << start;
+        EXPECT_EQ(bulk->ReadPastEnd(), single->ReadPastEnd()) << len << " from " << start;
+      }
+    }
+  }
+}
