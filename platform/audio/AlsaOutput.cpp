@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -47,6 +48,7 @@ struct AlsaOutput::Impl {
   std::mutex m;
   std::condition_variable cv;
   std::atomic<bool> paused{true};
+  std::atomic<long> underruns{0};
   bool stop = false;  // under m
   std::thread writer;
 
@@ -114,6 +116,7 @@ bool AlsaOutput::Impl::Write() {
   while (rest > 0) {
     const snd_pcm_sframes_t written = snd_pcm_writei(pcm, at, rest);
     if (written < 0) {
+      if (written == -EPIPE) ++underruns;
       if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return false;
       continue;
     }
@@ -226,6 +229,10 @@ void AlsaOutput::Resume() {
 
 bool AlsaOutput::Paused() const {
   return impl_->paused.load();
+}
+
+long AlsaOutput::Underruns() const {
+  return impl_->underruns.load();
 }
 
 Output::Granted AlsaOutput::GrantedLatency() {

@@ -27,6 +27,7 @@ class AlsaOutput : public Output {
   void Resume() override;
   bool Paused() const override;
   Granted GrantedLatency() override;
+  long Underruns() const override;
   const char* Name() const override { return "alsa"; }
 
   struct Impl;

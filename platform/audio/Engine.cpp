@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kPeriodSize = 128;   // frames
 constexpr int kPeriods = 3;        // 384 frames at 48 kHz: 8 ms
+// The sound server is asked for less while sounding: 3 ms, in requests of 1 ms. Each underrun
+// adds a request's worth, up to what the ALSA device is given.
+constexpr int kServerPeriod = 48;
+constexpr int kServerPeriods = 3;
 constexpr int kFileChannels = 16;  // a MIDI file's channel c plays on 16 + c
 // Every instrument that is preloaded stays selected on a silent channel of its own, so that
 // its samples stay in memory while players switch between instruments.
@@ -192,9 +196,6 @@ void Engine::Impl::Load() {
     report.soundFontPath = path;
     report.loadMs = loadMs;
     report.sampleRate = kSampleRate;
-    report.periodSize = kPeriodSize;
-    report.periods = kPeriods;
-    report.latencyMs = 1000.0 * kPeriodSize * kPeriods / kSampleRate;
     if (!silent) {
       for (int i = 0; i < kNoteChannels; ++i) {
         const int ch = ChannelOfIndex(i);
@@ -210,7 +211,8 @@ void Engine::Impl::Load() {
   std::unique_ptr<Output> opened;
   if (!options.offline) {
     if (options.soundServer)
-      opened = PulseOutput::Open(kSampleRate, kPeriodSize, kPeriods, &Impl::OutputRender, this);
+      opened = PulseOutput::Open(kSampleRate, kServerPeriod, kServerPeriods, kPeriodSize * kPeriods,
+                                 &Impl::OutputRender, this);
     if (!opened)
       opened = AlsaOutput::Open(options.alsaDevice, kSampleRate, kPeriodSize, kPeriods,
                                 &Impl::OutputRender, this);
@@ -221,6 +223,10 @@ void Engine::Impl::Load() {
   output = device.get();
   if (device && (heldNotes > 0 || incoming.load())) device->Resume();  // asked for during the load
   report.driver = device ? device->Name() : "";
+  const bool server = device && report.driver == "pulseaudio";
+  report.periodSize = server ? kServerPeriod : kPeriodSize;
+  report.periods = server ? kServerPeriods : kPeriods;
+  report.latencyMs = 1000.0 * report.periodSize * report.periods / kSampleRate;
   report.ready = true;
   settled = true;
   settledCv.notify_all();
@@ -515,6 +521,7 @@ EngineReport Engine::Report() {
     r.grantedPeriodMs = g.periodMs;
     r.grantedSinkMs = g.sinkMs;
     r.paused = impl_->device->Paused();
+    r.underruns = impl_->device->Underruns();
   }
   return r;
 }

@@ -29,6 +29,7 @@ struct EngineReport {
   double grantedPeriodMs = 0;
   double grantedSinkMs = 0;
   bool paused = false;  // the output rests while nothing sounds
+  long underruns = 0;   // times the output ran dry while sounding
   // Instrument changes: loading an instrument's samples, the last and the longest.
   double lastInstrumentLoadMs = 0;
   double longestInstrumentLoadMs = 0;

@@ -26,6 +26,8 @@ class Output {
     double sinkMs = 0;    // the device's own latency beyond that, where it is known
   };
   virtual Granted GrantedLatency() = 0;
+  // Times the device ran out of frames while playing.
+  virtual long Underruns() const = 0;
   virtual const char* Name() const = 0;  // as the engine reports it
 };
 

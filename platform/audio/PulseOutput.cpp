@@ -15,9 +15,11 @@ struct PulseOutput::Impl {
   RenderFn render = nullptr;
   void* data = nullptr;
   int periodFrames = 0;
-  pa_buffer_attr attr{};     // what is asked for while sounding
+  std::uint32_t mostBytes = 0;
+  pa_buffer_attr attr{};     // what is asked for while sounding (the connection thread's)
   pa_buffer_attr resting{};  // while paused: a corked stream's latency still sets the device's
   std::atomic<bool> paused{true};
+  std::atomic<long> underruns{0};
   std::vector<float> left, right;  // the rendering thread's
   // Requests left unfilled while paused are not asked again: resuming fills them from the
   // connection's thread.
@@ -28,6 +30,16 @@ struct PulseOutput::Impl {
   }
   static void OnStream(pa_stream*, void* self) {
     pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+  }
+  // The server ran dry while we play: we were woken too late for so short a queue, so it
+  // grows by a request's worth, as far as the most allowed.
+  static void OnUnderflow(pa_stream* s, void* self) {
+    auto* d = static_cast<Impl*>(self);
+    if (d->paused.load(std::memory_order_relaxed)) return;
+    ++d->underruns;
+    if (d->attr.tlength + d->attr.minreq > d->mostBytes) return;
+    d->attr.tlength += d->attr.minreq;
+    d->Unref(pa_stream_set_buffer_attr(s, &d->attr, nullptr, nullptr));
   }
   static void OnWrite(pa_stream* s, size_t bytes, void* self) {
     static_cast<Impl*>(self)->Write(s, bytes);
@@ -75,7 +87,7 @@ struct PulseOutput::Impl {
 PulseOutput::PulseOutput() : impl_(std::make_unique<Impl>()) {}
 
 std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames, int periods,
-                                               RenderFn render, void* data) {
+                                               int mostFrames, RenderFn render, void* data) {
   std::unique_ptr<PulseOutput> out(new PulseOutput);
   Impl& d = *out->impl_;
   d.render = render;
@@ -120,11 +132,13 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
     attr.prebuf = static_cast<std::uint32_t>(-1);
     attr.minreq = static_cast<std::uint32_t>(periodFrames) * frameBytes;
     attr.fragsize = static_cast<std::uint32_t>(-1);
+    d.mostBytes = std::max(attr.tlength, static_cast<std::uint32_t>(mostFrames) * frameBytes);
     d.resting = attr;
     d.resting.tlength = static_cast<std::uint32_t>(sampleRate) * frameBytes;  // a second
     d.resting.minreq = d.resting.tlength / 4;
     pa_stream_set_state_callback(d.stream, &Impl::OnStream, &d);
     pa_stream_set_write_callback(d.stream, &Impl::OnWrite, &d);
+    pa_stream_set_underflow_callback(d.stream, &Impl::OnUnderflow, &d);
     // The latency asked for is the whole way to the speaker; corked until the first note.
     const auto flags =
         static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED |
@@ -194,6 +208,10 @@ void PulseOutput::Resume() {
 
 bool PulseOutput::Paused() const {
   return impl_->paused.load();
+}
+
+long PulseOutput::Underruns() const {
+  return impl_->underruns.load();
 }
 
 Output::Granted PulseOutput::GrantedLatency() {

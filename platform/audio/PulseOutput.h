@@ -12,9 +12,10 @@ namespace platform::audio {
 // Renders on the server connection's own thread.
 class PulseOutput : public Output {
  public:
-  // Connects and starts the stream (corked); nullptr when no server answers.
+  // Connects and starts the stream (corked); nullptr when no server answers. While sounding it
+  // asks for periods of periodFrames; an underrun adds a period, up to mostFrames.
   static std::unique_ptr<PulseOutput> Open(int sampleRate, int periodFrames, int periods,
-                                           RenderFn render, void* data);
+                                           int mostFrames, RenderFn render, void* data);
   ~PulseOutput() override;
   PulseOutput(const PulseOutput&) = delete;
   PulseOutput& operator=(const PulseOutput&) = delete;
@@ -25,6 +26,7 @@ class PulseOutput : public Output {
   void Resume() override;
   bool Paused() const override;
   Granted GrantedLatency() override;
+  long Underruns() const override;
   const char* Name() const override { return "pulseaudio"; }
 
   struct Impl;
