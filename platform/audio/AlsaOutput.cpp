@@ -49,6 +49,7 @@ struct AlsaOutput::Impl {
   std::condition_variable cv;
   std::atomic<bool> paused{true};
   std::atomic<long> underruns{0};
+  std::atomic<bool> lost{false};
   bool stop = false;  // under m
   std::thread writer;
 
@@ -80,6 +81,7 @@ void AlsaOutput::Impl::Run() {
     render(data, period, left.data(), right.data());
     if (!Write()) {
       // The device is gone: rest until the output is closed.
+      lost = true;
       snd_pcm_drop(pcm);
       lock.lock();
       cv.wait(lock, [this] { return stop; });
@@ -229,6 +231,10 @@ void AlsaOutput::Resume() {
 
 bool AlsaOutput::Paused() const {
   return impl_->paused.load();
+}
+
+bool AlsaOutput::Lost() const {
+  return impl_->lost.load();
 }
 
 long AlsaOutput::Underruns() const {

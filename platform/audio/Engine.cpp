@@ -25,7 +25,7 @@ namespace {
 constexpr int kPeriodSize = 128;   // frames
 constexpr int kPeriods = 3;        // 384 frames at 48 kHz: 8 ms
 // The sound server is asked for less while sounding: 3 ms, in requests of 1 ms. Each underrun
-// adds a request's worth, up to what the ALSA device is given.
+// adds a millisecond, still in three requests, up to what the ALSA device is given.
 constexpr int kServerPeriod = 48;
 constexpr int kServerPeriods = 3;
 constexpr int kFileChannels = 16;  // a MIDI file's channel c plays on 16 + c
@@ -99,6 +99,9 @@ struct Engine::Impl {
   // The sound server's stream, or an ALSA device when no server answers.
   std::unique_ptr<Output> device;
   std::atomic<Output*> output{nullptr};  // device, once it is open
+  std::string outputKind;                // the first output's Name(): a reopen asks the same
+  bool reopening = false;                // under m
+  std::thread reopener;
   std::array<int, kNoteChannels> users{};
   std::array<int, 16> programs{};
   // How many players on a channel hold a note, and its velocity while the load runs.
@@ -148,6 +151,9 @@ struct Engine::Impl {
   std::atomic<float> lastPeak{0};
 
   void Load();
+  std::unique_ptr<Output> OpenOutput(const std::string& kind);
+  void Reopen();
+  void RestrikeHeld();
   void PreloadLoop();
   void PreloadNow(int key);
   void PreloadMedia(const PreloadRequest& r);
@@ -168,6 +174,7 @@ void Engine::Impl::Load() {
     std::fputs("Tonquill: the sound libraries could not be loaded; sound is off.\n", stderr);
     std::lock_guard lock(m);
     ready = silent = settled = report.ready = true;
+    report.libraries = false;
     settledCv.notify_all();
     return;
   }
@@ -210,17 +217,14 @@ void Engine::Impl::Load() {
   // Audio files need no SoundFont, so the output opens either way.
   std::unique_ptr<Output> opened;
   if (!options.offline) {
-    if (options.soundServer)
-      opened = PulseOutput::Open(kSampleRate, kServerPeriod, kServerPeriods, kPeriodSize * kPeriods,
-                                 &Impl::OutputRender, this);
-    if (!opened)
-      opened = AlsaOutput::Open(options.alsaDevice, kSampleRate, kPeriodSize, kPeriods,
-                                &Impl::OutputRender, this);
+    opened = OpenOutput("");
     if (!opened) std::fputs("Tonquill: no audio device could be opened; sound is off.\n", stderr);
   }
   std::lock_guard lock(m);
   device = std::move(opened);
   output = device.get();
+  if (device) outputKind = device->Name();
+  report.offline = options.offline;
   if (device && (heldNotes > 0 || incoming.load())) device->Resume();  // asked for during the load
   report.driver = device ? device->Name() : "";
   const bool server = device && report.driver == "pulseaudio";
@@ -230,6 +234,57 @@ void Engine::Impl::Load() {
   report.ready = true;
   settled = true;
   settledCv.notify_all();
+}
+
+// The sound server first, then ALSA; kind names the one to ask for ("" any).
+std::unique_ptr<Output> Engine::Impl::OpenOutput(const std::string& kind) {
+  if (options.openOutput) return options.openOutput(&Impl::OutputRender, this);
+  std::unique_ptr<Output> o;
+  if (options.soundServer && (kind.empty() || kind == "pulseaudio"))
+    o = PulseOutput::Open(kSampleRate, kServerPeriod, kServerPeriods, kPeriodSize * kPeriods,
+                          &Impl::OutputRender, this);
+  // Never ALSA in place of a server that went away: it would hold the device the server
+  // needs when it comes back.
+  if (!o && (kind.empty() || kind == "alsa"))
+    o = AlsaOutput::Open(options.alsaDevice, kSampleRate, kPeriodSize, kPeriods,
+                         &Impl::OutputRender, this);
+  return o;
+}
+
+// Under m. Nothing was rendered while the output was gone: notes that ended meanwhile would
+// sound all at once, and held ones from where they stood, so the held ones start afresh.
+void Engine::Impl::RestrikeHeld() {
+  if (!ready || silent) return;
+  for (int i = 0; i < kNoteChannels; ++i) {
+    const int ch = ChannelOfIndex(i);
+    fluid_synth_all_sounds_off(synth, ch);
+    for (int note = 0; note < 128; ++note)
+      if (holders[ch][note] > 0) fluid_synth_noteon(synth, ch, note, heldVelocity[ch][note]);
+  }
+}
+
+// The reopening thread: the lost output is closed first (its thread ends), so only one ever
+// renders; then one like it is opened.
+void Engine::Impl::Reopen() {
+  std::unique_ptr<Output> old;
+  std::string kind;
+  {
+    std::lock_guard lock(m);
+    old = std::move(device);
+    output = nullptr;
+    kind = outputKind;
+  }
+  old.reset();
+  std::unique_ptr<Output> fresh = OpenOutput(kind);
+  std::lock_guard lock(m);
+  device = std::move(fresh);
+  output = device.get();
+  if (device) {
+    if (outputKind.empty()) outputKind = device->Name();
+    report.driver = device->Name();
+    device->Resume();  // the note that asked, and those since; silence pauses it again
+  }
+  reopening = false;
 }
 
 void Engine::Impl::PreloadLoop() {
@@ -381,10 +436,20 @@ bool Engine::Impl::MediaActive() const {
   return p->media->clip && !p->media->clip->Ended(p->clipPos);
 }
 
-// Something new is asked for: the output plays again if it was paused.
+// Under m. Something new is asked for: the output plays again if it was paused, and is
+// opened again if it went away.
 void Engine::Impl::Wake() {
   epoch.fetch_add(1);  // ordered before Resume looks whether the output is paused
-  if (Output* o = output.load(std::memory_order_acquire)) o->Resume();
+  Output* o = output.load(std::memory_order_acquire);
+  if (o && !o->Lost()) {
+    o->Resume();
+    return;
+  }
+  if (!settled || options.offline || reopening) return;
+  RestrikeHeld();
+  reopening = true;
+  if (reopener.joinable()) reopener.join();  // the last attempt, already over
+  reopener = std::thread([this] { Reopen(); });
 }
 
 void Engine::Impl::OutputRender(void* data, int frames, float* left, float* right) {
@@ -483,6 +548,7 @@ Engine::Engine(const Options& options) : impl_(std::make_unique<Impl>(options)) 
 
 Engine::~Engine() {
   Impl& d = *impl_;
+  if (d.reopener.joinable()) d.reopener.join();
   {
     std::lock_guard lock(d.preloadMutex);
     d.preloadStop = true;
@@ -566,9 +632,9 @@ void Engine::NoteOn(int channel, int program, int note, int velocity, bool restr
     ++n;
     ++d.heldNotes;
   }
+  d.heldVelocity[channel][note] = static_cast<std::uint8_t>(velocity);
   if (!d.ready) {
     d.programs[channel] = program;
-    d.heldVelocity[channel][note] = static_cast<std::uint8_t>(velocity);
     return;
   }
   if (d.silent) return;
@@ -604,6 +670,7 @@ void Engine::PlayMedia(std::shared_ptr<Media> media, int owner) {
   }
   delete impl_->incoming.exchange(next, std::memory_order_acq_rel);  // never reached the renderer
   impl_->WakeReaper();
+  std::lock_guard lock(impl_->m);
   impl_->Wake();
 }
 

@@ -19,6 +19,8 @@ class Output {
   // From any thread but the rendering one: plays again; what is rendered next is heard next.
   virtual void Resume() = 0;
   virtual bool Paused() const = 0;
+  // The sound server or the device went away: this output plays no more.
+  virtual bool Lost() const = 0;
 
   struct Granted {
     double bufferMs = 0;  // what is kept queued of ours

@@ -10,6 +10,7 @@
 #include "launcher/dlgInstrumentSelect.h"
 #include "launcher/dlgKeyboardShorties.h"
 #include "launcher/dlgSelectPlayer.h"
+#include "platform/audio/AudioSink.h"
 #include "tests/launcher/LauncherFixture.h"
 
 namespace {
@@ -74,6 +75,21 @@ TEST_F(ScreenshotTest, GrabsWhenAsked) {
   for (const auto& family : platform::PictureFamilies())
     for (const auto& name : family.names)
       std::ofstream(d + "/families/" + name + ".svg") << family.svg(name);
+}
+
+// The notice of a program without a sound device, as the launcher first shows.
+TEST_F(ScreenshotTest, GrabsTheNoSoundNoticeWhenAsked) {
+  const char* dir = std::getenv("TQ_SHOTS_DIR");
+  if (!dir) GTEST_SKIP() << "set TQ_SHOTS_DIR to a folder to grab the windows there";
+  frmMain::ForgetSoundNotice();
+  platform::RecordingSink sound;
+  sound.SetProblem(platform::SoundProblem::NoDevice);
+  modVars::bStarter = false;
+  dlgAbout::ShowBox();
+  EXPECT_TRUE(tqtest::GrabMessageBoxToPng(
+      [] { tqtest::TypeKey(Implicit<dlgAbout>::Get(), platform::key::Return); },
+      std::string(dir) + "/no_sound_notice.png"));
+  frmMain::ForgetSoundNotice();
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -16,6 +19,7 @@
 #include <algorithm>
 
 #include "platform/base/Clock.h"
+#include "platform/base/MessageBox.h"
 
 namespace tqtest {
 
@@ -333,6 +337,29 @@ bool GrabWindowToPng(Window& w, const std::string& path, bool contentOnly) {
   Settle(w);
   QPixmap pm = contentOnly ? w.ContentWidget()->grab() : w.TopWidget()->grab();
   return pm.save(QString::fromStdString(path), "PNG");
+}
+
+bool GrabMessageBoxToPng(const std::function<void()>& show, const std::string& path) {
+  bool grabbed = false;
+  platform::SetMessageResponder({});
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      poll.stop();
+      grabbed = box->grab().save(QString::fromStdString(path), "PNG");
+      if (QPushButton* b = box->defaultButton())
+        b->click();
+      else
+        box->accept();
+      return;
+    }
+  });
+  poll.start();
+  show();
+  return grabbed;
 }
 
 platform::Color PixelAt(Window& w, int x, int y) {

@@ -104,6 +104,9 @@ bool TypeShortcut(platform::Window& w, const std::string& shortcut);
 
 // Grabs: the whole window (menu bar included) or the content area only.
 bool GrabWindowToPng(platform::Window& w, const std::string& path, bool contentOnly = false);
+// Runs show with the real message boxes (no responder): the first box it shows is grabbed
+// to a PNG once drawn, then answered with its default button. True when one was grabbed.
+bool GrabMessageBoxToPng(const std::function<void()>& show, const std::string& path);
 // The colour of a content pixel as drawn now.
 platform::Color PixelAt(platform::Window& w, int x, int y);
 // The size of the whole top-level window and the height of its menu bar (0 without).
