@@ -222,8 +222,8 @@ int main(int argc, char** argv) {
               static_cast<long long>(longestGap));
   if (!silent) {
     const platform::audio::EngineReport r = platform::audio::Engine::Get().Report();
-    std::printf("  sound output              %s, %ld underruns\n",
-                r.driver.empty() ? "none" : r.driver.c_str(), r.underruns);
+    std::printf("  sound output              %s, %ld underruns, %.2f ms queued at the end\n",
+                r.driver.empty() ? "none" : r.driver.c_str(), r.underruns, r.grantedBufferMs);
   }
   if (marks) std::fclose(marks);
   if (silent) platform::SetAudioSink(nullptr);

@@ -15,30 +15,39 @@ struct PulseOutput::Impl {
   RenderFn render = nullptr;
   void* data = nullptr;
   int periodFrames = 0;
-  std::uint32_t mostBytes = 0;
+  static constexpr std::uint32_t kFrameBytes = 2 * sizeof(float);
+  std::uint32_t mostBytes = 0, stepBytes = 0, requests = 1;
   pa_buffer_attr attr{};     // what is asked for while sounding (the connection thread's)
   pa_buffer_attr resting{};  // while paused: a corked stream's latency still sets the device's
   std::atomic<bool> paused{true};
   std::atomic<long> underruns{0};
+  std::atomic<bool> lost{false};  // the server went away (killed, restarted)
   std::vector<float> left, right;  // the rendering thread's
   // Requests left unfilled while paused are not asked again: resuming fills them from the
   // connection's thread.
   pa_defer_event* refill = nullptr;
 
-  static void OnContext(pa_context*, void* self) {
-    pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+  static void OnContext(pa_context* c, void* self) {
+    auto* d = static_cast<Impl*>(self);
+    const pa_context_state_t st = pa_context_get_state(c);
+    if (st == PA_CONTEXT_FAILED || st == PA_CONTEXT_TERMINATED) d->lost = true;
+    pa_threaded_mainloop_signal(d->loop, 0);
   }
-  static void OnStream(pa_stream*, void* self) {
-    pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+  static void OnStream(pa_stream* s, void* self) {
+    auto* d = static_cast<Impl*>(self);
+    const pa_stream_state_t st = pa_stream_get_state(s);
+    if (st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED) d->lost = true;
+    pa_threaded_mainloop_signal(d->loop, 0);
   }
   // The server ran dry while we play: we were woken too late for so short a queue, so it
-  // grows by a request's worth, as far as the most allowed.
+  // grows by a first request's worth, as far as the most allowed, in as many requests.
   static void OnUnderflow(pa_stream* s, void* self) {
     auto* d = static_cast<Impl*>(self);
     if (d->paused.load(std::memory_order_relaxed)) return;
     ++d->underruns;
-    if (d->attr.tlength + d->attr.minreq > d->mostBytes) return;
-    d->attr.tlength += d->attr.minreq;
+    if (d->attr.tlength + d->stepBytes > d->mostBytes) return;
+    d->attr.tlength += d->stepBytes;
+    d->attr.minreq = d->attr.tlength / d->requests / kFrameBytes * kFrameBytes;
     d->Unref(pa_stream_set_buffer_attr(s, &d->attr, nullptr, nullptr));
   }
   static void OnWrite(pa_stream* s, size_t bytes, void* self) {
@@ -133,6 +142,8 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
     attr.minreq = static_cast<std::uint32_t>(periodFrames) * frameBytes;
     attr.fragsize = static_cast<std::uint32_t>(-1);
     d.mostBytes = std::max(attr.tlength, static_cast<std::uint32_t>(mostFrames) * frameBytes);
+    d.stepBytes = attr.minreq;
+    d.requests = static_cast<std::uint32_t>(std::max(1, periods));
     d.resting = attr;
     d.resting.tlength = static_cast<std::uint32_t>(sampleRate) * frameBytes;  // a second
     d.resting.minreq = d.resting.tlength / 4;
@@ -208,6 +219,10 @@ void PulseOutput::Resume() {
 
 bool PulseOutput::Paused() const {
   return impl_->paused.load();
+}
+
+bool PulseOutput::Lost() const {
+  return impl_->lost.load();
 }
 
 long PulseOutput::Underruns() const {

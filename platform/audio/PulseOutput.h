@@ -13,7 +13,8 @@ namespace platform::audio {
 class PulseOutput : public Output {
  public:
   // Connects and starts the stream (corked); nullptr when no server answers. While sounding it
-  // asks for periods of periodFrames; an underrun adds a period, up to mostFrames.
+  // asks for periods of periodFrames; an underrun adds a period's worth, up to mostFrames,
+  // still in as many requests.
   static std::unique_ptr<PulseOutput> Open(int sampleRate, int periodFrames, int periods,
                                            int mostFrames, RenderFn render, void* data);
   ~PulseOutput() override;
@@ -25,6 +26,7 @@ class PulseOutput : public Output {
   // Drops the silence that was queued while it paused.
   void Resume() override;
   bool Paused() const override;
+  bool Lost() const override;
   Granted GrantedLatency() override;
   long Underruns() const override;
   const char* Name() const override { return "pulseaudio"; }
