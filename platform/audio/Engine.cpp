@@ -24,10 +24,10 @@ namespace {
 
 constexpr int kPeriodSize = 128;   // frames
 constexpr int kPeriods = 3;        // 384 frames at 48 kHz: 8 ms
-// The sound server is asked for less while sounding: 3 ms, in requests of 1 ms. Each underrun
-// adds a millisecond, still in three requests, up to what the ALSA device is given.
-constexpr int kServerPeriod = 48;
-constexpr int kServerPeriods = 3;
+// The sound server is asked for the same; a note while what is queued is only silence drops
+// that silence instead of waiting behind it (as a note after a rest does).
+constexpr int kServerPeriod = kPeriodSize;
+constexpr int kServerPeriods = kPeriods;
 constexpr int kFileChannels = 16;  // a MIDI file's channel c plays on 16 + c
 // Every instrument that is preloaded stays selected on a silent channel of its own, so that
 // its samples stay in memory while players switch between instruments.
@@ -128,6 +128,9 @@ struct Engine::Impl {
   std::atomic<int> heldNotes{0};
   std::atomic<std::uint32_t> epoch{0};  // counts notes and media asked for
   int silentFrames = 0;                 // the rendering thread's
+  std::atomic<int> inaudibleFrames{0};  // rendered since the last audible block; written by it
+  std::atomic<std::uint32_t> renders{0};  // blocks rendered for the output
+  std::uint32_t rendersBeforeNote = 0;    // under m: when the last note was given to the synth
 
   // Media is handed to the rendering thread through `incoming`; what it stops playing goes
   // back through `retired` to the reaper thread, which frees it.
@@ -158,7 +161,8 @@ struct Engine::Impl {
   void PreloadNow(int key);
   void PreloadMedia(const PreloadRequest& r);
   bool MediaActive() const;
-  void Wake();
+  void Wake(bool note = false);
+  static bool QueueIsSilence(void* data);
   static void OutputRender(void* data, int frames, float* left, float* right);
   void Process(int frames, float* left, float* right);
   void TakeMedia();
@@ -241,8 +245,7 @@ std::unique_ptr<Output> Engine::Impl::OpenOutput(const std::string& kind) {
   if (options.openOutput) return options.openOutput(&Impl::OutputRender, this);
   std::unique_ptr<Output> o;
   if (options.soundServer && (kind.empty() || kind == "pulseaudio"))
-    o = PulseOutput::Open(kSampleRate, kServerPeriod, kServerPeriods, kPeriodSize * kPeriods,
-                          &Impl::OutputRender, this);
+    o = PulseOutput::Open(kSampleRate, kServerPeriod, kServerPeriods, &Impl::OutputRender, this);
   // Never ALSA in place of a server that went away: it would hold the device the server
   // needs when it comes back.
   if (!o && (kind.empty() || kind == "alsa"))
@@ -437,11 +440,12 @@ bool Engine::Impl::MediaActive() const {
 }
 
 // Under m. Something new is asked for: the output plays again if it was paused, and is
-// opened again if it went away.
-void Engine::Impl::Wake() {
+// opened again if it went away; a note on a playing output need not wait behind silence.
+void Engine::Impl::Wake(bool note) {
   epoch.fetch_add(1);  // ordered before Resume looks whether the output is paused
   Output* o = output.load(std::memory_order_acquire);
   if (o && !o->Lost()) {
+    if (note && !o->Paused()) o->DropQueuedSilence(&Impl::QueueIsSilence, this);
     o->Resume();
     return;
   }
@@ -452,12 +456,25 @@ void Engine::Impl::Wake() {
   reopener = std::thread([this] { Reopen(); });
 }
 
+// Asked with rendering held: nothing rendered since the note reached the synth, and all that
+// is queued (at most the ALSA device's length) rendered below the audible line.
+bool Engine::Impl::QueueIsSilence(void* data) {
+  auto* d = static_cast<Impl*>(data);
+  return d->renders.load() == d->rendersBeforeNote &&
+         d->inaudibleFrames.load() >= kPeriodSize * kPeriods;
+}
+
 void Engine::Impl::OutputRender(void* data, int frames, float* left, float* right) {
   auto* d = static_cast<Impl*>(data);
+  d->renders.fetch_add(1);
   const std::uint32_t before = d->epoch.load(std::memory_order_acquire);
   std::fill(left, left + frames, 0.0f);
   std::fill(right, right + frames, 0.0f);
   d->Process(frames, left, right);
+  if (d->lastPeak >= kAudible)
+    d->inaudibleFrames = 0;
+  else
+    d->inaudibleFrames += frames;
   if (d->lastPeak >= kQuiet || d->heldNotes.load(std::memory_order_acquire) > 0 || d->MediaActive())
     d->silentFrames = 0;
   else
@@ -642,8 +659,9 @@ void Engine::NoteOn(int channel, int program, int note, int velocity, bool restr
     fluid_synth_program_change(d.synth, channel, program);
     d.programs[channel] = program;
   }
+  d.rendersBeforeNote = d.renders.load();
   fluid_synth_noteon(d.synth, channel, note, velocity);
-  d.Wake();
+  d.Wake(true);
 }
 
 void Engine::NoteOff(int channel, int note) {

@@ -19,6 +19,10 @@ class Output {
   // From any thread but the rendering one: plays again; what is rendered next is heard next.
   virtual void Resume() = 0;
   virtual bool Paused() const = 0;
+  // From any thread but the rendering one, on a playing output: when silent(data), asked with
+  // rendering held, says that all that is queued is silence, drops it, so that what is
+  // rendered next is heard next. Outputs that cannot drop what they queued do nothing.
+  virtual void DropQueuedSilence(bool (*silent)(void* data), void* data) {}
   // The sound server or the device went away: this output plays no more.
   virtual bool Lost() const = 0;
 

@@ -15,8 +15,7 @@ struct PulseOutput::Impl {
   RenderFn render = nullptr;
   void* data = nullptr;
   int periodFrames = 0;
-  static constexpr std::uint32_t kFrameBytes = 2 * sizeof(float);
-  std::uint32_t mostBytes = 0, stepBytes = 0, requests = 1;
+  std::atomic<bool> flushed{false};
   pa_buffer_attr attr{};     // what is asked for while sounding (the connection thread's)
   pa_buffer_attr resting{};  // while paused: a corked stream's latency still sets the device's
   std::atomic<bool> paused{true};
@@ -39,16 +38,13 @@ struct PulseOutput::Impl {
     if (st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED) d->lost = true;
     pa_threaded_mainloop_signal(d->loop, 0);
   }
-  // The server ran dry while we play: we were woken too late for so short a queue, so it
-  // grows by a first request's worth, as far as the most allowed, in as many requests.
-  static void OnUnderflow(pa_stream* s, void* self) {
+  // The server ran dry while we play (the silence a flush leaves until the queue is full
+  // again is not one).
+  static void OnUnderflow(pa_stream*, void* self) {
     auto* d = static_cast<Impl*>(self);
     if (d->paused.load(std::memory_order_relaxed)) return;
+    if (d->flushed.exchange(false)) return;
     ++d->underruns;
-    if (d->attr.tlength + d->stepBytes > d->mostBytes) return;
-    d->attr.tlength += d->stepBytes;
-    d->attr.minreq = d->attr.tlength / d->requests / kFrameBytes * kFrameBytes;
-    d->Unref(pa_stream_set_buffer_attr(s, &d->attr, nullptr, nullptr));
   }
   static void OnWrite(pa_stream* s, size_t bytes, void* self) {
     static_cast<Impl*>(self)->Write(s, bytes);
@@ -96,7 +92,7 @@ struct PulseOutput::Impl {
 PulseOutput::PulseOutput() : impl_(std::make_unique<Impl>()) {}
 
 std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames, int periods,
-                                               int mostFrames, RenderFn render, void* data) {
+                                               RenderFn render, void* data) {
   std::unique_ptr<PulseOutput> out(new PulseOutput);
   Impl& d = *out->impl_;
   d.render = render;
@@ -141,9 +137,6 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
     attr.prebuf = static_cast<std::uint32_t>(-1);
     attr.minreq = static_cast<std::uint32_t>(periodFrames) * frameBytes;
     attr.fragsize = static_cast<std::uint32_t>(-1);
-    d.mostBytes = std::max(attr.tlength, static_cast<std::uint32_t>(mostFrames) * frameBytes);
-    d.stepBytes = attr.minreq;
-    d.requests = static_cast<std::uint32_t>(std::max(1, periods));
     d.resting = attr;
     d.resting.tlength = static_cast<std::uint32_t>(sampleRate) * frameBytes;  // a second
     d.resting.minreq = d.resting.tlength / 4;
@@ -212,6 +205,20 @@ void PulseOutput::Resume() {
     d.Unref(pa_stream_set_buffer_attr(d.stream, &d.attr, nullptr, nullptr));
     d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
     d.Unref(pa_stream_cork(d.stream, 0, nullptr, nullptr));
+    pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
+  }
+  pa_threaded_mainloop_unlock(d.loop);
+}
+
+// With the connection's lock held no request is being answered, so the test and the flush
+// see the same queue; the refill renders from now.
+void PulseOutput::DropQueuedSilence(bool (*silent)(void* data), void* data) {
+  Impl& d = *impl_;
+  if (d.paused.load()) return;
+  pa_threaded_mainloop_lock(d.loop);
+  if (!d.paused.load() && !d.lost.load() && silent(data)) {
+    d.flushed = true;
+    d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
     pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
   }
   pa_threaded_mainloop_unlock(d.loop);

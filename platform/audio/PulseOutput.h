@@ -12,11 +12,9 @@ namespace platform::audio {
 // Renders on the server connection's own thread.
 class PulseOutput : public Output {
  public:
-  // Connects and starts the stream (corked); nullptr when no server answers. While sounding it
-  // asks for periods of periodFrames; an underrun adds a period's worth, up to mostFrames,
-  // still in as many requests.
+  // Connects and starts the stream (corked); nullptr when no server answers.
   static std::unique_ptr<PulseOutput> Open(int sampleRate, int periodFrames, int periods,
-                                           int mostFrames, RenderFn render, void* data);
+                                           RenderFn render, void* data);
   ~PulseOutput() override;
   PulseOutput(const PulseOutput&) = delete;
   PulseOutput& operator=(const PulseOutput&) = delete;
@@ -26,6 +24,7 @@ class PulseOutput : public Output {
   // Drops the silence that was queued while it paused.
   void Resume() override;
   bool Paused() const override;
+  void DropQueuedSilence(bool (*silent)(void* data), void* data) override;
   bool Lost() const override;
   Granted GrantedLatency() override;
   long Underruns() const override;

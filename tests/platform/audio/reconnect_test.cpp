@@ -55,6 +55,12 @@ struct FakeServer {
     Granted GrantedLatency() override { return {}; }
     long Underruns() const override { return 0; }
     const char* Name() const override { return "fake"; }
+    // As the sound server's stream: asks with rendering held (the test renders on its own
+    // thread only between calls), and keeps what it was told.
+    void DropQueuedSilence(bool (*silent)(void*), void* d) override {
+      drops.push_back(silent(d));
+    }
+    std::vector<bool> drops;
     // What the server would play next: nothing while paused or gone.
     std::vector<float> Pull(int frames) {
       std::vector<float> l(static_cast<std::size_t>(frames)), r(l.size());
@@ -138,6 +144,37 @@ TEST(SoundComesBack, TheNextNoteAfterTheServerIsBackSoundsAndNothingStaleWithIt)
   EXPECT_GT(Peak(server.Current()->Pull(kRate / 10)), kAudible);
   engine->NoteOff(channel, 69);
   EXPECT_EQ(server.opens, 3) << "a playing output is not opened again";
+}
+
+// A note on a playing output does not wait behind the silence queued before it; what still
+// sounds is never dropped.
+TEST(SoundComesBack, ANoteOnAPlayingOutputDropsOnlyQueuedSilence) {
+  FakeServer server;
+  auto engine = Engine::Create(
+      {.offline = false,
+       .soundServer = false,
+       .openOutput = [&](Output::RenderFn r, void* d) { return server.Open(r, d); }});
+  ASSERT_TRUE(engine->WaitReady(60000));
+  if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
+  ASSERT_TRUE(engine->WaitPreloaded(10000));
+  const int channel = engine->AcquireChannel();
+  engine->NoteOn(channel, 0, 69, 100, false);  // resumes a paused output: nothing to drop
+  FakeServer::Stream* s = server.Current();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->drops.empty());
+  s->Pull(kRate / 10);
+  engine->NoteOn(channel, 0, 72, 100, false);  // over a sounding note
+  s->Pull(kRate / 10);
+  engine->NoteOff(channel, 69);
+  engine->NoteOff(channel, 72);
+  // Quiet again but still playing: only silence is queued.
+  for (int i = 0; i < 200 && engine->LastPeak() >= kAudible; ++i) s->Pull(1024);
+  s->Pull(1024);
+  ASSERT_FALSE(s->Paused());
+  engine->NoteOn(channel, 0, 76, 100, false);
+  EXPECT_EQ(s->drops, (std::vector<bool>{false, true}));
+  EXPECT_GT(Peak(s->Pull(256)), kAudible) << "the note from the first block on";
+  engine->NoteOff(channel, 76);
 }
 
 namespace {
