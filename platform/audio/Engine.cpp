@@ -104,7 +104,8 @@ struct Engine::Impl {
   std::thread reopener;
   std::array<int, kNoteChannels> users{};
   std::array<int, 16> programs{};
-  // How many players on a channel hold a note, and its velocity while the load runs.
+  // How many players on a channel hold a note, and its velocity (struck again after the load
+  // or after the output came back).
   std::array<std::array<std::uint16_t, 128>, 16> holders{};
   std::array<std::array<std::uint8_t, 128>, 16> heldVelocity{};
   std::thread loader;  // loads the SoundFont, then preloads instruments

@@ -16,7 +16,7 @@ struct PulseOutput::Impl {
   void* data = nullptr;
   int periodFrames = 0;
   std::atomic<bool> flushed{false};
-  pa_buffer_attr attr{};     // what is asked for while sounding (the connection thread's)
+  pa_buffer_attr attr{};     // what is asked for while sounding
   pa_buffer_attr resting{};  // while paused: a corked stream's latency still sets the device's
   std::atomic<bool> paused{true};
   std::atomic<long> underruns{0};
