@@ -1,13 +1,22 @@
-// The interval game played by itself for a fixed time in an offscreen window at the layout
-// speed: a bot answers every box right as soon as it waits, Auto Play brings the next. Prints
-// the share of one core used, the timer ticks delivered per second against those the running
-// timers asked for, and the longest gap between two ticks of a 10 ms timer. Measures only.
+// The interval game played by itself for a fixed time at the layout speed, with its sound: a
+// bot answers every box right as soon as it waits, Auto Play brings the next. Prints the share
+// of one core used (the synthesizer's included), the timer ticks delivered per second against
+// those the running timers asked for, the longest gap between two ticks of a 10 ms timer, and
+// the output's underruns. Offscreen unless a display is given. Measures only.
 //
-//   build/interval_bench [seconds]      (20 by default)
+//   build/interval_bench [seconds] [options]      (20 s by default)
+//     --silent       notes go nowhere (the scene alone)
+//     --quiet MS     no Auto Play: the bot starts each box after MS of quiet
+//     --random       a random instrument for every box
+//     --level N      starts at level N (13: boxes of the second tier, with cadences)
+//     --marks FILE   writes when each cadence chord was asked (CLOCK_MONOTONIC ns, its place
+//                    in the cadence), for the benchmark to find its onsets on the monitor
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +28,10 @@
 #include "core/modVars.h"
 #include "games/Registry.h"
 #include "games/interval/frmHarmonicGame.h"
+#include "launcher/frmMain.h"
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSink.h"
+#include "platform/audio/Engine.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/ui/Ui.h"
@@ -31,6 +43,12 @@ class NullSink : public platform::AudioSink {
  public:
   void Note(int, int, int, int) override {}
 };
+
+std::int64_t MonotonicNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 double CpuSeconds() {
   rusage u{};
@@ -57,16 +75,38 @@ const TimerMember kTimers[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 20.0;
+  double seconds = 20.0;
+  bool silent = false, random = false;
+  int quietMs = -1, level = 0;
+  std::string marksPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--silent") {
+      silent = true;
+    } else if (a == "--random") {
+      random = true;
+    } else if (a == "--quiet" && i + 1 < argc) {
+      quietMs = std::max(0, std::atoi(argv[++i]));
+    } else if (a == "--level" && i + 1 < argc) {
+      level = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--marks" && i + 1 < argc) {
+      marksPath = argv[++i];
+    } else if (i == 1) {
+      seconds = std::max(1.0, std::atof(argv[i]));
+    }
+  }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
   platform::InitApplication(argc, argv);
   NullSink sink;
-  platform::SetAudioSink(&sink);
-  const std::string folder =
-      (std::filesystem::temp_directory_path() / ("tq-interval-bench-" + std::to_string(getpid())))
-          .string();
-  std::filesystem::create_directories(folder);
+  if (silent) platform::SetAudioSink(&sink);
+  platform::StartAudio();
+  std::string folder =
+      (std::filesystem::temp_directory_path() / "tq-interval-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    std::perror("interval_bench: a temporary folder");
+    return 1;
+  }
   platform::SetPrefsFolderOverride(folder);
   PictureFamilies::Register();
   RegisterAllGames();
@@ -74,18 +114,46 @@ int main(int argc, char** argv) {
   modVars::bStarter = true;
   modVars::HarmonyPretestShown = true;
   modVars::HarmonyAnimSpeed = 0;
+  if (random) {
+    modVars::bHarmonyInstRandy = true;
+    // strings, organ, flute, guitar, brass, choir, harp, vibraphone beside the piano
+    modVars::iRandomInstruments = {1, 49, 20, 74, 25, 62, 53, 47, 12};
+  }
+  if (!silent) {  // the first box's sound is not held up by the SoundFont's load
+    platform::audio::Engine::Get().WaitReady(60000);
+    platform::audio::Engine::Get().WaitPreloaded(10000);
+  }
 
   frmHarmonicGame& g = platform::Implicit<frmHarmonicGame>::Get();
-  g.mnuAutoInterval->SetChecked(true);
+  g.mnuAutoInterval->SetChecked(quietMs < 0);
+  if (level > 0) g.ChangeLevel(level);
+
+  // when each cadence chord was asked for, seen after every timer action
+  std::FILE* marks = marksPath.empty() ? nullptr : std::fopen(marksPath.c_str(), "w");
+  std::array<int, 4> lastChord = platform::Implicit<frmMain>::Get().NotesInPlay;
+  int place = 0;
+  std::int64_t lastMarkNs = 0;
+  auto mark = [&] {
+    const std::array<int, 4>& now = platform::Implicit<frmMain>::Get().NotesInPlay;
+    if (now == lastChord) return;
+    lastChord = now;
+    if (now[0] < 0 || !marks) return;
+    const std::int64_t t = MonotonicNs();
+    place = t - lastMarkNs < 2'000'000'000 ? place + 1 : 0;
+    lastMarkNs = t;
+    std::fprintf(marks, "%lld %d\n", static_cast<long long>(t), place);
+    std::fflush(marks);
+  };
 
   // count every tick of the game's timers
   long delivered = 0;
   for (TimerMember m : kTimers) {
     platform::Timer* t = g.*m;
     auto action = t->Action;
-    t->Action = [&delivered, action] {
+    t->Action = [&delivered, &mark, action] {
       ++delivered;
       action();
+      mark();
     };
   }
   // what the running timers asked for, sampled as time passes
@@ -113,14 +181,21 @@ int main(int argc, char** argv) {
   };
   // the player: the right tile as soon as a box waits
   int answered = 0;
+  std::int64_t idleSince = -1;
   platform::Timer bot(nullptr, 20);
   bot.Action = [&] {
     if (g.JustWaiting() && g.iLabelMoved == -1 && g.iLevCycle <= 5) {
       g.SelectLabel(g.iIntervalTest == 0 ? 11 : g.iIntervalTest - 1);
       ++answered;
     } else if (!g.BoxInPlay) {
-      g.NextBox();
+      const std::int64_t now = platform::ClockMs();
+      if (idleSince < 0) idleSince = now;
+      if (quietMs < 0 || now - idleSince >= quietMs) {
+        idleSince = -1;
+        g.NextBox();
+      }
     }
+    mark();
   };
 
   const double cpu0 = CpuSeconds();
@@ -130,11 +205,14 @@ int main(int argc, char** argv) {
   for (platform::Timer* t : {&sampler, &probe, &bot}) t->SetMode(platform::Timer::Multiple);
   stop.SetMode(platform::Timer::Single);
   g.NextBox();
+  mark();
   platform::RunApplication();
   const double wall = (platform::ClockMs() - t0) / 1000.0;
   const double cpu = CpuSeconds() - cpu0;
 
-  std::printf("interval game auto-played for %.1f s at speed 0 (offscreen)\n", wall);
+  std::printf("interval game auto-played for %.1f s at speed 0 (%s, %s)\n", wall,
+              std::getenv("DISPLAY") ? "on the display" : "offscreen",
+              silent ? "silent" : "with sound");
   std::printf("  boxes answered            %d (level %d, score %d)\n", answered,
               modVars::HarmonyGameLevel, g.HarmonicScore);
   std::printf("  share of one core         %.1f %%\n", 100.0 * cpu / wall);
@@ -142,7 +220,13 @@ int main(int argc, char** argv) {
               delivered / wall, asked / wall, asked > 0 ? 100.0 * delivered / asked : 0.0);
   std::printf("  10 ms timer               %.1f ticks/s, longest gap %lld ms\n", probeTicks / wall,
               static_cast<long long>(longestGap));
-  platform::SetAudioSink(nullptr);
+  if (!silent) {
+    const platform::audio::EngineReport r = platform::audio::Engine::Get().Report();
+    std::printf("  sound output              %s, %ld underruns, %.2f ms queued at the end\n",
+                r.driver.empty() ? "none" : r.driver.c_str(), r.underruns, r.grantedBufferMs);
+  }
+  if (marks) std::fclose(marks);
+  if (silent) platform::SetAudioSink(nullptr);
   platform::ShutdownApplication();
   std::filesystem::remove_all(folder);
   return 0;

@@ -1,5 +1,7 @@
-// Reference: a plain Qt window that plays a piano note while a key is held, on FluidSynth's
-// default settings (only the SoundFont is chosen), for key-to-sound comparisons.
+// Reference: a plain Qt window that plays a piano note while a key is held, through FluidSynth's
+// PulseAudio driver with every other setting at its default (only the SoundFont is chosen),
+// for key-to-sound comparisons: what a peer program would choose on a desktop with a sound
+// server.
 #include <fluidsynth.h>
 
 #include <QApplication>
@@ -29,6 +31,7 @@ class Keys : public QWidget {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   fluid_settings_t* settings = new_fluid_settings();
+  fluid_settings_setstr(settings, "audio.driver", "pulseaudio");
   fluid_synth_t* synth = new_fluid_synth(settings);
   fluid_synth_sfload(synth, "/usr/share/sounds/sf2/default-GM.sf2", 1);
   fluid_audio_driver_t* driver = new_fluid_audio_driver(settings, synth);

@@ -73,6 +73,7 @@ void dlgAbout::Event_Close() {
     bool existed = platform::Implicit<frmMain>::Exists();
     frmMain& launcher = platform::Implicit<frmMain>::Get();
     if (existed) launcher.Show();
+    launcher.CheckSound();
   }
 }
 

@@ -10,8 +10,34 @@
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgSelectPlayer.h"
+#include "platform/audio/Audio.h"
+#include "platform/base/MessageBox.h"
 
 namespace {
+
+bool gSoundNoticeShown = false;
+
+// What the player can do about it, by what keeps the sound off.
+const char* SoundNotice(platform::SoundProblem p) {
+  switch (p) {
+    case platform::SoundProblem::NoDevice:
+      return "Tonquill cannot play sound: no sound device could be opened.\r\r"
+             "Check that speakers or headphones are connected and switched on, and that the "
+             "sound server (PulseAudio or PipeWire) is running.\r\r"
+             "You can play meanwhile without sound; it starts again with the first note once "
+             "a device is there.";
+    case platform::SoundProblem::NoSoundFont:
+      return "Tonquill cannot play notes: no General MIDI SoundFont was found.\r\r"
+             "Install the package fluid-soundfont-gm (it puts default-GM.sf2 in "
+             "/usr/share/sounds/sf2), then start Tonquill again.";
+    case platform::SoundProblem::NoLibraries:
+      return "Tonquill cannot play sound: its sound libraries could not be loaded.\r\r"
+             "Install FluidSynth, libsndfile and the PulseAudio and ALSA client libraries "
+             "(libfluidsynth3, libsndfile1, libpulse0, libasound2), then start Tonquill again.";
+    default:
+      return nullptr;
+  }
+}
 
 std::function<int()>& KeySource() {
   static std::function<int()> source;
@@ -87,6 +113,9 @@ frmMain::frmMain() : Window(377, 454, platform::WindowKind::Document, "Tonquill 
   mnuAbout = mnuHelp->Add("&About TQL...", "", [this] { _mnuAbout_Action(); });
   SetMenuBar(bar);
 
+  tmrSoundCheck = new platform::Timer(this, 100);
+  tmrSoundCheck->Action = [this] { tmrSoundCheck_Action(); };
+
   modActions::SetStopMainNotes([] {
     if (frmMain* m = platform::Implicit<frmMain>::Peek()) m->StopMainNotes();
   });
@@ -145,6 +174,26 @@ void frmMain::PlayMainChord(int type) {
   for (std::size_t i = 0; i < 3; ++i) NotesInPlay[i] = notes[i];
   NotesInPlay[3] = -1;
   for (int n : notes) notMain.PlayNote(n, 127);
+}
+
+void frmMain::CheckSound() {
+  if (gSoundNoticeShown) return;
+  tmrSoundCheck->SetMode(platform::Timer::Multiple);
+  tmrSoundCheck_Action();
+}
+
+void frmMain::tmrSoundCheck_Action() {
+  const platform::SoundProblem p = platform::CurrentSoundProblem();
+  if (p == platform::SoundProblem::Pending) return;
+  tmrSoundCheck->SetMode(platform::Timer::Off);
+  const char* notice = SoundNotice(p);
+  if (!notice || gSoundNoticeShown) return;
+  gSoundNoticeShown = true;
+  platform::MsgBox(notice, platform::mb::Caution, "No Sound");
+}
+
+void frmMain::ForgetSoundNotice() {
+  gSoundNoticeShown = false;
 }
 
 void frmMain::StopMainNotes() {

@@ -21,6 +21,11 @@ class frmMain : public platform::Window {
   void PlayerChange();
   void PlayMainChord(int type);
   void StopMainNotes();
+  // Once the sound is set up, tells the player once a run when it cannot sound, and what to
+  // check (the splash calls it as the launcher first shows).
+  void CheckSound();
+  void tmrSoundCheck_Action();
+  static void ForgetSoundNotice();  // tests: the next check may tell again
 
   bool cnvLaunch_MouseDown(int index, int x, int y);
   void cnvLaunch_MouseUp(int index, int x, int y);
@@ -40,6 +45,7 @@ class frmMain : public platform::Window {
   platform::Canvas* cnvPlayerSelect;
   std::array<platform::Canvas*, 5> cnvLaunch{};
   platform::NotePlayer notMain;
+  platform::Timer* tmrSoundCheck;
   std::array<int, 4> NotesInPlay{0, 0, 0, 0};  // (0..3); -1 no note
 
   platform::MenuItem* FileMenu;

@@ -3,9 +3,14 @@
 //
 //   measure paint RUNS "A ..." "B ..."    exec to the first top-level window mapped and drawn
 //                                         (TQ_BENCH_FRESH=1: A in a new data folder each run)
-//   measure keys RUNS "A ..." "B ..."     key press to the first audible sample on the monitor
-//   measure idle SECONDS "A ..."          share of a core, wake-ups, resident memory when idle
+//   measure keys ROUNDS "A ..." ROUTE KEY "B ..." ROUTE KEY
+//                                         key press to the first audible sample on the monitor,
+//                                         while sounding and after quiet, A and B alternated;
+//                                         ROUTE: keys that lead to the window pressed ("" none)
+//   measure idle SECONDS SAMPLES "A ..."  share of a core, wake-ups, RSS and PSS when idle
+//   measure busy SECONDS "A ..."          share of a core of a program that runs by itself
 //   measure anim SECONDS RUNS "A ..." "B ..."   share of a core while a picture moves
+//   measure cadence SECONDS LABEL "A ..."  the interval game's cadence chords on the monitor
 //
 // Commands are split at spaces. The display comes from DISPLAY, the sound server from the
 // usual PulseAudio variables; the monitor to record from from TQ_BENCH_MONITOR.
@@ -318,9 +323,25 @@ class Monitor {
   // Peak of the chunks that arrived in the last span.
   bool Quiet() { return quietChunks_ > kRate / kChunk / 5; }
 
- private:
+  // Every chunk while recording: its place in the monitor's stream and when it arrived.
+  struct Chunk {
+    long long frame;  // of its first sample
+    Clock::time_point arrived;
+    float peak;
+  };
+  void Record(bool on) {
+    std::lock_guard lock(m_);
+    recording_ = on;
+    if (on) chunks_.clear();
+  }
+  std::vector<Chunk> Chunks() {
+    std::lock_guard lock(m_);
+    return chunks_;
+  }
   static constexpr int kRate = 48000;
   static constexpr int kChunk = 48;  // 1 ms
+
+ private:
   void Loop() {
     std::vector<float> buf(kChunk * 2);
     while (!stop_) {
@@ -332,6 +353,12 @@ class Monitor {
         if (std::fabs(buf[2 * i]) >= 1e-3f || std::fabs(buf[2 * i + 1]) >= 1e-3f) first = i;
       quietChunks_ = first < 0 ? quietChunks_ + 1 : 0;
       std::lock_guard lock(m_);
+      if (recording_) {
+        float peak = 0;
+        for (float x : buf) peak = std::max(peak, std::fabs(x));
+        chunks_.push_back({frames_, arrived, peak});
+      }
+      frames_ += kChunk;
       if (armed_ && first >= 0 && arrived > pressed_) {
         const auto at = arrived - std::chrono::microseconds((kChunk - first) * 1000000 / kRate);
         result_ = Ms(at - pressed_);
@@ -347,85 +374,251 @@ class Monitor {
   bool armed_ = false;
   Clock::time_point pressed_;
   std::optional<double> result_;
+  bool recording_ = false;
+  long long frames_ = 0;  // the reading thread's
+  std::vector<Chunk> chunks_;
 };
 
-// The server's granted latency for every playing stream, as pactl reports it.
-std::string GrantedLatency() {
+// The sound server's view of one program's stream (pactl's block for that process).
+struct StreamState {
+  bool found = false;
+  bool corked = false;
+  std::string granted;  // the latencies pactl reports
+};
+
+StreamState StreamOf(pid_t pid) {
+  StreamState st;
   FILE* p = popen("pactl list sink-inputs 2>/dev/null", "r");
-  if (!p) return "?";
-  std::string out, line;
+  if (!p) return st;
+  std::string all;
   char b[512];
-  while (fgets(b, sizeof b, p)) {
-    line = b;
+  while (fgets(b, sizeof b, p)) all += b;
+  pclose(p);
+  const std::string tag = "application.process.id = \"" + std::to_string(pid) + "\"";
+  for (std::size_t at = all.find("Sink Input #"); at != std::string::npos;) {
+    const std::size_t next = all.find("Sink Input #", at + 1);
+    const std::string block = all.substr(at, next == std::string::npos ? next : next - at);
+    at = next;
+    if (block.find(tag) == std::string::npos) continue;
+    st.found = true;
+    st.corked = block.find("Corked: yes") != std::string::npos;
     for (const char* key : {"Buffer Latency:", "Sink Latency:"}) {
-      const auto at = line.find(key);
-      if (at == std::string::npos) continue;
-      const double us = std::atof(line.c_str() + at + std::strlen(key));
+      const auto k = block.find(key);
+      if (k == std::string::npos) continue;
       char v[64];
-      std::snprintf(v, sizeof v, "%s%s %.2f ms", out.empty() ? "" : ", ",
-                    key[0] == 'B' ? "buffer" : "sink", us / 1000.0);
-      out += v;
+      std::snprintf(v, sizeof v, "%s%s %.2f ms", st.granted.empty() ? "" : ", ",
+                    key[0] == 'B' ? "buffer" : "sink",
+                    std::atof(block.c_str() + k + std::strlen(key)) / 1000.0);
+      st.granted += v;
     }
   }
-  pclose(p);
-  return out.empty() ? "no stream" : out;
+  return st;
 }
 
-struct KeyRun {
-  std::vector<double> sounding, afterIdle;
+// A program pressed at: started, led to its window by a route of keys (each pressed once the
+// next window is drawn), then pressed with its key.
+struct Subject {
+  std::string command;
+  std::vector<KeySym> route;
+  KeySym key = XK_a;
+  pid_t pid = 0;
+  Window window = 0;
+  std::vector<double> sounding, afterQuiet;
+  int soundingPlaying = 0;  // sounding presses that found the stream playing
   std::string granted;
 };
 
-KeyRun Keys(int presses, const std::string& command, Monitor& monitor) {
-  KeyRun r;
-  const pid_t pid = Spawn(command);
-  const auto drawn = WaitDrawn(20000);
-  if (!drawn) {
-    std::fprintf(stderr, "measure: %s showed no window\n", command.c_str());
-    Stop(pid);
-    return r;
-  }
-  std::this_thread::sleep_for(std::chrono::seconds(3));  // the SoundFont loads
-  Focus(drawn->first);
-  std::mt19937 random(11);
-  auto press = [&](std::vector<double>& into) {
-    for (int i = 0; i < 200 && !monitor.Quiet(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));  // any phase
-    const auto t = Clock::now();
-    monitor.Arm(t);
-    Key(XK_a, true);
-    for (int i = 0; i < 500 && !monitor.Result(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (auto ms = monitor.Result()) into.push_back(*ms);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    Key(XK_a, false);
-  };
-  for (int i = 0; i < presses; ++i) {
-    press(r.sounding);
-    if (i == 0) r.granted = GrantedLatency();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300 + random() % 300));
-  }
-  for (int i = 0; i < 5; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-    press(r.afterIdle);
-  }
-  Stop(pid);
-  return r;
+std::vector<KeySym> KeySyms(const std::string& names) {
+  std::vector<KeySym> out;
+  for (const std::string& n : Split(names)) out.push_back(XStringToKeysym(n.c_str()));
+  return out;
 }
 
-int KeysBoth(int presses, const std::string& a, const std::string& b) {
-  Monitor monitor;
-  for (const std::string& c : {a, b}) {
-    const KeyRun r = Keys(presses, c, monitor);
-    std::printf("keys\t%s\tms\t%s\n", c.c_str(), Stats(r.sounding).c_str());
-    std::printf("keys-after-idle\t%s\tms\t%s\n", c.c_str(), Stats(r.afterIdle).c_str());
-    std::printf("granted\t%s\t-\t%s\n", c.c_str(), r.granted.c_str());
+bool Start(Subject& s) {
+  s.pid = Spawn(s.command);
+  const std::size_t waits = std::max<std::size_t>(1, s.route.size());
+  for (std::size_t i = 0; i < waits; ++i) {
+    const auto drawn = WaitDrawn(20000);
+    if (!drawn) {
+      std::fprintf(stderr, "measure: %s showed no window\n", s.command.c_str());
+      return false;
+    }
+    s.window = drawn->first;
+    Focus(s.window);
+    if (i < s.route.size()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      Key(s.route[i], true);
+      Key(s.route[i], false);
+    }
   }
+  return true;
+}
+
+// Waits for the monitor to be quiet, then presses; the time to the first audible sample.
+std::optional<double> Press(Subject& s, Monitor& monitor, std::mt19937& random) {
+  for (int i = 0; i < 800 && !monitor.Quiet(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Focus(s.window);
+  std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));  // any phase
+  const auto t = Clock::now();
+  monitor.Arm(t);
+  Key(s.key, true);
+  for (int i = 0; i < 500 && !monitor.Result(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  Key(s.key, false);
+  return monitor.Result();
+}
+
+// Rounds of: a quiet spell and a press of A (after quiet), once quiet again a press of A while
+// its output still plays (sounding); the same for B. So every figure comes in pairs taken
+// side by side.
+int Keys(int rounds, Subject a, Subject b) {
+  Monitor monitor;
+  for (Subject* s : {&a, &b}) {
+    if (!Start(*s)) return 2;
+    std::this_thread::sleep_for(std::chrono::seconds(3));  // SoundFont loads, first sounds end
+  }
+  std::mt19937 random(11);
+  std::vector<double> soundingRatio, quietRatio;
+  for (int i = 0; i < rounds; ++i) {
+    double q[2] = {NAN, NAN}, w[2] = {NAN, NAN};
+    int k = 0;
+    for (Subject* s : {&a, &b}) {
+      for (int j = 0; j < 300 && !monitor.Quiet(); ++j)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+      if (auto ms = Press(*s, monitor, random)) s->afterQuiet.push_back(q[k] = *ms);
+      // Once quiet again, while the output still plays.
+      for (int j = 0; j < 800 && !monitor.Quiet(); ++j)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      const StreamState st = StreamOf(s->pid);
+      if (st.found && !st.corked) ++s->soundingPlaying;
+      if (auto ms = Press(*s, monitor, random)) s->sounding.push_back(w[k] = *ms);
+      if (i == 0) s->granted = StreamOf(s->pid).granted;
+      ++k;
+    }
+    if (!std::isnan(w[0]) && !std::isnan(w[1])) soundingRatio.push_back(w[0] / w[1]);
+    if (!std::isnan(q[0]) && !std::isnan(q[1])) quietRatio.push_back(q[0] / q[1]);
+  }
+  for (Subject* s : {&a, &b}) {
+    std::printf("keys\t%s\tms\t%s\n", s->command.c_str(), Stats(s->sounding).c_str());
+    std::printf("  stream playing at the sounding presses\t%d of %d\n", s->soundingPlaying, rounds);
+  }
+  std::printf("keys\tratio\t-\t%s\n", Stats(soundingRatio).c_str());
+  for (Subject* s : {&a, &b})
+    std::printf("keys-after-quiet\t%s\tms\t%s\n", s->command.c_str(), Stats(s->afterQuiet).c_str());
+  std::printf("keys-after-quiet\tratio\t-\t%s\n", Stats(quietRatio).c_str());
+  for (Subject* s : {&a, &b}) std::printf("granted\t%s\t-\t%s\n", s->command.c_str(), s->granted.c_str());
+  Stop(a.pid);
+  Stop(b.pid);
   return 0;
 }
 
-int Idle(int seconds, const std::string& command) {
+// The interval game's cadences, from the monitor: each chord's onset against the moment the
+// game asked for it (the command writes those to the file named after --marks), and the gaps
+// between the onsets of one cadence against the gaps between the asks.
+int Cadence(int seconds, const std::string& label, const std::string& command) {
+  char marksPath[] = "/tmp/tq-cadence-XXXXXX";
+  const int fd = mkstemp(marksPath);
+  if (fd < 0) return 2;
+  close(fd);
+  Monitor monitor;
+  monitor.Record(true);
+  const pid_t pid = Spawn(command + " --marks " + marksPath);
+  const auto until = Clock::now() + std::chrono::seconds(seconds);
+  while (Clock::now() < until && waitpid(pid, nullptr, WNOHANG) == 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Stop(pid);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const std::vector<Monitor::Chunk> chunks = monitor.Chunks();
+  monitor.Record(false);
+
+  std::vector<std::pair<Clock::time_point, int>> marks;
+  {
+    std::ifstream in(marksPath);
+    long long ns = 0;
+    int place = 0;
+    while (in >> ns >> place)
+      marks.emplace_back(Clock::time_point(std::chrono::nanoseconds(ns)), place);
+  }
+  unlink(marksPath);
+  if (chunks.empty() || marks.empty()) {
+    std::printf("cadence\t%s\t-\tnot measured (%zu chords asked)\n", label.c_str(), marks.size());
+    return 0;
+  }
+  // A chunk's place in the stream is exact; its arrival is late by scheduling at most, so the
+  // earliest arrival against the place gives the stream's clock.
+  auto offset = Clock::duration::max();
+  for (const auto& c : chunks) {
+    const auto place = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(c.frame) / Monitor::kRate));
+    offset = std::min(offset, c.arrived - place - Clock::time_point());
+  }
+  auto wall = [&](const Monitor::Chunk& c) {
+    return Clock::time_point() + offset +
+           std::chrono::duration_cast<Clock::duration>(
+               std::chrono::duration<double>(static_cast<double>(c.frame) / Monitor::kRate));
+  };
+  // The onset: the first chunk after the ask that rises well above what sounded just before.
+  std::vector<std::optional<Clock::time_point>> onsets;
+  for (const auto& [asked, place] : marks) {
+    std::size_t i = 0;
+    while (i < chunks.size() && wall(chunks[i]) < asked - std::chrono::milliseconds(3)) ++i;
+    float before = 0;
+    for (std::size_t k = i >= 3 ? i - 3 : 0; k < i; ++k) before = std::max(before, chunks[k].peak);
+    std::optional<Clock::time_point> onset;
+    // Found within 100 ms or not at all (a slow attack over a sounding chord).
+    for (; i + 2 < chunks.size() && wall(chunks[i]) < asked + std::chrono::milliseconds(100); ++i) {
+      const float over = std::max(1e-3f, 1.5f * before);
+      if (chunks[i].peak >= over && chunks[i + 1].peak >= over && chunks[i + 2].peak >= over) {
+        onset = wall(chunks[i]);
+        break;
+      }
+    }
+    onsets.push_back(onset);
+  }
+  std::vector<double> delayFirst, delayLater, firstGap, laterGap, firstAsk, laterAsk, firstLate;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    if (!onsets[i]) continue;
+    const double delay = Ms(*onsets[i] - marks[i].first);
+    (marks[i].second == 0 ? delayFirst : delayLater).push_back(delay);
+    if (i == 0 || marks[i].second == 0 || !onsets[i - 1]) continue;
+    const double gap = Ms(*onsets[i] - *onsets[i - 1]);
+    const double ask = Ms(marks[i].first - marks[i - 1].first);
+    if (marks[i].second == 1) {
+      firstGap.push_back(gap);
+      firstAsk.push_back(ask);
+      firstLate.push_back(ask - gap);
+    } else {
+      laterGap.push_back(gap);
+      laterAsk.push_back(ask);
+    }
+  }
+  const char* l = label.c_str();
+  const auto found = std::count_if(onsets.begin(), onsets.end(), [](auto& o) { return o.has_value(); });
+  std::printf("cadence\t%s\tchords\t%zu asked, %zu onsets found\n", l, marks.size(),
+              static_cast<std::size_t>(found));
+  std::printf("cadence\t%s\tfirst gap ms\t%s\n", l, Stats(firstGap, "%.1f").c_str());
+  std::printf("cadence\t%s\t  asked ms\t%s\n", l, Stats(firstAsk, "%.1f").c_str());
+  std::printf("cadence\t%s\tlater gaps ms\t%s\n", l, Stats(laterGap, "%.1f").c_str());
+  std::printf("cadence\t%s\t  asked ms\t%s\n", l, Stats(laterAsk, "%.1f").c_str());
+  std::printf("cadence\t%s\tfirst chord late ms\t%s\n", l, Stats(firstLate, "%.1f").c_str());
+  std::printf("cadence\t%s\task to onset, first ms\t%s\n", l, Stats(delayFirst, "%.1f").c_str());
+  std::printf("cadence\t%s\task to onset, later ms\t%s\n", l, Stats(delayLater, "%.1f").c_str());
+  return 0;
+}
+
+double PssMb(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Pss:", 0) == 0) return std::stod(line.substr(4)) / 1024.0;
+  return NAN;
+}
+
+// Samples of the share of a core and the wake-ups, of the program and of the sound server
+// the benchmark started (TQ_BENCH_SERVER_PID; no rows without it), and its memory.
+int Idle(int seconds, int samples, const std::string& command) {
   const pid_t server = PidOfEnv("TQ_BENCH_SERVER_PID");
   const pid_t pid = Spawn(command);
   const auto drawn = WaitDrawn(20000);
@@ -436,21 +629,64 @@ int Idle(int seconds, const std::string& command) {
     Key(XK_Return, false);
   }
   std::this_thread::sleep_for(std::chrono::seconds(6));  // settles: notes end, loads finish
-  const double c0 = CpuSeconds(pid), s0 = server ? CpuSeconds(server) : 0;
+  std::vector<double> cpu, wakeups, scpu, swakeups, rss, pss;
+  for (int i = 0; i < samples; ++i) {
+    const double c0 = CpuSeconds(pid), s0 = server ? CpuSeconds(server) : 0;
+    const long w0 = Switches(pid), sw0 = server ? Switches(server) : 0;
+    const auto t0 = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double span = Ms(Clock::now() - t0) / 1000.0;
+    cpu.push_back(100 * (CpuSeconds(pid) - c0) / span);
+    wakeups.push_back((Switches(pid) - w0) / span);
+    if (server) {
+      scpu.push_back(100 * (CpuSeconds(server) - s0) / span);
+      swakeups.push_back((Switches(server) - sw0) / span);
+    }
+    rss.push_back(RssMb(pid));
+    pss.push_back(PssMb(pid));
+  }
+  Stop(pid);
+  const char* c = command.c_str();
+  std::printf("idle\t%s\tcpu%%\t%s\n", c, Stats(cpu).c_str());
+  std::printf("idle\t%s\twakeups/s\t%s\n", c, Stats(wakeups, "%.1f").c_str());
+  std::printf("idle\t%s\trss-mb\t%s\n", c, Stats(rss, "%.1f").c_str());
+  std::printf("idle\t%s\tpss-mb\t%s\n", c, Stats(pss, "%.1f").c_str());
+  if (server) {
+    std::printf("idle-server\t%s\tcpu%%\t%s\n", c, Stats(scpu).c_str());
+    std::printf("idle-server\t%s\twakeups/s\t%s\n", c, Stats(swakeups, "%.1f").c_str());
+  }
+  return 0;
+}
+
+// A program that runs for a while by itself (an auto-played game): its share of a core and
+// the sound server's, and its wake-ups, from its first window drawn; what it prints itself
+// at its end passes through.
+int Busy(int seconds, const std::string& command) {
+  const pid_t server = PidOfEnv("TQ_BENCH_SERVER_PID");
+  const pid_t pid = Spawn(command);
+  if (!WaitDrawn(30000)) {
+    std::fprintf(stderr, "measure: %s showed no window\n", command.c_str());
+    Stop(pid);
+    return 2;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const double n0 = RunNs(pid), s0 = server ? CpuSeconds(server) : 0;
   const long w0 = Switches(pid), sw0 = server ? Switches(server) : 0;
   const auto t0 = Clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   const double span = Ms(Clock::now() - t0) / 1000.0;
-  const double c1 = CpuSeconds(pid), s1 = server ? CpuSeconds(server) : 0;
-  const long w1 = Switches(pid), sw1 = server ? Switches(server) : 0;
-  const double rss = RssMb(pid);
+  const double cpu = 100 * (RunNs(pid) - n0) / 1e9 / span;
+  const double wakeups = (Switches(pid) - w0) / span;
+  const double scpu = server ? 100 * (CpuSeconds(server) - s0) / span : NAN;
+  const double swakeups = server ? (Switches(server) - sw0) / span : NAN;
+  for (int i = 0; i < 3000 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   Stop(pid);
-  std::printf("idle\t%s\tcpu%%\t%.2f\n", command.c_str(), 100 * (c1 - c0) / span);
-  std::printf("idle\t%s\twakeups/s\t%.0f\n", command.c_str(), (w1 - w0) / span);
-  std::printf("idle\t%s\trss-mb\t%.1f\n", command.c_str(), rss);
+  std::printf("busy\t%s\tcpu%%\t%.2f\n", command.c_str(), cpu);
+  std::printf("busy\t%s\twakeups/s\t%.0f\n", command.c_str(), wakeups);
   if (server) {
-    std::printf("idle-server\t%s\tcpu%%\t%.2f\n", command.c_str(), 100 * (s1 - s0) / span);
-    std::printf("idle-server\t%s\twakeups/s\t%.0f\n", command.c_str(), (sw1 - sw0) / span);
+    std::printf("busy-server\t%s\tcpu%%\t%.2f\n", command.c_str(), scpu);
+    std::printf("busy-server\t%s\twakeups/s\t%.0f\n", command.c_str(), swakeups);
   }
   return 0;
 }
@@ -496,12 +732,24 @@ int main(int argc, char** argv) {
   XSetErrorHandler(&IgnoreErrors);
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "paint" && argc == 5) return Paint(std::atoi(argv[2]), argv[3], argv[4]);
-  if (what == "keys" && argc == 5) return KeysBoth(std::atoi(argv[2]), argv[3], argv[4]);
-  if (what == "idle" && argc == 4) return Idle(std::atoi(argv[2]), argv[3]);
+  if (what == "keys" && argc == 9) {
+    Subject a, b;
+    a.command = argv[3];
+    a.route = KeySyms(argv[4]);
+    a.key = XStringToKeysym(argv[5]);
+    b.command = argv[6];
+    b.route = KeySyms(argv[7]);
+    b.key = XStringToKeysym(argv[8]);
+    return Keys(std::atoi(argv[2]), a, b);
+  }
+  if (what == "idle" && argc == 5) return Idle(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
+  if (what == "busy" && argc == 4) return Busy(std::atoi(argv[2]), argv[3]);
   if (what == "anim" && argc == 6)
     return Anim(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
+  if (what == "cadence" && argc == 5) return Cadence(std::atoi(argv[2]), argv[3], argv[4]);
   std::fprintf(stderr,
-               "usage: measure paint RUNS A B | keys PRESSES A B | idle SECONDS A | "
-               "anim SECONDS RUNS A B\n");
+               "usage: measure paint RUNS A B | keys ROUNDS A ROUTE KEY B ROUTE KEY | "
+               "idle SECONDS SAMPLES A | busy SECONDS A | anim SECONDS RUNS A B | "
+               "cadence SECONDS LABEL A\n");
   return 2;
 }

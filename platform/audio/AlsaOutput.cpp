@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -47,6 +48,8 @@ struct AlsaOutput::Impl {
   std::mutex m;
   std::condition_variable cv;
   std::atomic<bool> paused{true};
+  std::atomic<long> underruns{0};
+  std::atomic<bool> lost{false};
   bool stop = false;  // under m
   std::thread writer;
 
@@ -78,6 +81,7 @@ void AlsaOutput::Impl::Run() {
     render(data, period, left.data(), right.data());
     if (!Write()) {
       // The device is gone: rest until the output is closed.
+      lost = true;
       snd_pcm_drop(pcm);
       lock.lock();
       cv.wait(lock, [this] { return stop; });
@@ -114,6 +118,7 @@ bool AlsaOutput::Impl::Write() {
   while (rest > 0) {
     const snd_pcm_sframes_t written = snd_pcm_writei(pcm, at, rest);
     if (written < 0) {
+      if (written == -EPIPE) ++underruns;
       if (snd_pcm_recover(pcm, static_cast<int>(written), 1) < 0) return false;
       continue;
     }
@@ -226,6 +231,14 @@ void AlsaOutput::Resume() {
 
 bool AlsaOutput::Paused() const {
   return impl_->paused.load();
+}
+
+bool AlsaOutput::Lost() const {
+  return impl_->lost.load();
+}
+
+long AlsaOutput::Underruns() const {
+  return impl_->underruns.load();
 }
 
 Output::Granted AlsaOutput::GrantedLatency() {

@@ -26,7 +26,9 @@ class AlsaOutput : public Output {
   // The device starts again from empty, with the frames rendered from now on.
   void Resume() override;
   bool Paused() const override;
+  bool Lost() const override;
   Granted GrantedLatency() override;
+  long Underruns() const override;
   const char* Name() const override { return "alsa"; }
 
   struct Impl;

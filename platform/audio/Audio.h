@@ -7,4 +7,9 @@ namespace platform {
 // Idempotent; does nothing while an AudioSink is installed.
 void StartAudio();
 
+// What keeps the program silent, once the sound is set up (Pending until then).
+enum class SoundProblem { Pending, None, NoLibraries, NoSoundFont, NoDevice };
+// The installed AudioSink's answer while there is one.
+SoundProblem CurrentSoundProblem();
+
 }  // namespace platform

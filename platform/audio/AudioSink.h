@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/Audio.h"
+
 namespace platform {
 
 enum class MediaAction { Open, Play, Stop };
@@ -18,6 +20,8 @@ class AudioSink {
   virtual void Note(int player, int instrument, int note, int velocity) = 0;
   // A media player's Open (with whether the file is playable), Play or Stop.
   virtual void Media(int player, MediaAction action, const std::string& path, bool playable) {}
+  // What the sound would be missing in its place.
+  virtual SoundProblem Problem() const { return SoundProblem::None; }
 };
 
 // nullptr restores the real sound path.
@@ -51,6 +55,8 @@ class RecordingSink : public AudioSink {
 
   void Note(int player, int instrument, int note, int velocity) override;
   void Media(int player, MediaAction action, const std::string& path, bool playable) override;
+  SoundProblem Problem() const override { return problem_; }
+  void SetProblem(SoundProblem p) { problem_ = p; }
 
   const std::vector<NoteEvent>& Notes() const { return notes_; }
   const std::vector<MediaEvent>& MediaEvents() const { return media_; }
@@ -63,6 +69,7 @@ class RecordingSink : public AudioSink {
   AudioSink* previous_;
   std::vector<NoteEvent> notes_;
   std::vector<MediaEvent> media_;
+  SoundProblem problem_ = SoundProblem::None;
 };
 
 }  // namespace platform

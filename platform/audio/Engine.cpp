@@ -24,6 +24,10 @@ namespace {
 
 constexpr int kPeriodSize = 128;   // frames
 constexpr int kPeriods = 3;        // 384 frames at 48 kHz: 8 ms
+// The sound server is asked for the same; a note while what is queued is only silence drops
+// that silence instead of waiting behind it (as a note after a rest does).
+constexpr int kServerPeriod = kPeriodSize;
+constexpr int kServerPeriods = kPeriods;
 constexpr int kFileChannels = 16;  // a MIDI file's channel c plays on 16 + c
 // Every instrument that is preloaded stays selected on a silent channel of its own, so that
 // its samples stay in memory while players switch between instruments.
@@ -95,9 +99,13 @@ struct Engine::Impl {
   // The sound server's stream, or an ALSA device when no server answers.
   std::unique_ptr<Output> device;
   std::atomic<Output*> output{nullptr};  // device, once it is open
+  std::string outputKind;                // the first output's Name(): a reopen asks the same
+  bool reopening = false;                // under m
+  std::thread reopener;
   std::array<int, kNoteChannels> users{};
   std::array<int, 16> programs{};
-  // How many players on a channel hold a note, and its velocity while the load runs.
+  // How many players on a channel hold a note, and its velocity (struck again after the load
+  // or after the output came back).
   std::array<std::array<std::uint16_t, 128>, 16> holders{};
   std::array<std::array<std::uint8_t, 128>, 16> heldVelocity{};
   std::thread loader;  // loads the SoundFont, then preloads instruments
@@ -121,6 +129,9 @@ struct Engine::Impl {
   std::atomic<int> heldNotes{0};
   std::atomic<std::uint32_t> epoch{0};  // counts notes and media asked for
   int silentFrames = 0;                 // the rendering thread's
+  std::atomic<int> inaudibleFrames{0};  // rendered since the last audible block; written by it
+  std::atomic<std::uint32_t> renders{0};  // blocks rendered for the output
+  std::uint32_t rendersBeforeNote = 0;    // under m: when the last note was given to the synth
 
   // Media is handed to the rendering thread through `incoming`; what it stops playing goes
   // back through `retired` to the reaper thread, which frees it.
@@ -144,11 +155,15 @@ struct Engine::Impl {
   std::atomic<float> lastPeak{0};
 
   void Load();
+  std::unique_ptr<Output> OpenOutput(const std::string& kind);
+  void Reopen();
+  void RestrikeHeld();
   void PreloadLoop();
   void PreloadNow(int key);
   void PreloadMedia(const PreloadRequest& r);
   bool MediaActive() const;
-  void Wake();
+  void Wake(bool note = false);
+  static bool QueueIsSilence(void* data);
   static void OutputRender(void* data, int frames, float* left, float* right);
   void Process(int frames, float* left, float* right);
   void TakeMedia();
@@ -164,6 +179,7 @@ void Engine::Impl::Load() {
     std::fputs("Tonquill: the sound libraries could not be loaded; sound is off.\n", stderr);
     std::lock_guard lock(m);
     ready = silent = settled = report.ready = true;
+    report.libraries = false;
     settledCv.notify_all();
     return;
   }
@@ -192,9 +208,6 @@ void Engine::Impl::Load() {
     report.soundFontPath = path;
     report.loadMs = loadMs;
     report.sampleRate = kSampleRate;
-    report.periodSize = kPeriodSize;
-    report.periods = kPeriods;
-    report.latencyMs = 1000.0 * kPeriodSize * kPeriods / kSampleRate;
     if (!silent) {
       for (int i = 0; i < kNoteChannels; ++i) {
         const int ch = ChannelOfIndex(i);
@@ -209,21 +222,73 @@ void Engine::Impl::Load() {
   // Audio files need no SoundFont, so the output opens either way.
   std::unique_ptr<Output> opened;
   if (!options.offline) {
-    if (options.soundServer)
-      opened = PulseOutput::Open(kSampleRate, kPeriodSize, kPeriods, &Impl::OutputRender, this);
-    if (!opened)
-      opened = AlsaOutput::Open(options.alsaDevice, kSampleRate, kPeriodSize, kPeriods,
-                                &Impl::OutputRender, this);
+    opened = OpenOutput("");
     if (!opened) std::fputs("Tonquill: no audio device could be opened; sound is off.\n", stderr);
   }
   std::lock_guard lock(m);
   device = std::move(opened);
   output = device.get();
+  if (device) outputKind = device->Name();
+  report.offline = options.offline;
   if (device && (heldNotes > 0 || incoming.load())) device->Resume();  // asked for during the load
   report.driver = device ? device->Name() : "";
+  const bool server = device && report.driver == "pulseaudio";
+  report.periodSize = server ? kServerPeriod : kPeriodSize;
+  report.periods = server ? kServerPeriods : kPeriods;
+  report.latencyMs = 1000.0 * report.periodSize * report.periods / kSampleRate;
   report.ready = true;
   settled = true;
   settledCv.notify_all();
+}
+
+// The sound server first, then ALSA; kind names the one to ask for ("" any).
+std::unique_ptr<Output> Engine::Impl::OpenOutput(const std::string& kind) {
+  if (options.openOutput) return options.openOutput(&Impl::OutputRender, this);
+  std::unique_ptr<Output> o;
+  if (options.soundServer && (kind.empty() || kind == "pulseaudio"))
+    o = PulseOutput::Open(kSampleRate, kServerPeriod, kServerPeriods, &Impl::OutputRender, this);
+  // Never ALSA in place of a server that went away: it would hold the device the server
+  // needs when it comes back.
+  if (!o && (kind.empty() || kind == "alsa"))
+    o = AlsaOutput::Open(options.alsaDevice, kSampleRate, kPeriodSize, kPeriods,
+                         &Impl::OutputRender, this);
+  return o;
+}
+
+// Under m. Nothing was rendered while the output was gone: notes that ended meanwhile would
+// sound all at once, and held ones from where they stood, so the held ones start afresh.
+void Engine::Impl::RestrikeHeld() {
+  if (!ready || silent) return;
+  for (int i = 0; i < kNoteChannels; ++i) {
+    const int ch = ChannelOfIndex(i);
+    fluid_synth_all_sounds_off(synth, ch);
+    for (int note = 0; note < 128; ++note)
+      if (holders[ch][note] > 0) fluid_synth_noteon(synth, ch, note, heldVelocity[ch][note]);
+  }
+}
+
+// The reopening thread: the lost output is closed first (its thread ends), so only one ever
+// renders; then one like it is opened.
+void Engine::Impl::Reopen() {
+  std::unique_ptr<Output> old;
+  std::string kind;
+  {
+    std::lock_guard lock(m);
+    old = std::move(device);
+    output = nullptr;
+    kind = outputKind;
+  }
+  old.reset();
+  std::unique_ptr<Output> fresh = OpenOutput(kind);
+  std::lock_guard lock(m);
+  device = std::move(fresh);
+  output = device.get();
+  if (device) {
+    if (outputKind.empty()) outputKind = device->Name();
+    report.driver = device->Name();
+    device->Resume();  // the note that asked, and those since; silence pauses it again
+  }
+  reopening = false;
 }
 
 void Engine::Impl::PreloadLoop() {
@@ -375,18 +440,42 @@ bool Engine::Impl::MediaActive() const {
   return p->media->clip && !p->media->clip->Ended(p->clipPos);
 }
 
-// Something new is asked for: the output plays again if it was paused.
-void Engine::Impl::Wake() {
+// Under m. Something new is asked for: the output plays again if it was paused, and is
+// opened again if it went away; a note on a playing output need not wait behind silence.
+void Engine::Impl::Wake(bool note) {
   epoch.fetch_add(1);  // ordered before Resume looks whether the output is paused
-  if (Output* o = output.load(std::memory_order_acquire)) o->Resume();
+  Output* o = output.load(std::memory_order_acquire);
+  if (o && !o->Lost()) {
+    if (note && !o->Paused()) o->DropQueuedSilence(&Impl::QueueIsSilence, this);
+    o->Resume();
+    return;
+  }
+  if (!settled || options.offline || reopening) return;
+  RestrikeHeld();
+  reopening = true;
+  if (reopener.joinable()) reopener.join();  // the last attempt, already over
+  reopener = std::thread([this] { Reopen(); });
+}
+
+// Asked with rendering held: nothing rendered since the note reached the synth, and all that
+// is queued (at most the ALSA device's length) rendered below the audible line.
+bool Engine::Impl::QueueIsSilence(void* data) {
+  auto* d = static_cast<Impl*>(data);
+  return d->renders.load() == d->rendersBeforeNote &&
+         d->inaudibleFrames.load() >= kPeriodSize * kPeriods;
 }
 
 void Engine::Impl::OutputRender(void* data, int frames, float* left, float* right) {
   auto* d = static_cast<Impl*>(data);
+  d->renders.fetch_add(1);
   const std::uint32_t before = d->epoch.load(std::memory_order_acquire);
   std::fill(left, left + frames, 0.0f);
   std::fill(right, right + frames, 0.0f);
   d->Process(frames, left, right);
+  if (d->lastPeak >= kAudible)
+    d->inaudibleFrames = 0;
+  else
+    d->inaudibleFrames += frames;
   if (d->lastPeak >= kQuiet || d->heldNotes.load(std::memory_order_acquire) > 0 || d->MediaActive())
     d->silentFrames = 0;
   else
@@ -478,6 +567,7 @@ Engine::Engine(const Options& options) : impl_(std::make_unique<Impl>(options)) 
 
 Engine::~Engine() {
   Impl& d = *impl_;
+  if (d.reopener.joinable()) d.reopener.join();
   {
     std::lock_guard lock(d.preloadMutex);
     d.preloadStop = true;
@@ -516,6 +606,7 @@ EngineReport Engine::Report() {
     r.grantedPeriodMs = g.periodMs;
     r.grantedSinkMs = g.sinkMs;
     r.paused = impl_->device->Paused();
+    r.underruns = impl_->device->Underruns();
   }
   return r;
 }
@@ -560,9 +651,9 @@ void Engine::NoteOn(int channel, int program, int note, int velocity, bool restr
     ++n;
     ++d.heldNotes;
   }
+  d.heldVelocity[channel][note] = static_cast<std::uint8_t>(velocity);
   if (!d.ready) {
     d.programs[channel] = program;
-    d.heldVelocity[channel][note] = static_cast<std::uint8_t>(velocity);
     return;
   }
   if (d.silent) return;
@@ -570,8 +661,9 @@ void Engine::NoteOn(int channel, int program, int note, int velocity, bool restr
     fluid_synth_program_change(d.synth, channel, program);
     d.programs[channel] = program;
   }
+  d.rendersBeforeNote = d.renders.load();
   fluid_synth_noteon(d.synth, channel, note, velocity);
-  d.Wake();
+  d.Wake(true);
 }
 
 void Engine::NoteOff(int channel, int note) {
@@ -598,6 +690,7 @@ void Engine::PlayMedia(std::shared_ptr<Media> media, int owner) {
   }
   delete impl_->incoming.exchange(next, std::memory_order_acq_rel);  // never reached the renderer
   impl_->WakeReaper();
+  std::lock_guard lock(impl_->m);
   impl_->Wake();
 }
 

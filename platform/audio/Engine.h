@@ -2,9 +2,12 @@
 // The one synthesizer behind every note and media player, and its output (internal).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/audio/Output.h"
 
 namespace platform::audio {
 
@@ -15,6 +18,8 @@ std::string FindSoundFont(const std::string& folder);
 
 struct EngineReport {
   bool ready = false;      // the SoundFont load has ended (well or not)
+  bool libraries = true;   // the sound libraries could be loaded
+  bool offline = false;    // asked never to open a device
   bool soundFont = false;  // a SoundFont is loaded
   std::string soundFontPath;
   double loadMs = 0;   // time the SoundFont took to load
@@ -29,6 +34,7 @@ struct EngineReport {
   double grantedPeriodMs = 0;
   double grantedSinkMs = 0;
   bool paused = false;  // the output rests while nothing sounds
+  long underruns = 0;   // times the output ran dry while sounding
   // Instrument changes: loading an instrument's samples, the last and the longest.
   double lastInstrumentLoadMs = 0;
   double longestInstrumentLoadMs = 0;
@@ -45,6 +51,9 @@ class Engine {
     // The ALSA device used when no sound server answers, or when none is asked (tests).
     std::string alsaDevice = "default";
     bool soundServer = true;
+    // Opens the output in place of the sound server or ALSA (tests); nullptr: none answers.
+    std::function<std::unique_ptr<Output>(Output::RenderFn render, void* data)> openOutput =
+        nullptr;
   };
 
   // Created on first use, which starts loading the SoundFont on a background thread.
@@ -78,6 +87,9 @@ class Engine {
   void PlayMedia(std::shared_ptr<Media> media, int owner);
   // Stops the media when owner started it (any media when owner is -1).
   void StopMedia(int owner);
+
+  // A note asked for while the output is gone (its server killed or restarted) or was never
+  // there opens it again, on a thread of its own; that note and those after it sound on it.
 
   // Without an output device: renders frames of the mix (left, right). Silence until ready.
   void Render(int frames, float* left, float* right);

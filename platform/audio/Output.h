@@ -19,6 +19,12 @@ class Output {
   // From any thread but the rendering one: plays again; what is rendered next is heard next.
   virtual void Resume() = 0;
   virtual bool Paused() const = 0;
+  // From any thread but the rendering one, on a playing output: when silent(data), asked with
+  // rendering held, says that all that is queued is silence, drops it, so that what is
+  // rendered next is heard next. Outputs that cannot drop what they queued do nothing.
+  virtual void DropQueuedSilence(bool (*silent)(void* data), void* data) {}
+  // The sound server or the device went away: this output plays no more.
+  virtual bool Lost() const = 0;
 
   struct Granted {
     double bufferMs = 0;  // what is kept queued of ours
@@ -26,6 +32,8 @@ class Output {
     double sinkMs = 0;    // the device's own latency beyond that, where it is known
   };
   virtual Granted GrantedLatency() = 0;
+  // Times the device ran out of frames while playing.
+  virtual long Underruns() const = 0;
   virtual const char* Name() const = 0;  // as the engine reports it
 };
 

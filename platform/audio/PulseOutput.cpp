@@ -15,19 +15,36 @@ struct PulseOutput::Impl {
   RenderFn render = nullptr;
   void* data = nullptr;
   int periodFrames = 0;
+  std::atomic<bool> flushed{false};
   pa_buffer_attr attr{};     // what is asked for while sounding
   pa_buffer_attr resting{};  // while paused: a corked stream's latency still sets the device's
   std::atomic<bool> paused{true};
+  std::atomic<long> underruns{0};
+  std::atomic<bool> lost{false};  // the server went away (killed, restarted)
   std::vector<float> left, right;  // the rendering thread's
   // Requests left unfilled while paused are not asked again: resuming fills them from the
   // connection's thread.
   pa_defer_event* refill = nullptr;
 
-  static void OnContext(pa_context*, void* self) {
-    pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+  static void OnContext(pa_context* c, void* self) {
+    auto* d = static_cast<Impl*>(self);
+    const pa_context_state_t st = pa_context_get_state(c);
+    if (st == PA_CONTEXT_FAILED || st == PA_CONTEXT_TERMINATED) d->lost = true;
+    pa_threaded_mainloop_signal(d->loop, 0);
   }
-  static void OnStream(pa_stream*, void* self) {
-    pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
+  static void OnStream(pa_stream* s, void* self) {
+    auto* d = static_cast<Impl*>(self);
+    const pa_stream_state_t st = pa_stream_get_state(s);
+    if (st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED) d->lost = true;
+    pa_threaded_mainloop_signal(d->loop, 0);
+  }
+  // The server ran dry while we play (the silence a flush leaves until the queue is full
+  // again is not one).
+  static void OnUnderflow(pa_stream*, void* self) {
+    auto* d = static_cast<Impl*>(self);
+    if (d->paused.load(std::memory_order_relaxed)) return;
+    if (d->flushed.exchange(false)) return;
+    ++d->underruns;
   }
   static void OnWrite(pa_stream* s, size_t bytes, void* self) {
     static_cast<Impl*>(self)->Write(s, bytes);
@@ -125,6 +142,7 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
     d.resting.minreq = d.resting.tlength / 4;
     pa_stream_set_state_callback(d.stream, &Impl::OnStream, &d);
     pa_stream_set_write_callback(d.stream, &Impl::OnWrite, &d);
+    pa_stream_set_underflow_callback(d.stream, &Impl::OnUnderflow, &d);
     // The latency asked for is the whole way to the speaker; corked until the first note.
     const auto flags =
         static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED |
@@ -192,8 +210,30 @@ void PulseOutput::Resume() {
   pa_threaded_mainloop_unlock(d.loop);
 }
 
+// With the connection's lock held no request is being answered, so the test and the flush
+// see the same queue; the refill renders from now.
+void PulseOutput::DropQueuedSilence(bool (*silent)(void* data), void* data) {
+  Impl& d = *impl_;
+  if (d.paused.load()) return;
+  pa_threaded_mainloop_lock(d.loop);
+  if (!d.paused.load() && !d.lost.load() && silent(data)) {
+    d.flushed = true;
+    d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
+    pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
+  }
+  pa_threaded_mainloop_unlock(d.loop);
+}
+
 bool PulseOutput::Paused() const {
   return impl_->paused.load();
+}
+
+bool PulseOutput::Lost() const {
+  return impl_->lost.load();
+}
+
+long PulseOutput::Underruns() const {
+  return impl_->underruns.load();
 }
 
 Output::Granted PulseOutput::GrantedLatency() {

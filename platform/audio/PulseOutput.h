@@ -24,7 +24,10 @@ class PulseOutput : public Output {
   // Drops the silence that was queued while it paused.
   void Resume() override;
   bool Paused() const override;
+  void DropQueuedSilence(bool (*silent)(void* data), void* data) override;
+  bool Lost() const override;
   Granted GrantedLatency() override;
+  long Underruns() const override;
   const char* Name() const override { return "pulseaudio"; }
 
   struct Impl;

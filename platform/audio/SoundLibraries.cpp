@@ -145,6 +145,8 @@ TQ_FORWARD(pa_operation*, pa_stream_set_buffer_attr,
            (a0, a1, a2, a3))
 TQ_FORWARD(void, pa_stream_set_state_callback, (pa_stream * a0, pa_stream_notify_cb_t a1, void* a2),
            (a0, a1, a2))
+TQ_FORWARD(void, pa_stream_set_underflow_callback,
+           (pa_stream * a0, pa_stream_notify_cb_t a1, void* a2), (a0, a1, a2))
 TQ_FORWARD(void, pa_stream_set_write_callback,
            (pa_stream * a0, pa_stream_request_cb_t a1, void* a2), (a0, a1, a2))
 TQ_FORWARD(void, pa_stream_unref, (pa_stream * a0), (a0))

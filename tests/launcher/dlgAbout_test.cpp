@@ -1,4 +1,6 @@
 #include "launcher/dlgAbout.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSink.h"
 #include "tests/launcher/LauncherFixture.h"
 
 namespace {
@@ -73,3 +75,44 @@ TEST_F(DlgAboutTest, TheAboutItemShowsTheBoxWithoutTimer) {
 }
 
 }  // namespace
+
+// Silent for want of a device, a SoundFont or the libraries: said once a run as the launcher
+// first shows, with what to check; said only once the sound has been set up.
+TEST_F(DlgAboutTest, ASilentProgramSaysSoOnceWithWhatToCheck) {
+  using platform::SoundProblem;
+  const struct {
+    SoundProblem problem;
+    const char* says;  // a part of the notice; nullptr: no notice
+  } cases[] = {
+      {SoundProblem::None, nullptr},
+      {SoundProblem::NoDevice, "no sound device could be opened"},
+      {SoundProblem::NoSoundFont, "fluid-soundfont-gm"},
+      {SoundProblem::NoLibraries, "libfluidsynth3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.problem));
+    frmMain::ForgetSoundNotice();
+    platform::RecordingSink sound;
+    sound.SetProblem(SoundProblem::Pending);
+    const std::size_t before = messages.count();
+    tqtest::TypeKey(Splash(), platform::key::Return);
+    ASSERT_TRUE(LauncherShown());
+    clock.Advance(300);
+    EXPECT_EQ(messages.count(), before) << "nothing said before the sound is set up";
+    sound.SetProblem(c.problem);
+    clock.Advance(100);
+    if (!c.says) {
+      EXPECT_EQ(messages.count(), before);
+      continue;
+    }
+    ASSERT_EQ(messages.count(), before + 1);
+    EXPECT_NE(messages.last().text.find(c.says), std::string::npos) << messages.last().text;
+    EXPECT_EQ(messages.last().icon, platform::MsgIcon::Caution);
+    // Once a run: a later check, as after the splash shown again, says nothing more.
+    Implicit<frmMain>::Get().CheckSound();
+    clock.Advance(500);
+    EXPECT_EQ(messages.count(), before + 1);
+    Implicit<frmMain>::Get().Close();
+  }
+  frmMain::ForgetSoundNotice();
+}

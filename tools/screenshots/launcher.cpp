@@ -9,6 +9,7 @@
 #include "launcher/dlgInstrumentSelect.h"
 #include "launcher/dlgKeyboardShorties.h"
 #include "launcher/dlgSelectPlayer.h"
+#include "platform/audio/AudioSink.h"
 #include "tests/launcher/LauncherFixture.h"
 #include "tools/screenshots/Shots.h"
 
@@ -72,6 +73,19 @@ TEST_F(LauncherShots, EveryWindow) {
   for (const auto& family : platform::PictureFamilies())
     for (const auto& name : family.names)
       std::ofstream(d + "/families/" + name + ".svg") << family.svg(name);
+}
+
+// The notice of a program without a sound device, as the launcher first shows.
+TEST_F(LauncherShots, NoSoundNotice) {
+  frmMain::ForgetSoundNotice();
+  platform::RecordingSink sound;
+  sound.SetProblem(platform::SoundProblem::NoDevice);
+  modVars::bStarter = false;
+  dlgAbout::ShowBox();
+  EXPECT_TRUE(tqtest::GrabMessageBoxToPng(
+      [] { tqtest::TypeKey(Implicit<dlgAbout>::Get(), platform::key::Return); },
+      shots::Dir() + "/no_sound_notice.png"));
+  frmMain::ForgetSoundNotice();
 }
 
 }  // namespace

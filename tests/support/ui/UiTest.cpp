@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include <algorithm>
 
 #include "platform/base/Clock.h"
+#include "platform/base/MessageBox.h"
 
 namespace tqtest {
 
@@ -337,20 +340,31 @@ bool GrabWindowToPng(Window& w, const std::string& path, bool contentOnly) {
   return pm.save(QString::fromStdString(path), "PNG");
 }
 
-bool GrabMessageBoxToPng(const platform::MsgBoxRequest& r, const std::string& path) {
-  bool saved = false;
-  QTimer::singleShot(0, [&] {
+bool GrabMessageBoxToPng(const std::function<void()>& show, const std::string& path) {
+  bool grabbed = false;
+  platform::SetMessageResponder({});
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<QMessageBox*>(w);
       if (!box || !box->isVisible()) continue;
-      saved = box->grab().save(QString::fromStdString(path), "PNG");
-      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-      QApplication::sendEvent(box, &esc);
+      poll.stop();
+      grabbed = box->grab().save(QString::fromStdString(path), "PNG");
+      if (QPushButton* b = box->defaultButton())
+        b->click();
+      else
+        box->accept();
+      return;
     }
   });
-  platform::SetMessageResponder({});
-  platform::MsgBox(r.text, r.flags, r.title);
-  return saved;
+  poll.start();
+  show();
+  return grabbed;
+}
+
+bool GrabMessageBoxToPng(const platform::MsgBoxRequest& r, const std::string& path) {
+  return GrabMessageBoxToPng([&] { platform::MsgBox(r.text, r.flags, r.title); }, path);
 }
 
 platform::Color PixelAt(Window& w, int x, int y) {

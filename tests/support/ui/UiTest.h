@@ -105,7 +105,10 @@ bool TypeShortcut(platform::Window& w, const std::string& shortcut);
 
 // Grabs: the whole window (menu bar included) or the content area only.
 bool GrabWindowToPng(platform::Window& w, const std::string& path, bool contentOnly = false);
-// Shows the message box a request describes, for real, grabs it and closes it with Escape.
+// Runs show with the real message boxes (no responder): the first box it shows is grabbed
+// to a PNG once drawn, then answered with its default button. True when one was grabbed.
+bool GrabMessageBoxToPng(const std::function<void()>& show, const std::string& path);
+// Shows the message box a request describes, for real, and grabs it likewise.
 // Boxes are no longer recorded afterwards: a MessageRecorder takes them back with Listen().
 bool GrabMessageBoxToPng(const platform::MsgBoxRequest& r, const std::string& path);
 // The colour of a content pixel as drawn now.
