@@ -125,8 +125,9 @@ void IOChordScores(bool bSave, bool bAll) {
   const bool lExists = platform::FileExists(lPath);
   auto& stats = modScores::dChordStats;
 
-  auto writeS = [&](const std::vector<Record>& recs) {
-    auto s = BinaryStream::Create(sPath);
+  // The whole records file, made new, or written anew over the one there (replacing).
+  auto writeS = [&](const std::vector<Record>& recs, bool replacing) {
+    auto s = BinaryStream::Create(sPath, replacing);
     for (const auto& r : recs) writeRecord(*s, r);
     FileRules::Finish(*s, sName);
   };
@@ -159,7 +160,7 @@ void IOChordScores(bool bSave, bool bAll) {
   if (!platform::FileExists(sPath)) {
     // Stored levels are kept: a load reads them before the new records file is written.
     if (lExists && !bSave) readL();
-    writeS(stats);
+    writeS(stats, false);
     if (bSave || !lExists) writeL();
     return;
   }
@@ -208,7 +209,7 @@ void IOChordScores(bool bSave, bool bAll) {
     modLookups::ChordCalcHighs();
     // Levels first, then the records replace the old file in one step.
     writeL();
-    writeS(stats);
+    writeS(stats, true);
     return;
   }
 

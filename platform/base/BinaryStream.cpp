@@ -28,11 +28,12 @@ std::unique_ptr<BinaryStream> BinaryStream::Open(const std::string& path, bool w
   return s;
 }
 
-std::unique_ptr<BinaryStream> BinaryStream::Create(const std::string& path) {
+std::unique_ptr<BinaryStream> BinaryStream::Create(const std::string& path, bool replacing) {
   std::unique_ptr<BinaryStream> s(new BinaryStream);
   s->path_ = path;
   s->writable_ = true;
   s->mustWrite_ = true;  // even an empty new file is written
+  s->created_ = !replacing;
   return s;
 }
 
@@ -316,7 +317,7 @@ bool BinaryStream::changed() {
 bool BinaryStream::commit() {
   if (!mustWrite_ && !changed()) return !failed_;
   if (failed_) return false;
-  FileRewrite w(path_);
+  FileRewrite w(path_, /*newOnly=*/created_);
   std::int64_t at = 0;
   // The old file's bytes from `at` up to `to`, zeros where it held none.
   auto keep = [&](std::int64_t to) {

@@ -18,8 +18,9 @@ class BinaryStream {
  public:
   // Opens an existing file, read-only or for reading and writing; nullptr when it cannot be read.
   static std::unique_ptr<BinaryStream> Open(const std::string& path, bool writable);
-  // A new empty file, open for writing; it is written when the stream closes.
-  static std::unique_ptr<BinaryStream> Create(const std::string& path);
+  // A new empty file, open for writing; it is written when the stream closes. It never takes
+  // the place of a file that is there by then, unless replacing says it is to.
+  static std::unique_ptr<BinaryStream> Create(const std::string& path, bool replacing = false);
   // A stream over bytes with no file behind it (Close writes nothing).
   static std::unique_ptr<BinaryStream> FromBytes(std::vector<std::uint8_t> bytes, bool writable);
 
@@ -89,6 +90,7 @@ class BinaryStream {
   bool writable_ = false;
   bool dirty_ = false;
   bool mustWrite_ = false;
+  bool created_ = false;
   bool failed_ = false;
   bool closed_ = false;
   bool closeResult_ = true;

@@ -69,6 +69,16 @@ ssize_t readlink(const char* p, char* b, std::size_t n) {
   return pass() ? ::readlink(p, b, n) : -1;
 }
 int rename(const char* a, const char* b) { return pass() ? ::rename(a, b) : -1; }
+// A rename that fails with EEXIST rather than replace b; where the file system cannot do
+// that, a hard link does the same.
+int renameNew(const char* a, const char* b) {
+  if (!pass()) return -1;
+  if (::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  if (::link(a, b) != 0) return -1;
+  ::unlink(a);
+  return 0;
+}
 int stat(const char* p, struct ::stat* st) { return pass() ? ::stat(p, st) : -1; }
 int unlink(const char* p) { return pass() ? ::unlink(p) : -1; }
 ssize_t write(int fd, const void* b, std::size_t n) { return pass() ? ::write(fd, b, n) : -1; }
@@ -349,7 +359,7 @@ int OpenForReading(const std::string& path) {
   return fd;
 }
 
-FileRewrite::FileRewrite(const std::string& path) {
+FileRewrite::FileRewrite(const std::string& path, bool newOnly) : newOnly_(newOnly) {
   if (path.empty() || (writeFault() && writeFault()(path))) return;
   target_ = followLinks(path);
   // A folder (or anything but a file) where the file should be is left alone.
@@ -438,6 +448,8 @@ bool FileRewrite::Commit() {
   if (!ok_) return false;
   struct stat st {};
   const bool existed = sys::stat(target_.c_str(), &st) == 0;
+  if (existed && newOnly_) ok_ = false;  // what was stored there stays
+  if (!ok_) return false;
   if (existed) {
     ok_ = sys::fchmod(fd_, st.st_mode & 07777) == 0;
     // A file of another owner (root saving a user's file) keeps its owner where it may.
@@ -474,7 +486,7 @@ bool FileRewrite::Commit() {
   if (!existed) {
     // No old version to keep safe: in place at once, on the disk shortly after. Should the
     // machine stop first, the file is found empty or short, which every reader copes with.
-    if (ok_) ok_ = sys::rename(tmp_.c_str(), target_.c_str()) == 0;
+    if (ok_) ok_ = sys::renameNew(tmp_.c_str(), target_.c_str()) == 0;
     if (!ok_) {
       ::close(fd_);
       fd_ = -1;

@@ -35,7 +35,9 @@ int OpenForReading(const std::string& path);
 // writer that is dropped removes its temporary file.
 class FileRewrite {
  public:
-  explicit FileRewrite(const std::string& path);
+  // newOnly: the file is made new and never takes the place of one that is there by then
+  // (a check that said "missing" may have failed for another reason).
+  explicit FileRewrite(const std::string& path, bool newOnly = false);
   ~FileRewrite();
   FileRewrite(const FileRewrite&) = delete;
   FileRewrite& operator=(const FileRewrite&) = delete;
@@ -51,6 +53,7 @@ class FileRewrite {
   int fd_ = -1;
   std::int64_t length_ = 0;
   bool ok_ = false;
+  bool newOnly_ = false;
   bool copyData(int fd, std::int64_t from, std::int64_t n);
 };
 

@@ -293,6 +293,30 @@ TEST_F(StreetFiles, ScoresFixtureAndLoad) {
   EXPECT_EQ(modScores::iStzChix[11], 22);
 }
 
+// Whichever file system call of a statistics save fails (an I/O error, not a kill), the games
+// stored stay: the file holds them, with the new game or without it. A failed check for the
+// file must not make the save take their place with a file of the newest game alone.
+TEST_F(StreetFiles, AFailedCallOfAStatisticsSaveKeepsTheStoredGames) {
+  modScores::iStzStatShot = {1, 2, 3};
+  modVars::iStzCurrentPitch = 3;
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(modInputOutput::IOPitchStats(true));
+  const auto stored = prefs.read("TQLStrazzoStats");
+  ASSERT_EQ(stored.size(), 48u);
+  platform::SetCallFaultForTests(-1, platform::FaultMode::Fail);
+  ASSERT_TRUE(modInputOutput::IOPitchStats(true));
+  const std::int64_t calls = platform::FileCallsForTests();
+  const auto appended = prefs.read("TQLStrazzoStats");
+  ASSERT_EQ(appended.size(), 72u);
+  for (std::int64_t n = 1; n <= calls; ++n) {
+    prefs.write("TQLStrazzoStats", stored);
+    platform::SetCallFaultForTests(n, platform::FaultMode::Fail);
+    modInputOutput::IOPitchStats(true);
+    platform::SetCallFaultForTests(-1, platform::FaultMode::Fail);
+    const auto now = prefs.read("TQLStrazzoStats");
+    EXPECT_TRUE(now == stored || now == appended) << "call " << n << " failed: " << now.size();
+  }
+}
+
 TEST_F(StreetFiles, StatsRecordsAndSlots) {
   modScores::iStzStatShot = {1, 2, 3};
   modVars::iStzCurrentPitch = 3;
