@@ -15,10 +15,6 @@ set(toolkit "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z0-9_]*|Qt[A-Za-z0-9_]*/[^>
 # The links between games the program has: the interval game opens the benchmark, the frog
 # game the chord statistics. games/Registry.cpp, outside every game's folder, reaches them all.
 set(game_links "interval>benchmark" "frog>chordstats")
-# Known exceptions, each to be removed once its shared part lives in core/.
-set(game_exceptions
-  # the stream game's Play button is the frog game's Next button
-  "games/stream/frmPlimmer_layout.cpp>games/frog/Pictures.h")
 
 set(failures "")
 foreach(f ${sources})
@@ -36,13 +32,11 @@ foreach(f ${sources})
     if(NOT CHECK STREQUAL "games" AND upward AND line MATCHES "#[ \t]*include[ \t]*\"(${upward})/")
       string(APPEND failures "\n  ${f}: ${line} (a lower layer includes a higher one)")
     endif()
-    if(NOT CHECK STREQUAL "layers" AND f MATCHES "^games/([^/]+)/" AND line MATCHES "#[ \t]*include[ \t]*\"(games/([^/\"]+)/[^\"]*)\"")
-      set(included ${CMAKE_MATCH_1})
-      set(target ${CMAKE_MATCH_2})
+    if(NOT CHECK STREQUAL "layers" AND f MATCHES "^games/([^/]+)/" AND line MATCHES "#[ \t]*include[ \t]*\"games/([^/\"]+)/")
+      set(target ${CMAKE_MATCH_1})
       string(REGEX MATCH "^games/([^/]+)/" _ ${f})
       set(game ${CMAKE_MATCH_1})
-      if(NOT target STREQUAL game AND NOT "${game}>${target}" IN_LIST game_links
-         AND NOT "${f}>${included}" IN_LIST game_exceptions)
+      if(NOT target STREQUAL game AND NOT "${game}>${target}" IN_LIST game_links)
         string(APPEND failures "\n  ${f}: ${line} (one game includes another)")
       endif()
     endif()
