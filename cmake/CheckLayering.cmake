@@ -1,6 +1,7 @@
-# Fails when a source outside the platform layer includes Qt, FluidSynth or libsndfile, when
-# a lower layer includes a higher one (games -> launcher -> core -> platform), or when a game
-# includes another game's files where the program does not link the two.
+# Fails when a source outside the platform layer includes Qt, FluidSynth, libsndfile or the
+# platform's detail headers (which hand out the toolkit's objects), when a lower layer includes
+# a higher one (games -> launcher -> core -> platform), or when a game includes another game's
+# files where the program does not link the two.
 #   cmake -DROOT=<source dir> [-DCHECK=layers|games] -P CheckLayering.cmake
 # CHECK picks the toolkit and layer rules or the rule between games; without it, both run.
 # The platform's own tests, the test harness, tools and benchmarks may use the toolkit.
@@ -22,6 +23,9 @@ foreach(f ${sources})
   foreach(line ${lines})
     if(NOT CHECK STREQUAL "games" AND line MATCHES "${toolkit}")
       string(APPEND failures "\n  ${f}: ${line} (only platform/ includes the toolkit)")
+    endif()
+    if(NOT CHECK STREQUAL "games" AND line MATCHES "#[ \t]*include[ \t]*\"platform/[^\"]*/detail/")
+      string(APPEND failures "\n  ${f}: ${line} (the toolkit's objects are the platform's own)")
     endif()
     set(upward "")
     if(f MATCHES "^core/")
