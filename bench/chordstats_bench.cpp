@@ -29,6 +29,7 @@
 #include "platform/base/BinaryStream.h"
 #include "platform/base/Date.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/detail/Toolkit.h"
 
 using SteadyClock = std::chrono::steady_clock;
 using platform::Implicit;
@@ -160,7 +161,7 @@ int main(int argc, char** argv) {
   auto& loading = Implicit<dlgChordStatsLoading>::Get();
   loading.Hide();
   PaintCounter counter;
-  loading.recProgress->Widget()->installEventFilter(&counter);
+  platform::Toolkit::Widget(*loading.recProgress)->installEventFilter(&counter);
   Stats arrows, whole;
   int paintsMin = 1 << 30, paintsMax = 0;
   auto timed = [&](Stats& into, auto&& change) {
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
   }
   const int dates = w.drpDateBound[0]->ListCount();
   const std::size_t records = modScores::dChordStats.size();
-  loading.recProgress->Widget()->removeEventFilter(&counter);
+  platform::Toolkit::Widget(*loading.recProgress)->removeEventFilter(&counter);
   w.Close();
   platform::ProcessEvents();
   std::filesystem::remove_all(folder);

@@ -501,3 +501,80 @@ void RegisterOnce(const std::string& family, std::vector<std::string> (*names)()
 }
 
 }  // namespace PictureFamilies
+
+namespace PictureFamilies {
+
+std::string RaisedButton(int w, int h, double rx, const std::string& colour, ButtonLook look,
+                         const std::string& glyph) {
+  std::string fill = colour;
+  if (look == ButtonLook::Down) fill = "#C98F1F";
+  if (look == ButtonLook::Off) fill = "#7F949E";
+  std::string out = SvgParts::Open(w, h);
+  out += "<rect x=\"1\" y=\"1\" width=\"" + SvgParts::N(w - 2) + "\" height=\"" +
+         SvgParts::N(h - 2) + "\" rx=\"" + SvgParts::N(rx) + "\" fill=\"" + fill + "\" " +
+         SvgParts::Outlined() + "/>\n";
+  if (look != ButtonLook::Down) {
+    out += "<path d=\"M" + SvgParts::N(rx * 0.5 + 2) + " " + SvgParts::N(h - 4) + " H" +
+           SvgParts::N(w - rx * 0.5 - 2) +
+           "\" stroke=\"#1E3C4B\" stroke-width=\"2.5\" opacity=\"0.18\" stroke-linecap=\"round\"/>\n";
+    const double sheen = look == ButtonLook::Off ? 0.2 : 0.45;
+    out += 2 * rx + 2 >= std::min(w, h) ? SvgParts::RoundHighlight(w, h, sheen)
+                                        : SvgParts::Highlight(w, h, sheen);
+  }
+  return out + glyph + "</svg>\n";
+}
+
+namespace {
+
+// A pair of beamed eighth notes.
+std::string NoteGlyph(ButtonLook look) {
+  using SvgParts::N;
+  const std::string c = look == ButtonLook::Off ? "#C3CFD5" : SvgParts::kIvory;
+  const double d = look == ButtonLook::Down ? 1 : 0;
+  auto P = [&](double x, double y) { return N(x + d) + " " + N(y + d); };
+  std::string out;
+  for (const char* colour : {"#1E3C4B", ""}) {
+    const bool rim = *colour != 0;
+    const std::string col = rim ? std::string(colour) : c;
+    const std::string extra = rim ? " opacity=\"0.55\"" : "";
+    const double grow = rim ? 1.4 : 0;
+    out += "<ellipse cx=\"" + N(20 + d) + "\" cy=\"" + N(40 + d) + "\" rx=\"" + N(6.5 + grow) +
+           "\" ry=\"" + N(5 + grow) + "\" transform=\"rotate(-20 " + P(20, 40) + ")\" fill=\"" +
+           col + "\"" + extra + "/>\n";
+    out += "<ellipse cx=\"" + N(37 + d) + "\" cy=\"" + N(36 + d) + "\" rx=\"" + N(6.5 + grow) +
+           "\" ry=\"" + N(5 + grow) + "\" transform=\"rotate(-20 " + P(37, 36) + ")\" fill=\"" +
+           col + "\"" + extra + "/>\n";
+    out += "<path d=\"M" + P(25, 39) + " V" + N(16 + d) + " L" + P(42, 12) + " V" + N(35 + d) +
+           "\" fill=\"none\" stroke=\"" + col + "\" stroke-width=\"" + N(3.2 + grow * 1.5) +
+           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"" + extra + "/>\n";
+    out += "<path d=\"M" + P(25, 21) + " L" + P(42, 17) + "\" stroke=\"" + col +
+           "\" stroke-width=\"" + N(3.2 + grow * 1.5) + "\" stroke-linecap=\"round\"" + extra +
+           "/>\n";
+  }
+  return out;
+}
+
+std::vector<std::string> NextButtonNames() {
+  return {"imgNoteButUp", "imgNoteButDn", "imgNoteButOff"};
+}
+
+std::optional<std::string> NextButton(const std::string& name) {
+  ButtonLook look;
+  if (name == "imgNoteButUp")
+    look = ButtonLook::Up;
+  else if (name == "imgNoteButDn")
+    look = ButtonLook::Down;
+  else if (name == "imgNoteButOff")
+    look = ButtonLook::Off;
+  else
+    return std::nullopt;
+  return RaisedButton(58, 58, 28, "#F6B93B", look, NoteGlyph(look));
+}
+
+}  // namespace
+
+void RegisterNextButton() {
+  RegisterOnce("Next button", NextButtonNames, NextButton);
+}
+
+}  // namespace PictureFamilies

@@ -9,6 +9,8 @@
 //   imgInt00..11{,off,x,xoff}          32 x 32 interval tiles and cargo tiles
 //   imgCheck{Up,Dn,Off}, imgButtonGreen{Up,Dn}, imgButtonRed{Up,Dn},
 //   imgArrowPushLeft{Up,Dk}, imgArrowPushRight{Up,Dk}, imgButtonMultiPlayer{Up,Dn}
+//   imgNoteBut{Up,Dn,Off}              58 x 58 the frog game's Next button, the stream game's
+//                                      Play button (RegisterNextButton)
 
 #include <optional>
 #include <string>
@@ -42,5 +44,14 @@ void Register();
 // Registers a game's own family once: the names it makes and the template that makes each.
 void RegisterOnce(const std::string& family, std::vector<std::string> (*names)(),
                   std::optional<std::string> (*picture)(const std::string&));
+
+// The look of the frog game's buttons: a rounded body of w x h (corner radius rx) in colour,
+// darker pressed and grey when off, with a glyph drawn over it.
+enum class ButtonLook { Up, Down, Off };
+std::string RaisedButton(int w, int h, double rx, const std::string& colour, ButtonLook look,
+                         const std::string& glyph);
+
+// Registers the Next button imgNoteBut{Up,Dn,Off} once; the games that show it call it.
+void RegisterNextButton();
 
 }  // namespace PictureFamilies

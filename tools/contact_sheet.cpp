@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   }
   platform::InitApplication(argc, argv);
   PictureFamilies::Register();
+  PictureFamilies::RegisterNextButton();
   frog::pictures::Register();
   interval::pictures::Register();
   street::pictures::Register();

@@ -13,6 +13,7 @@
 #include "games/street/frmStrazzo.h"
 #include "platform/audio/AudioSink.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/detail/Toolkit.h"
 #include "tests/support/base/TempPrefsFolder.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
   for (auto* m : w.mnuStzInst) marked.push_back(m);
   int failures = 0;
   for (auto* m : marked) {
-    if (static_cast<QAction*>(m->Native())->isCheckable()) continue;
+    if (platform::Toolkit::Action(*m)->isCheckable()) continue;
     std::fprintf(stderr, "not checkable: %s\n", m->Text().c_str());
     ++failures;
   }

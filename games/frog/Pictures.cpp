@@ -1,6 +1,5 @@
 #include "games/frog/Pictures.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -154,59 +153,13 @@ std::string Pad(int k) {
   return out + "</svg>\n";
 }
 
-// ---- buttons, in the launcher's button look
+// ---- the starting-distance arrows, in the look of the Next button
 
-enum class State { Up, Down, Off };
+using PictureFamilies::ButtonLook;
 
-std::string Button(int w, int h, double rx, const std::string& colour, State st,
-                   const std::string& glyph) {
-  std::string fill = colour;
-  if (st == State::Down) fill = "#C98F1F";
-  if (st == State::Off) fill = "#7F949E";
-  std::string out = Open(w, h);
-  out += "<rect x=\"1\" y=\"1\" width=\"" + N(w - 2) + "\" height=\"" + N(h - 2) + "\" rx=\"" +
-         N(rx) + "\" fill=\"" + fill + "\" " + kOutlined + "/>\n";
-  if (st != State::Down) {
-    out +=
-        "<path d=\"M" + N(rx * 0.5 + 2) + " " + N(h - 4) + " H" + N(w - rx * 0.5 - 2) +
-        "\" stroke=\"#1E3C4B\" stroke-width=\"2.5\" opacity=\"0.18\" stroke-linecap=\"round\"/>\n";
-    const double sheen = st == State::Off ? 0.2 : 0.45;
-    out += 2 * rx + 2 >= std::min(w, h) ? SvgParts::RoundHighlight(w, h, sheen)
-                                        : SvgParts::Highlight(w, h, sheen);
-  }
-  return out + glyph + "</svg>\n";
-}
-
-std::string NoteGlyph(State st) {
-  const std::string c = st == State::Off ? "#C3CFD5" : kIvory;
-  const double d = st == State::Down ? 1 : 0;
-  auto P = [&](double x, double y) { return N(x + d) + " " + N(y + d); };
-  // a pair of beamed eighth notes
-  std::string out;
-  for (const char* colour : {"#1E3C4B", ""}) {
-    const bool rim = *colour != 0;
-    const std::string col = rim ? std::string(colour) : c;
-    const std::string extra = rim ? " opacity=\"0.55\"" : "";
-    const double grow = rim ? 1.4 : 0;
-    out += "<ellipse cx=\"" + N(20 + d) + "\" cy=\"" + N(40 + d) + "\" rx=\"" + N(6.5 + grow) +
-           "\" ry=\"" + N(5 + grow) + "\" transform=\"rotate(-20 " + P(20, 40) + ")\" fill=\"" +
-           col + "\"" + extra + "/>\n";
-    out += "<ellipse cx=\"" + N(37 + d) + "\" cy=\"" + N(36 + d) + "\" rx=\"" + N(6.5 + grow) +
-           "\" ry=\"" + N(5 + grow) + "\" transform=\"rotate(-20 " + P(37, 36) + ")\" fill=\"" +
-           col + "\"" + extra + "/>\n";
-    out += "<path d=\"M" + P(25, 39) + " V" + N(16 + d) + " L" + P(42, 12) + " V" + N(35 + d) +
-           "\" fill=\"none\" stroke=\"" + col + "\" stroke-width=\"" + N(3.2 + grow * 1.5) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"" + extra + "/>\n";
-    out += "<path d=\"M" + P(25, 21) + " L" + P(42, 17) + "\" stroke=\"" + col +
-           "\" stroke-width=\"" + N(3.2 + grow * 1.5) + "\" stroke-linecap=\"round\"" + extra +
-           "/>\n";
-  }
-  return out;
-}
-
-std::string ArrowGlyph(bool left, State st) {
-  const std::string c = st == State::Off ? "#C3CFD5" : kIvory;
-  const double d = st == State::Down ? 1 : 0;
+std::string ArrowGlyph(bool left, ButtonLook st) {
+  const std::string c = st == ButtonLook::Off ? "#C3CFD5" : kIvory;
+  const double d = st == ButtonLook::Down ? 1 : 0;
   const double tip = left ? 41 * 0.28 : 41 * 0.72, back = left ? 41 * 0.64 : 41 * 0.36;
   return "<path d=\"M" + N(tip + d) + " " + N(12.5 + d) + " L" + N(back + d) + " " + N(6 + d) +
          " L" + N(back + d) + " " + N(19 + d) + " Z\" fill=\"" + c +
@@ -265,7 +218,6 @@ std::vector<std::string> Names() {
   for (int k = 0; k < 6; ++k) names.push_back("imgFroga" + std::to_string(k));
   for (int k = 1; k < 6; ++k) names.push_back("imgFrog" + std::to_string(k));
   for (int k = 0; k < 10; ++k) names.push_back("imgPadRotate" + platform::TwoDigits(k));
-  for (const char* s : {"Up", "Dn", "Off"}) names.push_back(std::string("imgNoteBut") + s);
   for (const char* side : {"Lt", "Rt"})
     for (const char* s : {"Up", "Dn", "Off"}) names.push_back(std::string("imgCArrow") + side + s);
   names.push_back("imgBigBugUp");
@@ -273,10 +225,10 @@ std::vector<std::string> Names() {
   return names;
 }
 
-State StateOf(const std::string& suffix) {
-  if (suffix == "Dn") return State::Down;
-  if (suffix == "Off") return State::Off;
-  return State::Up;
+ButtonLook StateOf(const std::string& suffix) {
+  if (suffix == "Dn") return ButtonLook::Down;
+  if (suffix == "Off") return ButtonLook::Off;
+  return ButtonLook::Up;
 }
 
 bool OneDigit(const std::string& s, int& v) {
@@ -298,12 +250,11 @@ std::optional<std::string> Picture(const std::string& name) {
   if (auto r = after("imgPadRotate");
       r && r->size() == 2 && (*r)[0] == '0' && (*r)[1] >= '0' && (*r)[1] <= '9')
     return Pad((*r)[1] - '0');
-  if (auto r = after("imgNoteBut"); r && (*r == "Up" || *r == "Dn" || *r == "Off"))
-    return Button(58, 58, 28, "#F6B93B", StateOf(*r), NoteGlyph(StateOf(*r)));
   for (const char* side : {"Lt", "Rt"}) {
     if (auto r = after(std::string("imgCArrow") + side);
         r && (*r == "Up" || *r == "Dn" || *r == "Off"))
-      return Button(41, 25, 11, "#F6B93B", StateOf(*r), ArrowGlyph(side[0] == 'L', StateOf(*r)));
+      return PictureFamilies::RaisedButton(41, 25, 11, "#F6B93B", StateOf(*r),
+                                           ArrowGlyph(side[0] == 'L', StateOf(*r)));
   }
   if (name == "imgBigBugUp") return BigBug(false);
   if (name == "imgBigBugDn") return BigBug(true);

@@ -38,6 +38,7 @@ constexpr std::array<std::array<int, 15>, 6> kGrid = {{
 
 frmFrundle::frmFrundle() : Window(775, 595, platform::WindowKind::Document, "Tonquill - Frundle") {
   PictureFamilies::Register();
+  PictureFamilies::RegisterNextButton();
   frog::pictures::Register();
   BuildInfo();
   BuildFlies();

@@ -9,7 +9,6 @@
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
-#include "games/frog/Pictures.h"
 #include "games/stream/Pictures.h"
 #include "games/stream/Timing.h"
 #include "games/stream/frmPlimmer.h"
@@ -33,7 +32,7 @@ constexpr int kOffscreen = -200;  // where the templates of cloned controls wait
 
 frmPlimmer::frmPlimmer() : Window(950, 665, platform::WindowKind::Document, "Plimmer") {
   PictureFamilies::Register();
-  frog::pictures::Register();  // the Play button is the frog game's Next button
+  PictureFamilies::RegisterNextButton();  // the Play button is the frog game's Next button
   stream::pictures::Register();
   SetMinimizeButton(true);
 

@@ -27,14 +27,14 @@ class CanvasWidget : public QWidget {
 Canvas::Canvas(Parent parent, int left, int top, int width, int height, Picture backdrop)
     : Control(parent, new CanvasWidget(&backdrop_), left, top, width, height),
       backdrop_(std::move(backdrop)) {
-  PrepareRaster(backdrop_, widget_->size());
+  PrepareRaster(backdrop_, impl_->widget->size());
 }
 
 void Canvas::SetBackdrop(const Picture& p) {
   if (p == backdrop_) return;
   backdrop_ = p;
-  PrepareRaster(backdrop_, widget_->size());
-  widget_->update();
+  PrepareRaster(backdrop_, impl_->widget->size());
+  impl_->widget->update();
 }
 
 Canvas* Canvas::Clone() const {

@@ -11,6 +11,7 @@
 
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/Internal.h"
+#include "platform/ui/detail/Toolkit.h"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ namespace {
 
 class MouseFilter : public QObject {
  public:
-  explicit MouseFilter(Control* c) : QObject(c->Widget()), c_(c) {}
+  MouseFilter(Control* c, QWidget* w) : QObject(w), c_(c) {}
   bool eventFilter(QObject*, QEvent* e) override {
     switch (e->type()) {
       case QEvent::Enter:
@@ -45,14 +46,16 @@ int OffY(const Control* parent) {
 
 Parent::Parent(Control* control) : window_(control->GetWindow()), control_(control) {}
 
-Control::Control(Parent where, QWidget* widget, int left, int top, int width, int height)
-    : window_(where.GetWindow()), parent_(where.GetControl()), widget_(widget) {
+Control::Control(Parent where, Impl widget, int left, int top, int width, int height)
+    : window_(where.GetWindow()),
+      parent_(where.GetControl()),
+      impl_(std::make_unique<Impl>(widget)) {
   Control* parent = parent_;
-  widget_->setParent(parent ? parent->Widget() : window_->ContentWidget());
-  widget_->setGeometry(left - Off(parent), top - OffY(parent), std::max(0, width),
-                       std::max(0, height));
-  widget_->installEventFilter(new MouseFilter(this));
-  widget_->show();
+  QWidget* w = impl_->widget;
+  w->setParent(parent ? Toolkit::Widget(*parent) : Toolkit::ContentWidget(*window_));
+  w->setGeometry(left - Off(parent), top - OffY(parent), std::max(0, width), std::max(0, height));
+  w->installEventFilter(new MouseFilter(this, w));
+  w->show();
   window_->controls_.push_back(this);
 }
 
@@ -69,80 +72,81 @@ Control::~Control() {
     if (window_->defaultButton_ == static_cast<void*>(this)) window_->defaultButton_ = nullptr;
     if (window_->cancelButton_ == static_cast<void*>(this)) window_->cancelButton_ = nullptr;
   }
-  delete widget_;
+  delete impl_->widget;
 }
 
 int Control::Left() const {
-  return widget_->x() + Off(parent_);
+  return impl_->widget->x() + Off(parent_);
 }
 int Control::Top() const {
-  return widget_->y() + OffY(parent_);
+  return impl_->widget->y() + OffY(parent_);
 }
 int Control::Width() const {
-  return widget_->width();
+  return impl_->widget->width();
 }
 int Control::Height() const {
-  return widget_->height();
+  return impl_->widget->height();
 }
 void Control::SetLeft(int left) {
-  widget_->move(left - Off(parent_), widget_->y());
+  impl_->widget->move(left - Off(parent_), impl_->widget->y());
 }
 void Control::SetTop(int top) {
-  widget_->move(widget_->x(), top - OffY(parent_));
+  impl_->widget->move(impl_->widget->x(), top - OffY(parent_));
 }
 void Control::SetWidth(int w) {
-  widget_->resize(std::max(0, w), widget_->height());
+  impl_->widget->resize(std::max(0, w), impl_->widget->height());
 }
 void Control::SetHeight(int h) {
-  widget_->resize(widget_->width(), std::max(0, h));
+  impl_->widget->resize(impl_->widget->width(), std::max(0, h));
 }
 void Control::Move(int left, int top) {
-  widget_->move(left - Off(parent_), top - OffY(parent_));
+  impl_->widget->move(left - Off(parent_), top - OffY(parent_));
 }
 void Control::Resize(int w, int h) {
-  widget_->resize(std::max(0, w), std::max(0, h));
+  impl_->widget->resize(std::max(0, w), std::max(0, h));
 }
 void Control::SetBounds(int left, int top, int w, int h) {
-  widget_->setGeometry(left - Off(parent_), top - OffY(parent_), std::max(0, w), std::max(0, h));
+  impl_->widget->setGeometry(left - Off(parent_), top - OffY(parent_), std::max(0, w),
+                             std::max(0, h));
 }
 void Control::SetVisible(bool on) {
   visible_ = on;
-  widget_->setVisible(on);
+  impl_->widget->setVisible(on);
   if (!on) pressTaken_ = false;
 }
 void Control::SetEnabled(bool on) {
   enabled_ = on;
-  widget_->setEnabled(on);
+  impl_->widget->setEnabled(on);
 }
 void Control::SetMouseTransparent(bool on) {
-  widget_->setAttribute(Qt::WA_TransparentForMouseEvents, on);
+  impl_->widget->setAttribute(Qt::WA_TransparentForMouseEvents, on);
 }
 void Control::BringToFront() {
-  widget_->raise();
+  impl_->widget->raise();
 }
 void Control::Refresh() {
   if (InTimerTick())
-    widget_->update();  // painted once after the tick
+    impl_->widget->update();  // painted once after the tick
   else
-    widget_->repaint();
+    impl_->widget->repaint();
 }
 
 void Control::SetParentControl(Control* parent) {
   int l = Left(), t = Top();
   parent_ = parent;
-  widget_->setParent(parent ? parent->Widget() : window_->ContentWidget());
+  impl_->widget->setParent(parent ? Toolkit::Widget(*parent) : Toolkit::ContentWidget(*window_));
   Move(l, t);
-  widget_->setVisible(visible_);
+  impl_->widget->setVisible(visible_);
 }
 
 void Control::CopyBaseFrom(const Control& o) {
   SetVisible(o.visible_);
   SetEnabled(o.enabled_);
-  SetMouseTransparent(o.widget_->testAttribute(Qt::WA_TransparentForMouseEvents));
+  SetMouseTransparent(o.impl_->widget->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 MouseResult Control::HandleMouse(MouseEvent type, int x, int y) {
-  if (widget_->testAttribute(Qt::WA_TransparentForMouseEvents)) return MouseResult::PassedOn;
+  if (impl_->widget->testAttribute(Qt::WA_TransparentForMouseEvents)) return MouseResult::PassedOn;
   // What a press without a handler does: painted controls let it through, toolkit ones take it.
   const MouseResult unhandled =
       PassesUnhandledPress() ? MouseResult::PassedOn : MouseResult::Native;

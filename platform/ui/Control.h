@@ -10,11 +10,10 @@
 // lists, which work as usual). SetMouseTransparent lets every press through.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/base/Color.h"
-
-class QWidget;
 
 namespace platform {
 
@@ -78,15 +77,16 @@ class Control {
   std::function<void()> MouseEnter;
   std::function<void()> MouseExit;
 
-  // --- for the platform and the test harness
-  QWidget* Widget() const { return widget_; }
+  // --- for the platform and the test harness (the widget: Toolkit::Widget in detail/Toolkit.h)
   bool PressTaken() const { return pressTaken_; }
   // A mouse event the window routes to the control, in the control's own coordinates.
   MouseResult HandleMouse(MouseEvent type, int x, int y);
 
  protected:
+  // The toolkit widget (detail/Toolkit.h).
+  struct Impl;
   // The widget becomes a child of the parent control's widget or of the window's content.
-  Control(Parent parent, QWidget* widget, int left, int top, int width, int height);
+  Control(Parent parent, Impl widget, int left, int top, int width, int height);
   // Where this control is, for a clone made beside it.
   Parent Where() const;
   // Copies visibility, enabled state and mouse transparency of another control (clones; the
@@ -97,8 +97,11 @@ class Control {
 
   Window* window_;
   Control* parent_;
-  QWidget* widget_;
+  std::unique_ptr<Impl> impl_;
   bool visible_ = true, enabled_ = true, pressTaken_ = false;
+
+ private:
+  friend struct Toolkit;
 };
 
 // The heavy sans face, drawn by a heavy open face that keeps the layouts.

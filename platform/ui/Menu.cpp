@@ -12,10 +12,22 @@
 
 namespace platform {
 
+// The toolkit's objects themselves, under names the public header can declare.
+struct MenuItem::NativeAction : QAction {};
+struct MenuItem::NativeMenu : QMenu {};
+struct MenuBar::NativeBar : QMenuBar {};
+
+QAction* Toolkit::Action(const MenuItem& m) {
+  return m.native_;
+}
+QMenuBar* Toolkit::Bar(const MenuBar& b) {
+  return b.native_;
+}
+
 namespace {
 
 QAction* Act(const MenuItem* m) {
-  return static_cast<QAction*>(m->Native());
+  return Toolkit::Action(*m);
 }
 
 // "Cmd+Shift+P" as one key combination (0 when empty or not understood).
@@ -45,7 +57,7 @@ struct MenuNative {
   }
   static void EnsureMenu(MenuItem* m) {
     if (m->menu_) return;
-    auto* menu = new QMenu;
+    auto* menu = new MenuItem::NativeMenu;
     menu->setTitle(Q(m->text_));
     m->menu_ = menu;
     Act(m)->setMenu(menu);
@@ -62,7 +74,7 @@ struct MenuNative {
 
 MenuItem::MenuItem(const std::string& text, const std::string& shortcut)
     : text_(text), shortcut_(shortcut) {
-  auto* a = new QAction;
+  auto* a = new NativeAction;
   native_ = a;
   QObject::connect(a, &QAction::triggered, [this] {
     // Marks are program state: undo the toolkit's flip.
@@ -80,7 +92,7 @@ MenuItem::~MenuItem() {
   for (QObject* o : a->associatedObjects())
     if (o->isWidgetType()) static_cast<QWidget*>(o)->removeAction(a);
   a->deleteLater();
-  if (auto* m = static_cast<QMenu*>(menu_)) m->deleteLater();
+  if (menu_) menu_->deleteLater();
 }
 
 MenuItem* MenuItem::Add(const std::string& text, const std::string& shortcut,
@@ -90,7 +102,7 @@ MenuItem* MenuItem::Add(const std::string& text, const std::string& shortcut,
   item->parent_ = this;
   item->Action = std::move(action);
   MenuItem* raw = item.get();
-  static_cast<QMenu*>(menu_)->addAction(Act(raw));
+  menu_->addAction(Act(raw));
   children_.push_back(std::move(item));
   return raw;
 }
@@ -132,7 +144,7 @@ void MenuItem::Sync() {
   QString key = ShortcutText(shortcut_);
   if (!key.isEmpty() && !menu_) t += "\t" + key;
   a->setText(IsSeparator() ? QString() : t);  // some styles draw a separator's text
-  if (menu_) static_cast<QMenu*>(menu_)->setTitle(Q(text_));
+  if (menu_) menu_->setTitle(Q(text_));
   a->setEnabled(enabled_);
   a->setCheckable(everChecked_);
   a->setChecked(checked_);
@@ -149,12 +161,12 @@ bool MenuItem::Choose() {
 }
 
 MenuBar::MenuBar() {
-  native_ = new QMenuBar;
+  native_ = new NativeBar;
 }
 
 MenuBar::~MenuBar() {
   menus_.clear();
-  delete static_cast<QMenuBar*>(native_);
+  delete native_;
 }
 
 MenuItem* MenuBar::AddMenu(const std::string& text) {
@@ -162,7 +174,7 @@ MenuItem* MenuBar::AddMenu(const std::string& text) {
   item->bar_ = this;
   MenuNative::EnsureMenu(item.get());
   MenuItem* raw = item.get();
-  static_cast<QMenuBar*>(native_)->addAction(Act(raw));
+  native_->addAction(Act(raw));
   menus_.push_back(std::move(item));
   return raw;
 }

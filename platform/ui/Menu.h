@@ -51,20 +51,21 @@ class MenuItem {
   // What choosing the item does: runs Action when enabled; returns whether it ran.
   bool Choose();
 
-  // --- for the platform
-  void* Native() const { return native_; }
-
  private:
+  // The toolkit's action and menu (Toolkit::Action in detail/Toolkit.h).
+  struct NativeAction;
+  struct NativeMenu;
   void Sync();
   std::string text_, shortcut_;
   bool enabled_ = true, checked_ = false, visible_ = true, everChecked_ = false;
   MenuItem* parent_ = nullptr;
   std::vector<std::unique_ptr<MenuItem>> children_;
-  void* native_ = nullptr;  // QAction
-  void* menu_ = nullptr;    // QMenu, once it has children or sits in the bar
-  MenuBar* bar_ = nullptr;  // for a menu of the bar
+  NativeAction* native_ = nullptr;
+  NativeMenu* menu_ = nullptr;  // once it has children or sits in the bar
+  MenuBar* bar_ = nullptr;      // for a menu of the bar
   friend class MenuBar;
   friend struct MenuNative;
+  friend struct Toolkit;
 };
 
 class MenuBar {
@@ -83,15 +84,16 @@ class MenuBar {
   // All items, depth first (menus included).
   std::vector<MenuItem*> AllItems() const;
 
-  // --- for the platform
-  void* Native() const { return native_; }
+  // --- for the platform (the toolkit's bar: Toolkit::Bar in detail/Toolkit.h)
   void Attach(Window* window) { window_ = window; }
   Window* AttachedWindow() const { return window_; }
 
  private:
+  struct NativeBar;
   std::vector<std::unique_ptr<MenuItem>> menus_;
-  void* native_ = nullptr;  // QMenuBar
+  NativeBar* native_ = nullptr;
   Window* window_ = nullptr;
+  friend struct Toolkit;
 };
 
 // A menu bar made once and kept for the rest of the run, for a window whose every instance

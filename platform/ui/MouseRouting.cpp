@@ -67,7 +67,7 @@ struct MouseRouter {
           }
           return true;
         case MouseResult::Native: {
-          QWidget* cw = c->Widget();
+          QWidget* cw = Toolkit::Widget(*c);
           QWidget* deep = cw->childAt(cw->mapFrom(at.content, QPoint(at.x, at.y)));
           if (!deep) deep = cw;
           if (deep == at.receiver) {

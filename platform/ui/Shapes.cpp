@@ -63,25 +63,25 @@ static ShapeWidget* NewShape(ShapeKind k) {
   return new ShapeWidget(k);
 }
 static void Bind(Shape* s) {
-  static_cast<ShapeWidget*>(s->Widget())->s_ = s;
+  static_cast<ShapeWidget*>(Toolkit::Widget(*s))->s_ = s;
 }
 
 void Shape::SetFillColor(Color c) {
   fill_ = c;
   filled_ = true;
-  widget_->update();
+  impl_->widget->update();
 }
 void Shape::SetFilled(bool on) {
   filled_ = on;
-  widget_->update();
+  impl_->widget->update();
 }
 void Shape::SetBorderColor(Color c) {
   border_ = c;
-  widget_->update();
+  impl_->widget->update();
 }
 void Shape::SetBorderWidth(int w) {
   borderWidth_ = std::max(0, w);
-  widget_->update();
+  impl_->widget->update();
 }
 void Shape::CopyShapeFrom(const Shape& o) {
   fill_ = o.fill_;
@@ -99,11 +99,11 @@ void RectangleShape::SetBevel(Color topLeft, Color bottomRight) {
   bevel_ = true;
   topLeft_ = topLeft;
   bottomRight_ = bottomRight;
-  widget_->update();
+  impl_->widget->update();
 }
 void RectangleShape::ClearBevel() {
   bevel_ = false;
-  widget_->update();
+  impl_->widget->update();
 }
 RectangleShape* RectangleShape::Clone() const {
   auto* r = new RectangleShape(Where(), Left(), Top(), Width(), Height());
@@ -122,7 +122,7 @@ RoundRectangle::RoundRectangle(Parent parent, int left, int top, int width, int 
 void RoundRectangle::SetCorner(int ow, int oh) {
   ovalW_ = ow;
   ovalH_ = oh;
-  widget_->update();
+  impl_->widget->update();
 }
 RoundRectangle* RoundRectangle::Clone() const {
   auto* r = new RoundRectangle(Where(), Left(), Top(), Width(), Height(), ovalW_, ovalH_);
@@ -171,7 +171,7 @@ Line::Line(Parent parent, int x1, int y1, int x2, int y2, int width, Color color
       y2_(y2),
       lineWidth_(std::max(1, width)),
       color_(color) {
-  static_cast<LineWidget*>(widget_)->l_ = this;
+  static_cast<LineWidget*>(impl_->widget)->l_ = this;
   SetMouseTransparent(true);
   Place();
 }
@@ -182,7 +182,7 @@ void Line::Place() {
   SetBounds(l, t, w, h);
   placedLeft_ = l;
   placedTop_ = t;
-  widget_->update();
+  impl_->widget->update();
 }
 void Line::SetPoints(int x1, int y1, int x2, int y2) {
   x1_ = x1;
@@ -202,12 +202,12 @@ void Line::SetLineWidth(int w) {
 }
 void Line::SetLineColor(Color c) {
   color_ = c;
-  widget_->update();
+  impl_->widget->update();
 }
 
 Separator::Separator(Parent parent, int left, int top, int width, int height)
     : Control(parent, new QFrame, left, top, width, height) {
-  auto* f = static_cast<QFrame*>(widget_);
+  auto* f = static_cast<QFrame*>(impl_->widget);
   f->setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
   f->setFrameShadow(QFrame::Sunken);
   SetMouseTransparent(true);

@@ -19,7 +19,7 @@ namespace platform {
 PushButton::PushButton(Parent parent, int left, int top, int width, int height,
                        const std::string& caption)
     : Control(parent, new QPushButton(Q(caption)), left, top, width, height), caption_(caption) {
-  auto* b = static_cast<QPushButton*>(widget_);
+  auto* b = static_cast<QPushButton*>(impl_->widget);
   b->setFocusPolicy(Qt::NoFocus);
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, [this] {
@@ -28,17 +28,17 @@ PushButton::PushButton(Parent parent, int left, int top, int width, int height,
 }
 void PushButton::SetCaption(const std::string& caption) {
   caption_ = caption;
-  static_cast<QPushButton*>(widget_)->setText(Q(caption));
+  static_cast<QPushButton*>(impl_->widget)->setText(Q(caption));
 }
 void PushButton::SetStyle(const TextStyle& s) {
-  widget_->setFont(MakeFont(s));
+  impl_->widget->setFont(MakeFont(s));
 }
 void PushButton::SetDefault(bool on) {
   if (on)
     window_->defaultButton_ = this;
   else if (window_->defaultButton_ == this)
     window_->defaultButton_ = nullptr;
-  static_cast<QPushButton*>(widget_)->setDefault(on);
+  static_cast<QPushButton*>(impl_->widget)->setDefault(on);
 }
 void PushButton::SetCancel(bool on) {
   if (on)
@@ -65,7 +65,7 @@ CheckBox::CheckBox(Parent parent, int left, int top, int width, int height,
     : Control(parent, new QCheckBox(Q(caption)), left, top, width, height),
       caption_(caption),
       value_(value) {
-  auto* c = static_cast<QCheckBox*>(widget_);
+  auto* c = static_cast<QCheckBox*>(impl_->widget);
   c->setFocusPolicy(Qt::NoFocus);
   c->setChecked(value);
   QObject::connect(c, &QCheckBox::clicked, [this](bool on) {
@@ -76,18 +76,18 @@ CheckBox::CheckBox(Parent parent, int left, int top, int width, int height,
 }
 void CheckBox::SetCaption(const std::string& caption) {
   caption_ = caption;
-  static_cast<QCheckBox*>(widget_)->setText(Q(caption));
+  static_cast<QCheckBox*>(impl_->widget)->setText(Q(caption));
 }
 void CheckBox::SetStyle(const TextStyle& s) {
-  widget_->setFont(MakeFont(s));
-  QPalette pal = widget_->palette();
+  impl_->widget->setFont(MakeFont(s));
+  QPalette pal = impl_->widget->palette();
   pal.setColor(QPalette::WindowText, QC(s.color));
-  widget_->setPalette(pal);
+  impl_->widget->setPalette(pal);
 }
 void CheckBox::SetValue(bool on, bool raise) {
   {
-    QSignalBlocker b(widget_);
-    static_cast<QCheckBox*>(widget_)->setChecked(on);
+    QSignalBlocker b(impl_->widget);
+    static_cast<QCheckBox*>(impl_->widget)->setChecked(on);
   }
   if (on == value_) return;
   value_ = on;
@@ -98,7 +98,7 @@ void CheckBox::SetValue(bool on, bool raise) {
 
 PopupMenu::PopupMenu(Parent parent, int left, int top, int width, int height)
     : Control(parent, new QComboBox, left, top, width, height) {
-  auto* c = static_cast<QComboBox*>(widget_);
+  auto* c = static_cast<QComboBox*>(impl_->widget);
   c->setFocusPolicy(Qt::NoFocus);
   QObject::connect(c, &QComboBox::activated, [this](int i) {
     if (i == index_) return;
@@ -107,14 +107,14 @@ PopupMenu::PopupMenu(Parent parent, int left, int top, int width, int height)
   });
 }
 void PopupMenu::AddRow(const std::string& text) {
-  auto* c = static_cast<QComboBox*>(widget_);
+  auto* c = static_cast<QComboBox*>(impl_->widget);
   QSignalBlocker b(c);
   rows_.push_back(text);
   c->addItem(Q(text));
   c->setCurrentIndex(index_);
 }
 void PopupMenu::AddRows(const std::vector<std::string>& texts) {
-  auto* c = static_cast<QComboBox*>(widget_);
+  auto* c = static_cast<QComboBox*>(impl_->widget);
   QSignalBlocker b(c);
   QStringList list;
   list.reserve(static_cast<qsizetype>(texts.size()));
@@ -125,7 +125,7 @@ void PopupMenu::AddRows(const std::vector<std::string>& texts) {
 }
 void PopupMenu::RemoveRow(int row) {
   if (row < 0 || row >= ListCount()) return;
-  auto* c = static_cast<QComboBox*>(widget_);
+  auto* c = static_cast<QComboBox*>(impl_->widget);
   QSignalBlocker b(c);
   rows_.erase(rows_.begin() + row);
   c->removeItem(row);
@@ -136,7 +136,7 @@ void PopupMenu::RemoveRow(int row) {
   c->setCurrentIndex(index_);
 }
 void PopupMenu::DeleteAllRows() {
-  auto* c = static_cast<QComboBox*>(widget_);
+  auto* c = static_cast<QComboBox*>(impl_->widget);
   QSignalBlocker b(c);
   rows_.clear();
   c->clear();
@@ -148,22 +148,22 @@ std::string PopupMenu::List(int row) const {
 void PopupMenu::SetListIndex(int row, bool raise) {
   if (row < -1 || row >= ListCount()) row = -1;
   {
-    QSignalBlocker b(widget_);
-    static_cast<QComboBox*>(widget_)->setCurrentIndex(row);
+    QSignalBlocker b(impl_->widget);
+    static_cast<QComboBox*>(impl_->widget)->setCurrentIndex(row);
   }
   if (row == index_) return;
   index_ = row;
   if (raise && Change) Call(window_, Change);
 }
 void PopupMenu::SetStyle(const TextStyle& s) {
-  widget_->setFont(MakeFont(s));
+  impl_->widget->setFont(MakeFont(s));
 }
 
 // ---------------------------------------------------------------- ListBox
 
 ListBox::ListBox(Parent parent, int left, int top, int width, int height, bool multiple)
     : Control(parent, new QListWidget, left, top, width, height), multiple_(multiple) {
-  auto* l = static_cast<QListWidget*>(widget_);
+  auto* l = static_cast<QListWidget*>(impl_->widget);
   l->setFocusPolicy(Qt::NoFocus);
   // A plain click selects one row alone; Ctrl-click toggles a row, Shift-click a range.
   l->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
@@ -176,14 +176,14 @@ ListBox::ListBox(Parent parent, int left, int top, int width, int height, bool m
   });
 }
 void ListBox::AddRow(const std::string& text) {
-  QSignalBlocker b(widget_);
+  QSignalBlocker b(impl_->widget);
   rows_.push_back(text);
-  static_cast<QListWidget*>(widget_)->addItem(Q(text));
+  static_cast<QListWidget*>(impl_->widget)->addItem(Q(text));
 }
 void ListBox::DeleteAllRows() {
-  QSignalBlocker b(widget_);
+  QSignalBlocker b(impl_->widget);
   rows_.clear();
-  static_cast<QListWidget*>(widget_)->clear();
+  static_cast<QListWidget*>(impl_->widget)->clear();
 }
 std::string ListBox::List(int row) const {
   return row >= 0 && row < ListCount() ? rows_[row] : std::string();
@@ -195,7 +195,7 @@ int ListBox::ListIndex() const {
 }
 void ListBox::SetListIndex(int row, bool raise) {
   const int before = ListIndex();
-  auto* l = static_cast<QListWidget*>(widget_);
+  auto* l = static_cast<QListWidget*>(impl_->widget);
   bool changed = false;
   {
     QSignalBlocker b(l);
@@ -211,7 +211,7 @@ void ListBox::SetListIndex(int row, bool raise) {
   if ((changed || before != row) && raise && Change) Call(window_, Change);
 }
 bool ListBox::Selected(int row) const {
-  auto* l = static_cast<QListWidget*>(widget_);
+  auto* l = static_cast<QListWidget*>(impl_->widget);
   return row >= 0 && row < ListCount() && l->item(row)->isSelected();
 }
 void ListBox::SetSelected(int row, bool on, bool raise) {
@@ -223,7 +223,7 @@ void ListBox::SetSelected(int row, bool on, bool raise) {
       SetListIndex(-1, raise);
     return;
   }
-  auto* l = static_cast<QListWidget*>(widget_);
+  auto* l = static_cast<QListWidget*>(impl_->widget);
   if (l->item(row)->isSelected() == on) return;
   {
     QSignalBlocker b(l);
@@ -232,12 +232,12 @@ void ListBox::SetSelected(int row, bool on, bool raise) {
   if (raise && Change) Call(window_, Change);
 }
 void ListBox::ScrollTo(int row) {
-  auto* l = static_cast<QListWidget*>(widget_);
+  auto* l = static_cast<QListWidget*>(impl_->widget);
   if (row >= 0 && row < ListCount())
     l->scrollToItem(l->item(row), QAbstractItemView::PositionAtTop);
 }
 void ListBox::SetStyle(const TextStyle& s) {
-  widget_->setFont(MakeFont(s));
+  impl_->widget->setFont(MakeFont(s));
 }
 
 // ---------------------------------------------------------------- LittleArrows
@@ -277,7 +277,7 @@ class ArrowsWidget : public QWidget {
 
 LittleArrows::LittleArrows(Parent parent, int left, int top, int width, int height)
     : Control(parent, new ArrowsWidget, left, top, width, height) {
-  static_cast<ArrowsWidget*>(widget_)->a_ = this;
+  static_cast<ArrowsWidget*>(impl_->widget)->a_ = this;
 }
 
 void LittleArrows::Press(bool up) {

@@ -207,12 +207,12 @@ StaticText::StaticText(Parent parent, int left, int top, int width, int height,
     : Control(parent, MakeTextLabel(), left, top, width, height), text_(text) {
   Apply(false);
   // Set-up calls usually follow (font, alignment): draw ahead only what the label ends up as.
-  auto* l = static_cast<TextLabel*>(widget_);
+  auto* l = static_cast<TextLabel*>(impl_->widget);
   QTimer::singleShot(0, l, [l] { l->Ahead(); });
 }
 
 void StaticText::Apply(bool ahead) {
-  auto* l = static_cast<TextLabel*>(widget_);
+  auto* l = static_cast<TextLabel*>(impl_->widget);
   l->SetText(Lines(text_));
   l->setFont(MakeFont(style_));
   l->SetFlags(int(QAlign(align_) | Qt::AlignTop) | Qt::TextExpandTabs |
@@ -228,7 +228,7 @@ void StaticText::Apply(bool ahead) {
 void StaticText::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
-  auto* l = static_cast<TextLabel*>(widget_);
+  auto* l = static_cast<TextLabel*>(impl_->widget);
   l->SetText(Lines(text_));
   l->Ahead();
 }
@@ -343,7 +343,7 @@ class FieldWidget : public QLineEdit {
 TextField::TextField(Parent parent, int left, int top, int width, int height,
                      const std::string& text)
     : Control(parent, new FieldWidget, left, top, width, height) {
-  auto* e = static_cast<FieldWidget*>(widget_);
+  auto* e = static_cast<FieldWidget*>(impl_->widget);
   e->f_ = this;
   e->setMaxLength(32767);
   e->setValidator(new MaxLengthValidator(this, e));
@@ -355,10 +355,10 @@ TextField::TextField(Parent parent, int left, int top, int width, int height,
 }
 
 std::string TextField::Text() const {
-  return S(static_cast<QLineEdit*>(widget_)->text());
+  return S(static_cast<QLineEdit*>(impl_->widget)->text());
 }
 void TextField::SetText(const std::string& text) {
-  auto* e = static_cast<QLineEdit*>(widget_);
+  auto* e = static_cast<QLineEdit*>(impl_->widget);
   const QString q = Q(text);
   // The program's text counts as the length before the change: never refused.
   static_cast<MaxLengthValidator*>(const_cast<QValidator*>(e->validator()))->length_ = q.size();
@@ -368,11 +368,11 @@ void TextField::SetMaxLength(int n) {
   maxLength_ = std::max(0, n);
 }
 void TextField::SetBorder(bool on) {
-  static_cast<QLineEdit*>(widget_)->setFrame(on);
+  static_cast<QLineEdit*>(impl_->widget)->setFrame(on);
 }
 void TextField::SetStyle(const TextStyle& s) {
   style_ = s;
-  widget_->setFont(MakeFont(s));
+  impl_->widget->setFont(MakeFont(s));
   SetTextColor(s.color);
 }
 void TextField::SetFont(const std::string& font, int size, bool bold, bool italic) {
@@ -380,41 +380,41 @@ void TextField::SetFont(const std::string& font, int size, bool bold, bool itali
   style_.size = size;
   style_.bold = bold;
   style_.italic = italic;
-  widget_->setFont(MakeFont(style_));
+  impl_->widget->setFont(MakeFont(style_));
 }
 void TextField::SetAlignment(Align a) {
-  static_cast<QLineEdit*>(widget_)->setAlignment(QAlign(a) | Qt::AlignVCenter);
+  static_cast<QLineEdit*>(impl_->widget)->setAlignment(QAlign(a) | Qt::AlignVCenter);
 }
 void TextField::SetTextColor(Color c) {
   style_.color = c;
-  QPalette pal = widget_->palette();
+  QPalette pal = impl_->widget->palette();
   pal.setColor(QPalette::Text, QC(c));
-  widget_->setPalette(pal);
+  impl_->widget->setPalette(pal);
 }
 void TextField::SetBackColor(Color c) {
-  QPalette pal = widget_->palette();
+  QPalette pal = impl_->widget->palette();
   pal.setColor(QPalette::Base, QC(c));
-  widget_->setPalette(pal);
+  impl_->widget->setPalette(pal);
 }
 void TextField::SetReadOnly(bool on) {
-  static_cast<QLineEdit*>(widget_)->setReadOnly(on);
+  static_cast<QLineEdit*>(impl_->widget)->setReadOnly(on);
 }
 void TextField::SetFocus() {
-  widget_->setFocus(Qt::OtherFocusReason);
+  impl_->widget->setFocus(Qt::OtherFocusReason);
 }
 bool TextField::HasFocus() const {
-  QWidget* top = widget_->window();
-  return top && top->focusWidget() == widget_;
+  QWidget* top = impl_->widget->window();
+  return top && top->focusWidget() == impl_->widget;
 }
 void TextField::SelectAll() {
-  static_cast<QLineEdit*>(widget_)->selectAll();
+  static_cast<QLineEdit*>(impl_->widget)->selectAll();
 }
 int TextField::SelStart() const {
-  auto* e = static_cast<QLineEdit*>(widget_);
+  auto* e = static_cast<QLineEdit*>(impl_->widget);
   return e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
 }
 int TextField::SelLength() const {
-  return static_cast<int>(static_cast<QLineEdit*>(widget_)->selectedText().size());
+  return static_cast<int>(static_cast<QLineEdit*>(impl_->widget)->selectedText().size());
 }
 
 }  // namespace platform

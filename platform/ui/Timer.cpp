@@ -10,6 +10,8 @@
 
 namespace platform {
 
+struct Timer::Real : QTimer {};
+
 namespace {
 TimerScheduler* g_scheduler = nullptr;
 std::uint64_t g_order = 0;
@@ -30,7 +32,7 @@ Timer::Timer(Window* owner, int periodMs, int mode) : owner_(owner) {
 
 Timer::~Timer() {
   Disarm();
-  if (auto* t = static_cast<QTimer*>(real_)) {
+  if (Real* t = real_) {
     // It may be the one whose timeout runs now.
     t->disconnect();
     t->deleteLater();
@@ -48,7 +50,7 @@ void Timer::SetMode(int mode) {
   else if (old == Off)
     Arm();
   else if (armedReal_)
-    static_cast<QTimer*>(real_)->setSingleShot(mode_ == Single);
+    real_->setSingleShot(mode_ == Single);
 }
 
 void Timer::SetPeriod(int ms) {
@@ -76,9 +78,9 @@ void Timer::Arm() {
     g_scheduler->Arm(this);
     return;
   }
-  auto* t = static_cast<QTimer*>(real_);
+  Real* t = real_;
   if (!t) {
-    t = new QTimer;
+    t = new Real;
     t->setTimerType(Qt::PreciseTimer);
     QObject::connect(t, &QTimer::timeout, [this] { Fire(); });
     real_ = t;
@@ -94,7 +96,7 @@ void Timer::Disarm() {
     armedIn_ = nullptr;
   }
   if (armedReal_) {
-    static_cast<QTimer*>(real_)->stop();
+    real_->stop();
     armedReal_ = false;
   }
 }
@@ -123,8 +125,7 @@ void Timer::Fire() {
     order_ = ++g_order;
     armedIn_->Arm(this);
   } else if (armedReal_) {
-    auto* t = static_cast<QTimer*>(real_);
-    if (!t->isActive()) t->start(period_);
+    if (!real_->isActive()) real_->start(period_);
   }
   if (!Action) return;
   ++g_ticking;

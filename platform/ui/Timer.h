@@ -48,7 +48,8 @@ class Timer {
   int period_ = 1000;
   std::int64_t due_ = 0;
   std::uint64_t order_ = 0;
-  void* real_ = nullptr;  // the toolkit timer while no scheduler is installed
+  struct Real;
+  Real* real_ = nullptr;  // the toolkit timer, once it ran while no scheduler was installed
   TimerScheduler* armedIn_ = nullptr;
   bool armedReal_ = false;
   friend class Window;

@@ -284,7 +284,7 @@ void Window::ShareMenuBar(MenuBar* bar) {
 
 void Window::InstallMenuBar(MenuBar* bar) {
   bar->Attach(this);
-  auto* qbar = static_cast<QMenuBar*>(bar->Native());
+  QMenuBar* qbar = Toolkit::Bar(*bar);
   qbar->setNativeMenuBar(false);
   impl_->layout->setMenuBar(qbar);
   qbar->show();
@@ -293,7 +293,7 @@ void Window::InstallMenuBar(MenuBar* bar) {
 void Window::ReturnSharedMenuBar() {
   if (!sharedBar_) return;
   // Out of the layout and the widget tree, so that deleting the window leaves it whole.
-  auto* qbar = static_cast<QMenuBar*>(sharedBar_->Native());
+  QMenuBar* qbar = Toolkit::Bar(*sharedBar_);
   impl_->layout->setMenuBar(nullptr);
   qbar->hide();
   qbar->setParent(nullptr);
@@ -302,7 +302,7 @@ void Window::ReturnSharedMenuBar() {
 }
 
 void Window::SetMenuBarVisible(bool on) {
-  if (MenuBar* bar = GetMenuBar()) static_cast<QMenuBar*>(bar->Native())->setVisible(on);
+  if (MenuBar* bar = GetMenuBar()) Toolkit::Bar(*bar)->setVisible(on);
 }
 
 Control* Window::ControlAt(int x, int y) const {
@@ -324,7 +324,7 @@ void CollectAt(const std::vector<Control*>& controls, QWidget* parent, QPoint p,
       continue;
     CollectAt(controls, c, p - c->pos(), out);
     for (Control* ctl : controls)
-      if (ctl->Widget() == c) out.push_back(ctl);
+      if (Toolkit::Widget(*ctl) == c) out.push_back(ctl);
   }
 }
 }  // namespace
@@ -339,11 +339,11 @@ void Window::ForgetControl(Control* c) {
   if (impl_->pressed == c) impl_->pressed = nullptr;
 }
 
-QWidget* Window::TopWidget() const {
-  return impl_->top;
+QWidget* Toolkit::TopWidget(const Window& w) {
+  return w.impl_->top;
 }
-QWidget* Window::ContentWidget() const {
-  return impl_->content;
+QWidget* Toolkit::ContentWidget(const Window& w) {
+  return w.impl_->content;
 }
 
 bool Window::InputBlocked() const {

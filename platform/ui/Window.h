@@ -16,8 +16,6 @@
 
 #include "platform/base/Color.h"
 
-class QWidget;
-
 namespace platform {
 
 class Control;
@@ -100,9 +98,7 @@ class Window {
   std::vector<Control*> ControlsAt(int x, int y) const;
   const std::vector<Control*>& Controls() const { return controls_; }
 
-  // --- for the platform and the test harness
-  QWidget* TopWidget() const;      // the top-level widget
-  QWidget* ContentWidget() const;  // the content area
+  // --- for the platform and the test harness (the widgets: Toolkit in detail/Toolkit.h)
   bool OpenHasRun() const { return opened_; }
   void RunOpen();  // Event_Open once
   // Whether another modal window keeps this one from taking input.
@@ -121,6 +117,7 @@ class Window {
   friend void FlushGraveyard();
   friend class Dispatch;
   friend struct MouseRouter;
+  friend struct Toolkit;
   void ForgetControl(Control* c);
   struct Impl;
   std::unique_ptr<Impl> impl_;

@@ -16,6 +16,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/detail/Toolkit.h"
 
 class QEventLoop;
 class QThreadPool;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/ui/detail/Toolkit.h"
 #include "tests/support/ui/UiTest.h"
 
 using namespace platform;
@@ -291,7 +292,7 @@ TEST(MenuSeparator, DrawsNoText) {
   game->Add("&Go", "Cmd+G", [] {});
   MenuItem* sep = game->AddSeparator();
   EXPECT_TRUE(sep->IsSeparator());
-  auto* action = static_cast<QAction*>(sep->Native());
+  auto* action = Toolkit::Action(*sep);
   EXPECT_TRUE(action->isSeparator());
   EXPECT_TRUE(action->text().isEmpty());
 }

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/ui/detail/Toolkit.h"
 #include "tests/support/ui/UiTest.h"
 
 using namespace platform;
@@ -123,7 +124,7 @@ TEST_F(LifetimeTest, TimerAndMenuItemMayBeDeletedByTheirOwnAction) {
   };
   game->Add("&Refill", "", refill);
   tqtest::ChooseMenu(*game->Item(0));
-  static_cast<QAction*>(game->Item(0)->Native())->trigger();  // as the toolkit does
+  Toolkit::Action(*game->Item(0))->trigger();  // as the toolkit does
   platform::ProcessEvents();
   EXPECT_EQ(log, (std::vector<std::string>{std::string(40, 't'), std::string(40, 'm'),
                                            std::string(40, 'm')}));

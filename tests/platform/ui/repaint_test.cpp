@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QWidget>
 
+#include "platform/ui/detail/Toolkit.h"
 #include "tests/support/ui/UiTest.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(RepaintTest, AMovedShownOrHiddenPictureRepaintsOnlyWhereItWasAndIs) {
   frmStage& w = platform::Implicit<frmStage>::Get();
   Settle();
   PaintedArea painted;
-  w.ContentWidget()->installEventFilter(&painted);
+  platform::Toolkit::ContentWidget(w)->installEventFilter(&painted);
   const QRect before(20, 30, 58, 58);
   struct Step {
     const char* what;
@@ -60,7 +61,7 @@ TEST(RepaintTest, AMovedShownOrHiddenPictureRepaintsOnlyWhereItWasAndIs) {
     Settle();
     EXPECT_EQ(painted.area, s.expected) << s.what;
   }
-  w.ContentWidget()->removeEventFilter(&painted);
+  platform::Toolkit::ContentWidget(w)->removeEventFilter(&painted);
   tqtest::ResetUi();
 }
 
@@ -69,7 +70,7 @@ TEST(RepaintTest, ARefreshInATimerTickPaintsOnceAfterTheTick) {
   frmStage& w = platform::Implicit<frmStage>::Get();
   Settle();
   PaintedArea painted;
-  w.ContentWidget()->installEventFilter(&painted);
+  platform::Toolkit::ContentWidget(w)->installEventFilter(&painted);
   int paintsInTick = -1;
   w.tmrTick->Action = [&] {
     w.cnvBox->Move(w.cnvBox->Left() + 2, 30);
@@ -85,7 +86,7 @@ TEST(RepaintTest, ARefreshInATimerTickPaintsOnceAfterTheTick) {
   painted.paints = 0;
   w.Refresh();  // outside a tick: painted at once
   EXPECT_EQ(painted.paints, 1);
-  w.ContentWidget()->removeEventFilter(&painted);
+  platform::Toolkit::ContentWidget(w)->removeEventFilter(&painted);
   tqtest::ResetUi();
 }
 
@@ -103,7 +104,7 @@ TEST(RepaintTest, WorkAfterTheFirstPaintWaitsForTheFirstWindowAndRunsOnce) {
     paintsWhenRun = painted.paints;
   });
   frmStage& w = platform::Implicit<frmStage>::Get();
-  w.ContentWidget()->installEventFilter(&painted);
+  platform::Toolkit::ContentWidget(w)->installEventFilter(&painted);
   EXPECT_EQ(runs, 0) << "not before the window is drawn";
   for (int i = 0; i < 20 && runs == 0; ++i) platform::ProcessEvents();
   EXPECT_EQ(runs, 1);
@@ -112,7 +113,7 @@ TEST(RepaintTest, WorkAfterTheFirstPaintWaitsForTheFirstWindowAndRunsOnce) {
   w.Show();
   Settle();
   EXPECT_EQ(runs, 1);
-  w.ContentWidget()->removeEventFilter(&painted);
+  platform::Toolkit::ContentWidget(w)->removeEventFilter(&painted);
   tqtest::ResetUi();
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QWidget>
 
+#include "platform/ui/detail/Toolkit.h"
 #include "tests/support/ui/UiTest.h"
 
 namespace {
@@ -30,7 +31,7 @@ class frmBusy : public platform::Window {
 TEST(ShowNowTest, RepaintsDuringAComputationWithoutRunningTimers) {
   frmBusy& w = platform::Implicit<frmBusy>::Get();
   PaintCount count;
-  w.bar->Widget()->installEventFilter(&count);
+  platform::Toolkit::Widget(*w.bar)->installEventFilter(&count);
   int ticks = 0;
   auto* timer = new platform::Timer(&w, 0, platform::Timer::Single);  // due at the next turn
   timer->Action = [&] { ++ticks; };
@@ -44,7 +45,7 @@ TEST(ShowNowTest, RepaintsDuringAComputationWithoutRunningTimers) {
   EXPECT_GE(count.paints, 10);
   platform::ProcessEvents();
   EXPECT_EQ(ticks, 1);
-  w.bar->Widget()->removeEventFilter(&count);
+  platform::Toolkit::Widget(*w.bar)->removeEventFilter(&count);
   tqtest::ResetUi();
 }
 

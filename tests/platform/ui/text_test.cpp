@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ui/detail/Toolkit.h"
 #include "tests/support/ui/UiTest.h"
 
 using namespace platform;
@@ -35,7 +36,7 @@ QImage Render(QWidget* w) {
 
 // The toolkit's label with the same text, font, colours and layout as a static text.
 QImage LabelLike(const StaticText& t, Align align, bool multiline) {
-  QWidget* ours = t.Widget();
+  QWidget* ours = Toolkit::Widget(t);
   QLabel label;
   label.setTextFormat(Qt::PlainText);
   label.setText(QString::fromStdString(t.Text()).replace('\r', '\n'));
@@ -104,7 +105,7 @@ TEST_F(TextTest, TextsLookAsTheToolkitsLabelsDrawThem) {
     t->SetTextColor(Color(0x1E3C4B));
     if (c.back) t->SetBackColor(Color(0xFFF4C8));
     t->SetEnabled(c.enabled);
-    const QImage ours = Render(t->Widget());
+    const QImage ours = Render(Toolkit::Widget(*t));
     EXPECT_LE(Difference(ours, LabelLike(*t, c.align, c.multiline)), 2) << c.text;
     if (*c.text) {
       EXPECT_GT(InkedPixels(ours), 20) << c.text;
@@ -121,16 +122,16 @@ TEST_F(TextTest, ATextChangedWhileBeingDrawnShowsWhatItEndsUpAs) {
   t->SetFont("Arial Black", 16);
   t->SetText("third");
   t->Resize(240, 30);
-  EXPECT_EQ(Difference(Render(t->Widget()), LabelLike(*t, Align::Left, false)), 0);
+  EXPECT_EQ(Difference(Render(Toolkit::Widget(*t)), LabelLike(*t, Align::Left, false)), 0);
   w.Show();
   t->SetText("fourth");
-  EXPECT_EQ(Difference(Render(t->Widget()), LabelLike(*t, Align::Left, false)), 0);
+  EXPECT_EQ(Difference(Render(Toolkit::Widget(*t)), LabelLike(*t, Align::Left, false)), 0);
 }
 
 TEST_F(TextTest, ScreenReadersReadTheTextAsStaticText) {
   auto& w = Implicit<frmTexts>::Get();
   auto* t = new StaticText(&w, 10, 10, 200, 24, "Click or press Return");
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t->Widget());
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Toolkit::Widget(*t));
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->role(), QAccessible::StaticText);
   EXPECT_EQ(a->text(QAccessible::Name), "Click or press Return");

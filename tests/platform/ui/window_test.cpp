@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QStyle>
 
+#include "platform/ui/detail/Toolkit.h"
 #include "tests/support/ui/UiTest.h"
 
 using namespace platform;
@@ -245,7 +247,7 @@ TEST_F(WindowTest, TappingAltLeavesReturnToTheWindow) {
   tqtest::TypeKey(w, platform::key::Return);
   tqtest::TypeKey(w, platform::key::Down);
   EXPECT_EQ(w.keys, (std::vector<std::string>{"\r", "\x1f"}));
-  auto* bar = static_cast<QWidget*>(w.GetMenuBar()->Native());
+  auto* bar = Toolkit::Bar(*w.GetMenuBar());
   EXPECT_EQ(bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar), 0);
 }
 
@@ -254,7 +256,7 @@ TEST_F(WindowTest, WindowPlacedBeforeItFirstShowsHasItsContentThere) {
     void Event_Open() override { MoveTo(120, 90); }
   };
   auto& w = Implicit<frmPlaced>::Get();
-  EXPECT_EQ(w.ContentWidget()->mapToGlobal(QPoint(0, 0)), QPoint(120, 90));
+  EXPECT_EQ(Toolkit::ContentWidget(w)->mapToGlobal(QPoint(0, 0)), QPoint(120, 90));
   EXPECT_EQ(w.Left(), 120);
   EXPECT_EQ(w.Top(), 90);
 }
@@ -311,7 +313,7 @@ TEST_F(WindowTest, MaxLengthLimitsTypingButNotTextSetByTheProgram) {
   d.txtName->SelectAll();
   tqtest::TypeChar(d, "q");  // replaces the selection
   EXPECT_EQ(d.txtName->Text(), "q");
-  auto* edit = static_cast<QLineEdit*>(d.txtName->Widget());
+  auto* edit = static_cast<QLineEdit*>(Toolkit::Widget(*d.txtName));
   EXPECT_TRUE(edit->hasFrame());
   d.txtName->SetBorder(false);
   EXPECT_FALSE(edit->hasFrame());
@@ -333,7 +335,7 @@ TEST_F(WindowTest, ShowModalIsAnsweredByTheResponderWithoutBlocking) {
 
 TEST_F(WindowTest, CloseRequestFromTheWindowManagerIsRefused) {
   auto& w = Implicit<frmProbe>::Get();
-  EXPECT_FALSE(w.TopWidget()->close());
+  EXPECT_FALSE(Toolkit::TopWidget(w)->close());
   EXPECT_TRUE(w.Visible());
   EXPECT_EQ(frmProbe::closes, 0);
 }
@@ -349,12 +351,12 @@ TEST_F(WindowTest, ContentHasTheAskedSizeBelowTheMenuBar) {
 TEST_F(WindowTest, FontsAreSubstitutedAtPixelSizes) {
   auto& w = Implicit<frmProbe>::Get();
   w.lblText->SetFont("Arial Black", 24);
-  QFontInfo black(w.lblText->Widget()->font());
+  QFontInfo black(Toolkit::Widget(*w.lblText)->font());
   EXPECT_EQ(black.family(), "Lato");
   EXPECT_GE(black.weight(), QFont::ExtraBold);
   EXPECT_EQ(black.pixelSize(), 24);
   w.lblText->SetFont("Arial", 14);
-  EXPECT_EQ(QFontInfo(w.lblText->Widget()->font()).family(), "Liberation Sans");
+  EXPECT_EQ(QFontInfo(Toolkit::Widget(*w.lblText)->font()).family(), "Liberation Sans");
 }
 
 TEST_F(WindowTest, PopupAndCheckBoxRaiseChangeWhenTheProgramSetsThem) {
@@ -399,7 +401,7 @@ TEST_F(WindowTest, ListBoxClicksReachMouseDownAndSelectLikeTheClassicList) {
   auto& w = Implicit<frmProbe>::Get();
   auto* lst = new ListBox(&w, 10, 10, 100, 100, true);
   for (auto s : {"a", "b", "c"}) lst->AddRow(s);
-  auto* view = static_cast<QListWidget*>(lst->Widget());
+  auto* view = static_cast<QListWidget*>(Toolkit::Widget(*lst));
   auto rowPoint = [&](int r) {
     return view->viewport()->mapTo(view, view->visualItemRect(view->item(r)).center());
   };

@@ -21,6 +21,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/MessageBox.h"
+#include "platform/ui/detail/Toolkit.h"
 
 namespace tqtest {
 
@@ -131,7 +132,7 @@ void SendMouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButtons bu
 }
 
 QWidget* TargetAt(Window& w, int x, int y) {
-  QWidget* content = w.ContentWidget();
+  QWidget* content = platform::Toolkit::ContentWidget(w);
   QWidget* t = content->childAt(x, y);
   return t ? t : content;
 }
@@ -141,9 +142,10 @@ bool PressContent(Window& w, QPoint p, QPoint origin) {
   if (w.InputBlocked()) return false;
   QWidget* t = TargetAt(w, p.x(), p.y());
   g_pressed = t;
-  g_pressedContent = w.ContentWidget();
+  g_pressedContent = platform::Toolkit::ContentWidget(w);
   g_origin = origin;
-  SendMouse(t, QEvent::MouseButtonPress, t->mapFrom(w.ContentWidget(), p), Qt::LeftButton);
+  SendMouse(t, QEvent::MouseButtonPress, t->mapFrom(platform::Toolkit::ContentWidget(w), p),
+            Qt::LeftButton);
   return true;
 }
 
@@ -177,7 +179,7 @@ bool Click(Control& c) {
 
 bool PressAt(Window& w, int x, int y) {
   QWidget* t = TargetAt(w, x, y);
-  return PressContent(w, QPoint(x, y), t->mapTo(w.ContentWidget(), QPoint(0, 0)));
+  return PressContent(w, QPoint(x, y), t->mapTo(platform::Toolkit::ContentWidget(w), QPoint(0, 0)));
 }
 
 bool ReleaseAt(Window& w, int x, int y) {
@@ -196,7 +198,7 @@ bool DragTo(int x, int y) {
 }
 
 bool ClickRow(platform::ListBox& l, int row, int modifiers) {
-  auto* view = static_cast<QListWidget*>(l.Widget());
+  auto* view = static_cast<QListWidget*>(platform::Toolkit::Widget(l));
   if (row < 0 || row >= view->count()) return false;
   l.ScrollTo(row);
   const QPoint p = view->viewport()->mapTo(view, view->visualItemRect(view->item(row)).center());
@@ -209,13 +211,13 @@ bool ClickRow(platform::ListBox& l, int row, int modifiers) {
 
 void Enter(Control& c) {
   QPointF local(c.Width() / 2.0, c.Height() / 2.0);
-  QEnterEvent e(local, local, c.Widget()->mapToGlobal(local));
-  QApplication::sendEvent(c.Widget(), &e);
+  QEnterEvent e(local, local, platform::Toolkit::Widget(c)->mapToGlobal(local));
+  QApplication::sendEvent(platform::Toolkit::Widget(c), &e);
 }
 
 void Leave(Control& c) {
   QEvent e(QEvent::Leave);
-  QApplication::sendEvent(c.Widget(), &e);
+  QApplication::sendEvent(platform::Toolkit::Widget(c), &e);
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -230,7 +232,7 @@ QString RealText(int key, int mods, const QString& text) {
 }
 
 QWidget* KeyTarget(Window& w) {
-  QWidget* top = w.TopWidget();
+  QWidget* top = platform::Toolkit::TopWidget(w);
   return top->focusWidget() ? top->focusWidget() : top;
 }
 
@@ -328,15 +330,17 @@ bool ChooseMenu(platform::MenuItem& item) {
 
 namespace {
 void Settle(Window& w) {
-  if (QLayout* l = w.TopWidget()->layout()) l->activate();
-  w.TopWidget()->ensurePolished();
-  if (!w.TopWidget()->isVisible()) w.TopWidget()->resize(w.TopWidget()->sizeHint());
+  QWidget* top = platform::Toolkit::TopWidget(w);
+  if (QLayout* l = top->layout()) l->activate();
+  top->ensurePolished();
+  if (!top->isVisible()) top->resize(top->sizeHint());
 }
 }  // namespace
 
 bool GrabWindowToPng(Window& w, const std::string& path, bool contentOnly) {
   Settle(w);
-  QPixmap pm = contentOnly ? w.ContentWidget()->grab() : w.TopWidget()->grab();
+  QPixmap pm = contentOnly ? platform::Toolkit::ContentWidget(w)->grab()
+                           : platform::Toolkit::TopWidget(w)->grab();
   return pm.save(QString::fromStdString(path), "PNG");
 }
 
@@ -369,22 +373,22 @@ bool GrabMessageBoxToPng(const platform::MsgBoxRequest& r, const std::string& pa
 
 platform::Color PixelAt(Window& w, int x, int y) {
   Settle(w);
-  QImage img = w.ContentWidget()->grab(QRect(x, y, 1, 1)).toImage();
+  QImage img = platform::Toolkit::ContentWidget(w)->grab(QRect(x, y, 1, 1)).toImage();
   QColor c = img.pixelColor(0, 0);
   return platform::RGB(c.red(), c.green(), c.blue());
 }
 
 int TopLevelWidth(Window& w) {
   Settle(w);
-  return w.TopWidget()->width();
+  return platform::Toolkit::TopWidget(w)->width();
 }
 int TopLevelHeight(Window& w) {
   Settle(w);
-  return w.TopWidget()->height();
+  return platform::Toolkit::TopWidget(w)->height();
 }
 int MenuBarHeight(Window& w) {
   Settle(w);
-  return w.ContentWidget()->y();
+  return platform::Toolkit::ContentWidget(w)->y();
 }
 
 // ---------------------------------------------------------------- browser, reset
