@@ -31,6 +31,12 @@ class frmPlimmer : public platform::Window {
     int chord = 0;  // the chord's index; -1 in a box of complete typed notes
     int kind = kEmpty;
 
+    constexpr Row() = default;
+    constexpr Row(const decltype(tones)& t, int c, int k) : tones(t), chord(c), kind(k) {}
+    // The six numbers of a row as they read: four tones, the chord, the kind.
+    constexpr Row(int t0, int t1, int t2, int t3, int c, int k)
+        : tones{t0, t1, t2, t3}, chord(c), kind(k) {}
+
     bool HoldsTypedNotes() const { return kind == kTyped || kind == kTyping; }
     bool operator==(const Row&) const = default;
   };
