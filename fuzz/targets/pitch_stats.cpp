@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Bytes input(data, data + size);
   Reset();
   Write("TQLStrazzoStats", input);
-  Check(modInputOutput::IOPitchStats(false) == !input.empty(),
-        "a statistics load is False only for an empty file");
+  const auto whole = static_cast<std::size_t>(FileRules::WholeRecordsEnd(
+      static_cast<std::int64_t>(input.size()), modInputOutput::Layouts::kPitchRecordBytes));
+  Check(modInputOutput::IOPitchStats(false) == (whole > 0),
+        "a statistics load is False only for a file without a whole record");
   CheckRanges();
   modVars::iStzCurrentPitch = 7;
   modScores::iStzStatShot = {1, 2, 3};
   Check(modInputOutput::IOPitchStats(true), "a statistics save is True");
   const Bytes saved = Read("TQLStrazzoStats");
-  const auto whole = static_cast<std::size_t>(FileRules::WholeRecordsEnd(
-      static_cast<std::int64_t>(input.size()), modInputOutput::Layouts::kPitchRecordBytes));
   Check(saved.size() == whole + modInputOutput::Layouts::kPitchRecordBytes,
         "a statistics save appends one record after the last whole one");
   Check(std::equal(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(whole),
