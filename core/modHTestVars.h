@@ -1,8 +1,9 @@
 #pragma once
 // Interval benchmark state.
 
-#include <array>
 #include <string>
+
+#include "platform/base/Array.h"
 
 namespace modHTestVars {
 
@@ -10,7 +11,7 @@ namespace modHTestVars {
 struct State {
   std::string sUserNameH;
   int iWhichTest = 0;                       // benchmark kind 0..5, also the file number
-  std::array<int, 12> iPitchesAvailable{};  // (11)
+  platform::Array<int, 12> iPitchesAvailable{};  // (11)
   int iTestItems = 0;
 
   bool operator==(const State&) const = default;
