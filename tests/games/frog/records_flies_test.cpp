@@ -7,6 +7,7 @@
 
 #include "core/modScores.h"
 #include "games/frog/dlgChordScores.h"
+#include "platform/base/Array.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
 #include "tests/games/frog/Fixture.h"
@@ -28,7 +29,7 @@ void PutInt32(std::vector<std::uint8_t>& out, std::int32_t v) {
 
 // One record as the file holds it: 153 big-endian Doubles.
 std::vector<std::uint8_t> RecordBytes(double date, double score, double distance,
-                                      const std::vector<std::array<int, 3>>& answers,
+                                      const std::vector<platform::Array<int, 3>>& answers,
                                       std::size_t first) {
   std::vector<std::uint8_t> out;
   PutDouble(out, date);
