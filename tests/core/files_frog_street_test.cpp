@@ -188,11 +188,11 @@ TEST_F(FrogFiles, RecordsWithoutLevelsAreKept) {
 TEST_F(StreetFiles, ScoresFixtureAndLoad) {
   B b;
   for (int p = 0; p < 12; ++p) {
-    modScores::iStzLevels[static_cast<std::size_t>(p)] = p + 1;
+    modScores::iStzLevels[p] = p + 1;
     b.i32(p + 1);
   }
   for (int p = 0; p < 12; ++p) {
-    modScores::iStzChix[static_cast<std::size_t>(p)] = 2 * p;
+    modScores::iStzChix[p] = 2 * p;
     b.i32(2 * p);
   }
   double v = 0;

@@ -129,7 +129,7 @@ TEST_F(RecordsTest, AGameBelowTheUnlockedLevelEarnsNoFly) {
 TEST_F(RecordsTest, TheTwentyFourthFlyBringsTheBigBug) {
   modVars::iChordFlyCount = 23;
   frmFrundle& w = Open();
-  for (int i = 0; i < 23; ++i) EXPECT_TRUE(w.cnvFly[static_cast<std::size_t>(i)]->Visible());
+  for (int i = 0; i < 23; ++i) EXPECT_TRUE(w.cnvFly[i]->Visible());
   EXPECT_FALSE(w.cnvFly[23]->Visible());
   EXPECT_FALSE(w.cnvBigBug->Visible());
   Play(w);
@@ -261,8 +261,7 @@ TEST_F(RecordsTest, TheSelectorStepsWithinZeroAndTheUnlockedLevel) {
   EXPECT_TRUE(w.cnvAnswer->Backdrop() == w.welChord[2].Image());
   EXPECT_EQ(modVars::iChordLevelChoice, 2);
   auto shows = [&](int i, const char* name) {
-    return w.cnvLevelArrow[static_cast<std::size_t>(i)]->Backdrop() ==
-           platform::Picture::Named(name);
+    return w.cnvLevelArrow[i]->Backdrop() == platform::Picture::Named(name);
   };
   tqtest::Click(*w.cnvLevelArrow[1]);
   EXPECT_EQ(modVars::iChordLevelChoice, 3);

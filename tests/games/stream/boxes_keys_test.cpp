@@ -10,11 +10,11 @@ namespace {
 
 // A game in progress at the level with the stream stopped and box 0 current; slot b is set.
 void SetSlot(frmPlimmer& w, int b, const frmPlimmer::Row& row) {
-  w.iStreamChords[static_cast<std::size_t>(b)] = row;
+  w.iStreamChords[b] = row;
 }
 
 std::string PitchKey(int pc) {
-  return modVars::sPitchKeys[static_cast<std::size_t>(pc)];
+  return modVars::sPitchKeys[pc];
 }
 
 }  // namespace

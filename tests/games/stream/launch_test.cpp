@@ -13,7 +13,7 @@ constexpr int kTick = stream::timing::kNoteMs;
 // A stream of chord 0 alone, every slot a block chord but slot s, which plays `row`.
 void StreamOfBlocks(frmPlimmer& w, int s, const frmPlimmer::Row& row) {
   for (auto& r : w.iStreamChords) r = {0, 1, 2, -1, 0, 1};
-  w.iStreamChords[static_cast<std::size_t>(s)] = row;
+  w.iStreamChords[s] = row;
 }
 
 }  // namespace
@@ -131,12 +131,12 @@ TEST_F(StreamTest, ABlockSlotIsJudgedByTheNotesItsAnswerSounds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     frmPlimmer& w = Open(1105);
-    if (c.off >= 0) tqtest::Click(*w.cnvChordCx[static_cast<std::size_t>(c.off)]);
+    if (c.off >= 0) tqtest::Click(*w.cnvChordCx[c.off]);
     tqtest::Click(*w.cnvNext);
     tqtest::Click(*w.cnvNext);
     StreamOfBlocks(w, 0, {0, 1, 2, -1, c.stream, 1});
     if (c.answer >= 0)
-      tqtest::Click(*w.cnvChordCx[static_cast<std::size_t>(c.answer)]);
+      tqtest::Click(*w.cnvChordCx[c.answer]);
     else
       TypeSlot(w, 0);
     EXPECT_EQ(w.iBoxChords[0].kind, 1);

@@ -15,7 +15,7 @@ TEST_F(StreamTest, EachSpeedTicksAtItsPeriodAndIsSaved) {
   for (const Case c : {Case{0, 450}, Case{1, 600}, Case{2, 300}}) {
     SCOPED_TRACE(c.item);
     frmPlimmer& w = Open(0);
-    tqtest::ChooseMenu(*w.mnuPlimSpeed[static_cast<std::size_t>(c.item)]);
+    tqtest::ChooseMenu(*w.mnuPlimSpeed[c.item]);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.mnuPlimSpeed[i]->Checked(), i == c.item);
     EXPECT_EQ(w.tmrNote->Period(), c.period);
     modVars::iPlimSpeed = -1;
@@ -103,7 +103,7 @@ TEST_F(StreamTest, APreviewOfAHalfTypedBoxSoundsAndEndsTheTypedNotes) {
   w.iStreamChords[0] = {0, 1, 2, 3, 9, -1};  // G4, B4, D5, F5
   tqtest::Click(*w.cnvChordCx[9]);
   w.SwitchBox(0);
-  for (int pc : {7, 11, 1}) tqtest::TypeText(w, modVars::sPitchKeys[static_cast<std::size_t>(pc)]);
+  for (int pc : {7, 11, 1}) tqtest::TypeText(w, modVars::sPitchKeys[pc]);
   ASSERT_EQ(w.iBoxChords[0].kind, -3);  // C#5 typed where D5 sounds, one note to go
   clock.Advance(10);
   const auto t = clock.Now();

@@ -220,7 +220,7 @@ TEST_F(StreetTest, ThePitchChoiceOpensPitchesByTheLevelsReached) {
     d.Show();
     std::vector<int> open;
     for (int i = 0; i < 12; ++i) {
-      const bool off = Shows(d.cnvPitchCx[static_cast<std::size_t>(i)], "imgEggOff");
+      const bool off = Shows(d.cnvPitchCx[i], "imgEggOff");
       EXPECT_EQ(off, d.Locked(i));
       if (!off) open.push_back(i);
     }
