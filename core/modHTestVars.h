@@ -10,7 +10,7 @@ namespace modHTestVars {
 // Every global of this module, with its value at program start, as in modVars::State.
 struct State {
   std::string sUserNameH;
-  int iWhichTest = 0;                       // benchmark kind 0..5, also the file number
+  int iWhichTest = 0;                            // benchmark kind 0..5, also the file number
   platform::Array<int, 12> iPitchesAvailable{};  // (11)
   int iTestItems = 0;
 

@@ -38,7 +38,7 @@ struct State {
   // StzTopEntry (t, i): date, score, level; t pitch class 0..11 or 12 for random pitch.
   // (12, 9, 2)
   platform::Array<platform::Array<platform::Array<double, 3>, 10>, Counts::kPitches + 1> dStzTop{};
-  StzStats dStzStats = OneSlotEach();  // (11, j, 3)
+  StzStats dStzStats = OneSlotEach();      // (11, j, 3)
   platform::Array<int, 3> iStzStatShot{};  // (2)
 
   bool operator==(const State&) const = default;

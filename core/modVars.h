@@ -17,11 +17,11 @@ namespace modVars {
 // and writes each global by its own name below, as a plain variable.
 struct State {
   // Appearance, start-up tables, players, key maps, dialog parameters
-  platform::Color BC;                        // RGB(87, 151, 184) after start-up
+  platform::Color BC;                             // RGB(87, 151, 184) after start-up
   platform::Array<int, 12> IntervalLevelNotes{};  // (0..11)
-  platform::Random XX;                       // the shared generator; made afresh at start-up
+  platform::Random XX;                            // the shared generator; made afresh at start-up
   int iCurrentPlayer = 0;
-  std::vector<std::string> sPlayerNames;                 // starts with no entry
+  std::vector<std::string> sPlayerNames;                      // starts with no entry
   platform::Array<std::string, Counts::kPitches> sPitchKeys;  // (0..11)
   platform::Array<std::string, Counts::kChords> sChordKeys;   // (0..74)
   int iKeyboardShorties = 0;
