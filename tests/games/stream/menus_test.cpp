@@ -76,7 +76,7 @@ TEST_F(StreamTest, TheSingleKeyOptionIsSavedAndClearsTheTypingBuffer) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
-  w.iStreamChords[0] = {0, 1, 2, -1, 0, 1};
+  w.iStreamChords[0] = {{0, 1, 2, -1}, 0, 1};
   tqtest::TypeText(w, modVars::sPitchKeys[0]);
   ASSERT_TRUE(w.cnvBufDot[0]->Visible());
   tqtest::ChooseMenu(*w.mnuNoteSingles);
