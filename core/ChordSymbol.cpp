@@ -1,21 +1,21 @@
 #include "core/ChordSymbol.h"
+#include "platform/base/Array.h"
 
 #include <algorithm>
-#include <array>
 
 namespace ChordSymbols {
 
 namespace {
 
 SpelledNote ParseNote(const std::string& s) {
-  static const std::array<int, 7> base = {33, 35, 24, 26, 28, 29, 31};  // A..G in octave 1
+  static const platform::Array<int, 7> base = {33, 35, 24, 26, 28, 29, 31};  // A..G in octave 1
   SpelledNote n;
   if (s.empty() || s[0] < 'A' || s[0] > 'G') return n;
   n.letter = s[0];
   if (s.size() > 1 && s[1] == '#') n.accidental = 1;
   if (s.size() > 1 && s[1] == 'b') n.accidental = -1;
   int octave = s.back() - '0';
-  n.number = base[static_cast<std::size_t>(s[0] - 'A')] + n.accidental + 12 * (octave - 1);
+  n.number = base[s[0] - 'A'] + n.accidental + 12 * (octave - 1);
   return n;
 }
 

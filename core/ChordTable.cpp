@@ -1,6 +1,5 @@
 // Building the chord table: tones from the chord texts, then the four properties.
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -8,15 +7,16 @@
 #include "core/modLists.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
+#include "platform/base/Array.h"
 
 namespace modLookups {
 
 namespace {
 
-constexpr std::array<int, 12> kSquares = {0, 1, 4, 9, 16, 25, 36, 49, 64, 81, 100, 121};
+constexpr platform::Array<int, 12> kSquares = {0, 1, 4, 9, 16, 25, 36, 49, 64, 81, 100, 121};
 
 int ChromaOf(int row) {
-  constexpr std::array<int, 9> kMajors = {1, 2, 3, 2, 3, 1, 2, 3, 1};
+  constexpr platform::Array<int, 9> kMajors = {1, 2, 3, 2, 3, 1, 2, 3, 1};
   if (row <= 8) return kMajors[row];
   if (row <= 12) return 4;
   if (row <= 24) return 5 + (row - 13) / 3;
@@ -25,7 +25,7 @@ int ChromaOf(int row) {
 }
 
 int GlowOf(int row) {
-  constexpr std::array<int, 9> kMajors = {0, 2, 1, 1, 2, 1, 0, 0, 2};
+  constexpr platform::Array<int, 9> kMajors = {0, 2, 1, 1, 2, 1, 0, 0, 2};
   if (row <= 8) return kMajors[row];
   if (row <= 12) return 3 + (row - 9);
   if (row <= 24) return (row - 13) % 3;

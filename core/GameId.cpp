@@ -1,13 +1,12 @@
 #include "core/GameId.h"
-
-#include <array>
+#include "platform/base/Array.h"
 
 namespace GameIds {
 
 namespace {
 
-std::array<detail::Entry, Count>& Table() {
-  static std::array<detail::Entry, Count> table;
+platform::Array<detail::Entry, Count>& Table() {
+  static platform::Array<detail::Entry, Count> table;
   return table;
 }
 
@@ -34,12 +33,12 @@ std::string Title(GameId game) {
 
 bool detail::Register(GameId game, Entry entry) {
   if (!InRange(game)) return false;
-  Table()[static_cast<std::size_t>(game)] = std::move(entry);
+  Table()[game] = std::move(entry);
   return true;
 }
 
 void Unregister(GameId game) {
-  if (InRange(game)) Table()[static_cast<std::size_t>(game)] = detail::Entry{};
+  if (InRange(game)) Table()[game] = detail::Entry{};
 }
 
 void UnregisterAll() {
@@ -47,12 +46,12 @@ void UnregisterAll() {
 }
 
 bool IsRegistered(GameId game) {
-  return InRange(game) && static_cast<bool>(Table()[static_cast<std::size_t>(game)].show);
+  return InRange(game) && static_cast<bool>(Table()[game].show);
 }
 
 bool Show(GameId game) {
   if (!IsRegistered(game)) return false;
-  auto show = Table()[static_cast<std::size_t>(game)].show;  // the entry may change meanwhile
+  auto show = Table()[game].show;  // the entry may change meanwhile
   show();
   return IsOpen(game);
 }
@@ -60,13 +59,13 @@ bool Show(GameId game) {
 void Close(GameId game) {
   if (!InRange(game)) return;
   if (!IsOpen(game)) return;
-  auto close = Table()[static_cast<std::size_t>(game)].close;
+  auto close = Table()[game].close;
   if (close) close();
 }
 
 bool IsOpen(GameId game) {
   if (!InRange(game)) return false;
-  const detail::Entry& w = Table()[static_cast<std::size_t>(game)];
+  const detail::Entry& w = Table()[game];
   return w.isOpen && w.isOpen();
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 // One row of the chord table, read from the module arrays that hold it.
 
-#include <array>
-
 #include "core/modVars.h"
+#include "platform/base/Array.h"
 
 struct Kord {
   int index = 0;
 
   // Note numbers in the order the chord is spelled; place 3 is 0 for a three-note chord.
-  const std::array<int, 4>& Tones() const { return modVars::KordTones[index]; }
+  const platform::Array<int, 4>& Tones() const { return modVars::KordTones[index]; }
   int Chroma() const { return modVars::KordProperties[index][0]; }     // chord identity 1..23
   int Height() const { return modVars::KordProperties[index][1]; }     // mean pitch x 100
   int Structure() const { return modVars::KordProperties[index][2]; }  // sum of squared spans

@@ -13,6 +13,7 @@
 #include "core/Counts.h"
 #include "core/SvgParts.h"
 #include "core/modLists.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Picture.h"
 
@@ -64,19 +65,19 @@ std::string Mix(const std::string& a, const std::string& b, double t) {
 // ---- chord tiles
 
 int FamilyOf(int chord) {
-  static const std::array<int, 8> starts = {0, 9, 13, 25, 45, 57, 69, 75};
+  static const platform::Array<int, 8> starts = {0, 9, 13, 25, 45, 57, 69, 75};
   for (int f = 0; f < 7; ++f)
-    if (chord < starts[static_cast<std::size_t>(f + 1)]) return f + 1;
+    if (chord < starts[f + 1]) return f + 1;
   return 0;
 }
 
 int FamilyStart(int family) {
-  static const std::array<int, 8> starts = {0, 9, 13, 25, 45, 57, 69, 75};
-  return starts[static_cast<std::size_t>(family - 1)];
+  static const platform::Array<int, 8> starts = {0, 9, 13, 25, 45, 57, 69, 75};
+  return starts[family - 1];
 }
 
-const std::array<const char*, 7> kFamilyColours = {"#F6C945", "#F59A52", "#8CD56A", "#B99AF0",
-                                                   "#F58DA8", "#54CDB8", "#F2E6C4"};
+const platform::Array<const char*, 7> kFamilyColours = {"#F6C945", "#F59A52", "#8CD56A", "#B99AF0",
+                                                        "#F58DA8", "#54CDB8", "#F2E6C4"};
 
 // The quality symbol drawn after the root; returns its advance.
 double QualityWidth(const std::string& q, double s) {
@@ -263,7 +264,7 @@ std::string PitchTile(int pitch, PitchLook look, int size) {
 
 std::string ChordTile(int chord, const std::string& spelled) {
   int family = std::clamp(FamilyOf(chord), 1, 7);
-  std::string colour = kFamilyColours[static_cast<std::size_t>(family - 1)];
+  std::string colour = kFamilyColours[family - 1];
   ChordSymbols::ChordSymbol sym = ChordSymbols::Analyse(spelled);
   std::string out = Open(46, 46);
   out += Rect(1, 1, 44, 44, 8, colour, Outlined());
@@ -301,10 +302,10 @@ std::string ChordTile(int chord, const std::string& spelled) {
     if (sym.inversion == 1) bottom = "6";
     if (sym.inversion == 2) top = "6", bottom = "4";
   } else {
-    static const std::array<const char*, 4> tops = {"", "6", "4", "4"};
-    static const std::array<const char*, 4> bottoms = {"7", "5", "3", "2"};
-    top = tops[static_cast<std::size_t>(sym.inversion)];
-    bottom = bottoms[static_cast<std::size_t>(sym.inversion)];
+    static const platform::Array<const char*, 4> tops = {"", "6", "4", "4"};
+    static const platform::Array<const char*, 4> bottoms = {"7", "5", "3", "2"};
+    top = tops[sym.inversion];
+    bottom = bottoms[sym.inversion];
   }
   double fs = 9.5;
   if (!top.empty()) out += Text(41 - 0.58 * fs, 33, fs, kOutline, top);
@@ -332,12 +333,12 @@ std::string TileGlow(int glow) {
 }
 
 std::string IntervalTile(int index, bool cargo, bool off) {
-  static const std::array<const char*, 12> names = {"m2", "M2", "m3", "M3", "P4", "TT",
-                                                    "P5", "m6", "M6", "m7", "M7", "P8"};
-  static const std::array<int, 12> degreeAcc = {-1, 0, -1, 0, 0, 1, 0, -1, 0, -1, 0, 0};
-  static const std::array<char, 12> degree = {'2', '2', '3', '3', '4', '4',
-                                              '5', '6', '6', '7', '7', '8'};
-  std::string name = names[static_cast<std::size_t>(index)];
+  static const platform::Array<const char*, 12> names = {"m2", "M2", "m3", "M3", "P4", "TT",
+                                                         "P5", "m6", "M6", "m7", "M7", "P8"};
+  static const platform::Array<int, 12> degreeAcc = {-1, 0, -1, 0, 0, 1, 0, -1, 0, -1, 0, 0};
+  static const platform::Array<char, 12> degree = {'2', '2', '3', '3', '4', '4',
+                                                   '5', '6', '6', '7', '7', '8'};
+  std::string name = names[index];
   std::string colour = name[0] == 'm'   ? "#9DB4F7"
                        : name[0] == 'M' ? "#FFD166"
                        : name[0] == 'P' ? "#8CD56A"
@@ -361,15 +362,14 @@ std::string IntervalTile(int index, bool cargo, bool off) {
     out += "<circle cx=\"16\" cy=\"16\" r=\"11\" fill=\"none\" stroke=\"" + colour +
            "\" stroke-width=\"3\"/>\n";
     out += Highlight(32, 32, 0.4);
-    std::size_t i = static_cast<std::size_t>(index);
     double s = 14;
-    double w = 0.58 * s + (degreeAcc[i] ? kAccidentalAdvance * s : 0);
+    double w = 0.58 * s + (degreeAcc[index] ? kAccidentalAdvance * s : 0);
     double x = 16 - w / 2;
-    if (degreeAcc[i]) {
-      out += Accidental(degreeAcc[i], x, 21, s * 0.9, ink);
+    if (degreeAcc[index]) {
+      out += Accidental(degreeAcc[index], x, 21, s * 0.9, ink);
       x += kAccidentalAdvance * s;
     }
-    out += Text(x, 21, s, ink, std::string(1, degree[i]));
+    out += Text(x, 21, s, ink, std::string(1, degree[index]));
   }
   return out + Close();
 }
@@ -416,7 +416,7 @@ std::optional<std::string> Picture(const std::string& name) {
     return std::nullopt;
   }
   int chord = ChordIndexOfTile(name);
-  if (chord >= 0) return ChordTile(chord, modLists::sChordTexts[static_cast<std::size_t>(chord)]);
+  if (chord >= 0) return ChordTile(chord, modLists::sChordTexts[chord]);
   if (rest("imgTileGlow", r)) {
     if (Digits(r, v) && v <= 10 && (r.size() == 1 || r[0] != '0')) return TileGlow(v);
     return std::nullopt;

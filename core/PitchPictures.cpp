@@ -8,6 +8,7 @@
 
 #include "core/PictureFamilies.h"
 #include "core/SvgParts.h"
+#include "platform/base/Array.h"
 
 namespace PictureFamilies {
 
@@ -62,8 +63,8 @@ std::string Doughnut() {
       "#F27BA6", kLine + " fill-rule=\"evenodd\"");
   const std::array<std::array<double, 3>, 6> sprinkles = {
       {{18, 22, 30}, {24, 16, -20}, {35, 16, 40}, {41, 24, -35}, {21, 30, 70}, {38, 30, 10}}};
-  const std::array<const char*, 6> colours = {"#FFE45C", "#5BC0EB", "#FFFFFF",
-                                              "#7BD389", "#FFFFFF", "#5BC0EB"};
+  const platform::Array<const char*, 6> colours = {"#FFE45C", "#5BC0EB", "#FFFFFF",
+                                                   "#7BD389", "#FFFFFF", "#5BC0EB"};
   for (std::size_t i = 0; i < sprinkles.size(); ++i) {
     const auto& s = sprinkles[i];
     o += "<rect x=\"" + N(s[0] - 2.5) + "\" y=\"" + N(s[1] - 1) +
@@ -235,11 +236,11 @@ std::string Teapot() {
   return o;
 }
 
-const std::array<std::function<std::string()>, 12> kObjects = {
+const platform::Array<std::function<std::string()>, 12> kObjects = {
     Doughnut, Deer, Rain, Mailbox, Mirror, Fox, Feet, Soap, Ladybug, Lock, Table, Teapot};
 
-constexpr std::array<char, 12> kLetters = {'C', 'C', 'D', 'D', 'E', 'F',
-                                           'F', 'G', 'G', 'A', 'A', 'B'};
+constexpr platform::Array<char, 12> kLetters = {'C', 'C', 'D', 'D', 'E', 'F',
+                                                'F', 'G', 'G', 'A', 'A', 'B'};
 
 bool IsBlack(int pitch) {
   return pitch == 1 || pitch == 3 || pitch == 6 || pitch == 8 || pitch == 10;
@@ -260,15 +261,14 @@ constexpr double kSharpAdvance = 0.54;
 
 // The note name, a letter and a sharp for the black keys; x is the left end.
 std::string NoteLabel(int pitch, double x, double base, double s, const std::string& ink) {
-  const char letter = kLetters[static_cast<std::size_t>(pitch)];
+  const char letter = kLetters[pitch];
   std::string out = SvgParts::Text(x, base, s, ink, std::string(1, letter));
   if (IsBlack(pitch)) out += Sharp(x + SvgParts::Advance(letter) * s + 0.02 * s, base, s, ink);
   return out;
 }
 
 double NoteLabelWidth(int pitch, double s) {
-  return SvgParts::Advance(kLetters[static_cast<std::size_t>(pitch)]) * s +
-         (IsBlack(pitch) ? kSharpAdvance * s : 0);
+  return SvgParts::Advance(kLetters[pitch]) * s + (IsBlack(pitch) ? kSharpAdvance * s : 0);
 }
 
 }  // namespace
@@ -309,7 +309,7 @@ std::string PitchPicture(int pitch, PitchLook look, int size) {
   out += ring;
   // the object a little smaller and off to the bottom right, leaving the corner to the name
   out += "<g opacity=\"" + object + "\" transform=\"translate(9.2 9.2) scale(0.8)\">\n" +
-         kObjects[static_cast<std::size_t>(p)]() + "</g>\n";
+         kObjects[p]() + "</g>\n";
   // the name, 14 px on the big tiles and 11 on the small ones, on a patch of the tile's own
   // colour so that no part of the object blurs it
   const double s = (size >= 58 ? 14 : 11) / k, x = 5, base = 4.5 + 0.72 * s;

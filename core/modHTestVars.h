@@ -1,16 +1,17 @@
 #pragma once
 // Interval benchmark state.
 
-#include <array>
 #include <string>
+
+#include "platform/base/Array.h"
 
 namespace modHTestVars {
 
 // Every global of this module, with its value at program start, as in modVars::State.
 struct State {
   std::string sUserNameH;
-  int iWhichTest = 0;                       // benchmark kind 0..5, also the file number
-  std::array<int, 12> iPitchesAvailable{};  // (11)
+  int iWhichTest = 0;                            // benchmark kind 0..5, also the file number
+  platform::Array<int, 12> iPitchesAvailable{};  // (11)
   int iTestItems = 0;
 
   bool operator==(const State&) const = default;

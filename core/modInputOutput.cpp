@@ -1,7 +1,6 @@
 #include "core/modInputOutput.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "core/FileRules.h"
@@ -11,6 +10,7 @@
 #include "core/modLists.h"
 #include "core/modScores.h"
 #include "core/modVars.h"
+#include "platform/base/Array.h"
 #include "platform/base/BinaryStream.h"
 #include "platform/base/Date.h"
 #include "platform/base/Files.h"
@@ -141,7 +141,7 @@ void InitializeHBenches() {
       Layouts::BenchHeader(x, user, count);
       FileRules::Finish(*s, name);
     }
-    modVars::iNumBenchH[static_cast<std::size_t>(n)] = count;
+    modVars::iNumBenchH[n] = count;
   }
 }
 
@@ -184,12 +184,12 @@ bool IOPitchStats(bool bSave) {
       // A record goes to the slot after the last dated slot of its pitch class (an undated
       // record's slot is taken again by the next one). Each pitch class keeps its own count,
       // so a read takes time in step with the file, however the records alternate.
-      std::array<std::ptrdiff_t, 12> lastDated;
+      platform::Array<std::ptrdiff_t, 12> lastDated;
       lastDated.fill(-1);
       do {
         Layouts::PitchRecord r;
         Layouts::Pitch(x, r);
-        auto p = static_cast<std::size_t>(r.pitch);
+        const int p = r.pitch;
         auto slot = static_cast<std::size_t>(lastDated[p] + 1);
         if (slot >= st[p].size()) st[p].resize(slot + 1, modScores::StzStatsSlot{});
         st[p][slot] = {r.date, double(r.counts[0]), double(r.counts[1]), double(r.counts[2])};

@@ -1,11 +1,11 @@
 #pragma once
 // The fields of every data file, each listed once, in file order, for both directions.
 
-#include <array>
 #include <string>
 
 #include "core/modInputOutputExchange.h"
 #include "core/modScores.h"
+#include "platform/base/Array.h"
 
 namespace modInputOutput::Layouts {
 
@@ -23,7 +23,7 @@ void BenchHeader(Exchange& x, std::string& user, int& count);
 struct BenchRecord {
   std::string date;
   int played = 0;
-  std::array<int, 12> correct{};
+  platform::Array<int, 12> correct{};
 };
 void Bench(Exchange& x, BenchRecord& r);
 
@@ -37,7 +37,7 @@ void PitchScores(Exchange& x);
 struct PitchRecord {
   int pitch = 0;
   double date = 0;
-  std::array<int, 3> counts{};
+  platform::Array<int, 3> counts{};
 };
 constexpr int kPitchRecordBytes = 4 + 8 + 3 * 4;
 void Pitch(Exchange& x, PitchRecord& r);

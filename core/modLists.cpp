@@ -1,10 +1,11 @@
 #include "core/modLists.h"
 
 #include "core/modVars.h"
+#include "platform/base/Array.h"
 
 namespace modLists {
 
-const std::array<const char*, Counts::kChords> sChordTexts = {
+const platform::Array<const char*, Counts::kChords> sChordTexts = {
     // C, F and G major triads
     "C4,E4,G4", "C4,F4,A4", "B3,D4,G4", "A3,C4,F4", "D4,G4,B4", "E4,G4,C5", "F4,A4,C5", "G4,B4,D5",
     "G4,C5,E5",
@@ -25,7 +26,7 @@ const std::array<const char*, Counts::kChords> sChordTexts = {
     "Bb3,Eb4,G4", "B3,D#4,F#4", "D#4,F#4,B4", "F#4,B4,D#5", "F#4,A#4,C#5", "A#4,C#4,F#5",
     "C#4,F#4,A#4", "Gb4,Bb4,Db5", "Bb3,Db4,Gb4", "Db4,Gb4,Bb4"};
 
-const std::array<const char*, Counts::kInstruments> sInstrumentNames = {"Piano (Grand)",
+const platform::Array<const char*, Counts::kInstruments> sInstrumentNames = {"Piano (Grand)",
                                                                         "Piano (Bright)",
                                                                         "Piano (Electric)",
                                                                         "Piano (Honky-Tonk)",
@@ -104,7 +105,7 @@ const std::array<const char*, Counts::kInstruments> sInstrumentNames = {"Piano (
 
 namespace {
 
-constexpr std::array<const char*, 12> kPitchKeys = {" ", "U", "J", "I", "K", "L",
+constexpr platform::Array<const char*, 12> kPitchKeys = {" ", "U", "J", "I", "K", "L",
                                                     "O", ";", "E", "D", "R", "F"};
 
 // One key per chord index, in chord order.

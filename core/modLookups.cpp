@@ -3,32 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
-#include <array>
 #include <cctype>
 #include <string_view>
 
 #include "core/Counts.h"
 #include "core/modLists.h"
 #include "core/modVars.h"
+#include "platform/base/Array.h"
 #include "platform/base/Random.h"
 
 namespace modLookups {
 
 namespace {
 
-constexpr std::array<const char*, 12> kPitchNames = {
+constexpr platform::Array<const char*, 12> kPitchNames = {
     "C", "C# / Db", "D", "D# / Eb", "E", "F", "F# / Gb", "G", "G# / Ab", "A", "A# / Bb", "B"};
 
-constexpr std::array<const char*, 12> kIntervalNames = {
+constexpr platform::Array<const char*, 12> kIntervalNames = {
     "Octave (Tonic)", "Minor 2nd",   "Major 2nd", "Minor 3rd", "Major 3rd", "Perfect 4th",
     "Tritone",        "Perfect 5th", "Minor 6th", "Major 6th", "Minor 7th", "Major 7th"};
 
-constexpr std::array<const char*, 12> kShortNames = {"P8", "m2", "M2", "m3", "M3", "P4",
-                                                     "TT", "P5", "m6", "M6", "m7", "M7"};
+constexpr platform::Array<const char*, 12> kShortNames = {"P8", "m2", "M2", "m3", "M3", "P4",
+                                                          "TT", "P5", "m6", "M6", "m7", "M7"};
 
-constexpr std::array<const char*, 12> kSolfege = {"Do",      "Di / Ra", "Re",      "Ri / Me",
-                                                  "Mi",      "Fa",      "Fi / Se", "Sol",
-                                                  "Si / Le", "La",      "Li / Te", "Ti"};
+constexpr platform::Array<const char*, 12> kSolfege = {"Do",      "Di / Ra", "Re",      "Ri / Me",
+                                                       "Mi",      "Fa",      "Fi / Se", "Sol",
+                                                       "Si / Le", "La",      "Li / Te", "Ti"};
 
 }  // namespace
 
@@ -69,7 +69,7 @@ int NoteNumberFromLetter(const std::string& name) {
   if (name.size() > 1 && name[1] == 'b') accidental = -1;
   // Each letter's note in octave 1.
   constexpr std::string_view kLetters = "CDEFGAB";
-  constexpr std::array<int, 7> kOctaveOne = {24, 26, 28, 29, 31, 33, 35};
+  constexpr platform::Array<int, 7> kOctaveOne = {24, 26, 28, 29, 31, 33, 35};
   auto at = kLetters.find(name[0]);
   int base = at == std::string_view::npos ? 0 : kOctaveOne[at];
   int octave = name.back() - '0';

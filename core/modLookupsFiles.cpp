@@ -53,7 +53,7 @@ void ChordCalcHighs() {
   auto n = static_cast<int>(e.size()) - 1;
   for (int k = 0; k <= 9; ++k) {
     int i = n - k;
-    auto& top = modScores::iChordTop[static_cast<std::size_t>(k)];
+    auto& top = modScores::iChordTop[k];
     if (i >= 0) {
       const auto& x = e[static_cast<std::size_t>(i)];
       top = {x.date, static_cast<double>(x.score), static_cast<double>(x.distance)};

@@ -19,7 +19,6 @@ namespace modTestActions {
 bool FinishHScoring() {
   const int kind = modHTestVars::iWhichTest;
   if (kind < 0 || kind > 5) return false;
-  const auto k = static_cast<std::size_t>(kind);
   std::string date = modLookups::DateBreak(platform::Date::Now());
   std::string name = "TQLHarmonyBench" + std::to_string(kind);
   std::string path = FileRules::DataPath(name);
@@ -55,11 +54,11 @@ bool FinishHScoring() {
   count = held + 1;
   Layouts::BenchHeader(write, user, count);
   s->CopyWithin(headerEnd, recordsEnd - headerEnd);
-  Layouts::BenchRecord run{date, kind <= 1 ? modVars::HarmonyGamesPlayed[k] : 0,
-                           modVars::iTestCorrectH[k]};
+  Layouts::BenchRecord run{date, kind <= 1 ? modVars::HarmonyGamesPlayed[kind] : 0,
+                           modVars::iTestCorrectH[kind]};
   Layouts::Bench(write, run);
   if (!FileRules::Finish(*s, name)) return false;
-  modVars::iNumBenchH[k] = count;
+  modVars::iNumBenchH[kind] = count;
   return true;
 }
 

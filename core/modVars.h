@@ -2,11 +2,11 @@
 // Shared settings, key maps, players and game state. Arrays keep inclusive upper bounds:
 // an array (0..11) has 12 entries.
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "core/Counts.h"
+#include "platform/base/Array.h"
 #include "platform/base/Color.h"
 #include "platform/base/Random.h"
 
@@ -17,13 +17,13 @@ namespace modVars {
 // and writes each global by its own name below, as a plain variable.
 struct State {
   // Appearance, start-up tables, players, key maps, dialog parameters
-  platform::Color BC;                        // RGB(87, 151, 184) after start-up
-  std::array<int, 12> IntervalLevelNotes{};  // (0..11)
-  platform::Random XX;                       // the shared generator; made afresh at start-up
+  platform::Color BC;                             // RGB(87, 151, 184) after start-up
+  platform::Array<int, 12> IntervalLevelNotes{};  // (0..11)
+  platform::Random XX;                            // the shared generator; made afresh at start-up
   int iCurrentPlayer = 0;
-  std::vector<std::string> sPlayerNames;                 // starts with no entry
-  std::array<std::string, Counts::kPitches> sPitchKeys;  // (0..11)
-  std::array<std::string, Counts::kChords> sChordKeys;   // (0..74)
+  std::vector<std::string> sPlayerNames;                      // starts with no entry
+  platform::Array<std::string, Counts::kPitches> sPitchKeys;  // (0..11)
+  platform::Array<std::string, Counts::kChords> sChordKeys;   // (0..74)
   int iKeyboardShorties = 0;
   std::string sGenericOKCancel;
   int iGenericOKCancelBug = 0;
@@ -31,13 +31,13 @@ struct State {
   bool bStarter = false;
 
   // Instruments and the chord table
-  std::array<std::string, Counts::kInstruments>
+  platform::Array<std::string, Counts::kInstruments>
       sInstrumentList;                     // (0..75); index + 1 = instrument number
   std::vector<bool> bInstrumentRandom;     // starts empty; sized to 76 at start-up
   std::vector<int> iRandomInstruments{0};  // starts with one entry 0
   int iInstrumentChoice = 0;
-  std::array<std::array<int, 4>, Counts::kChords> KordTones{};       // (74, 3)
-  std::array<std::array<int, 4>, Counts::kChords> KordProperties{};  // (74, 3)
+  platform::Array<platform::Array<int, 4>, Counts::kChords> KordTones{};       // (74, 3)
+  platform::Array<platform::Array<int, 4>, Counts::kChords> KordProperties{};  // (74, 3)
 
   // Interval game and interval benchmark
   int HarmonyGameLevel = 0;
@@ -50,9 +50,9 @@ struct State {
   int HarmonyInst = 0;
   bool bHarmonyInstRandy = false;
   bool HarmonyPretestShown = false;
-  std::array<int, 2> HarmonyGamesPlayed{};             // (1)
-  std::array<int, 6> iNumBenchH{};                     // (5)
-  std::array<std::array<int, 12>, 6> iTestCorrectH{};  // (5, 11)
+  platform::Array<int, 2> HarmonyGamesPlayed{};                  // (1)
+  platform::Array<int, 6> iNumBenchH{};                          // (5)
+  platform::Array<platform::Array<int, 12>, 6> iTestCorrectH{};  // (5, 11)
 
   // Chord frog game
   bool ChordAutoPlay = false;
@@ -69,7 +69,7 @@ struct State {
   bool bStzAnimOff = false;
   bool bStzInstRand = false;
   int iStzSpeed = 0;
-  std::array<std::string, Counts::kPitches> sStzTriggers;  // (0..11)
+  platform::Array<std::string, Counts::kPitches> sStzTriggers;  // (0..11)
   int iStzCurrentPitch = 0;
   int iStzCurrentLevel = 0;
   bool bStzPitchRand = false;

@@ -4,6 +4,7 @@
 #include "core/PictureFamilies.h"
 #include "core/modVars.h"
 #include "launcher/frmMain.h"
+#include "platform/base/Array.h"
 
 dlgAbout::dlgAbout() : Window(532, 238, platform::WindowKind::PlainBox, "Tonquill") {
   PictureFamilies::Register();
@@ -14,18 +15,17 @@ dlgAbout::dlgAbout() : Window(532, 238, platform::WindowKind::PlainBox, "Tonquil
     const char* picture;
   };
   // the boxes first, so the interval tiles lie on them
-  const std::array<Piece, 9> pieces = {{{2, 18, 14, 56, "imgChordShow4"},
-                                        {1, 18, 86, 56, "imgChordShow3"},
-                                        {0, 18, 158, 56, "imgChordShow2"},
-                                        {3, 458, 14, 58, "imgBox"},
-                                        {4, 458, 86, 58, "imgBox"},
-                                        {5, 458, 158, 58, "imgBox"},
-                                        {6, 471, 27, 32, "imgInt11"},
-                                        {7, 471, 99, 32, "imgInt06"},
-                                        {8, 471, 171, 32, "imgInt02"}}};
+  const platform::Array<Piece, 9> pieces = {{{{2, 18, 14, 56, "imgChordShow4"},
+                                              {1, 18, 86, 56, "imgChordShow3"},
+                                              {0, 18, 158, 56, "imgChordShow2"},
+                                              {3, 458, 14, 58, "imgBox"},
+                                              {4, 458, 86, 58, "imgBox"},
+                                              {5, 458, 158, 58, "imgBox"},
+                                              {6, 471, 27, 32, "imgInt11"},
+                                              {7, 471, 99, 32, "imgInt06"},
+                                              {8, 471, 171, 32, "imgInt02"}}}};
   for (const Piece& p : pieces)
-    cnvShow[static_cast<std::size_t>(p.index)] =
-        new Canvas(this, p.left, p.top, p.size, p.size, Picture::Named(p.picture));
+    cnvShow[p.index] = new Canvas(this, p.left, p.top, p.size, p.size, Picture::Named(p.picture));
   // the frog sits on its pad
   cnvPad = new Canvas(this, 370, 138, 55, 27, Picture::Named("imgChordPad"));
   cnvForg = new Canvas(this, 331, 102, 84, 60, Picture::Named("imgFrog0"));

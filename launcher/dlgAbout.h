@@ -1,8 +1,7 @@
 #pragma once
 // The about box; at start-up it is the splash that closes by itself and shows the launcher.
 
-#include <array>
-
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class dlgAbout : public platform::Window {
@@ -19,7 +18,7 @@ class dlgAbout : public platform::Window {
   void Event_MouseUp(int x, int y) override;
   void tmrClose_Action();
 
-  std::array<platform::Canvas*, 9> cnvShow{};
+  platform::Array<platform::Canvas*, 9> cnvShow{};
   platform::Canvas* cnvForg;
   platform::Canvas* cnvPad;
   platform::StaticText* lblVersion;

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class dlgHighScores : public platform::Window {
@@ -36,11 +37,11 @@ class dlgHighScores : public platform::Window {
   bool cnvOK_MouseDown(int x, int y);
   void cnvOK_MouseUp(int x, int y);
 
-  std::array<platform::StaticText*, 3> lblHeading{};
-  std::array<platform::StaticText*, 10> lblDates{};
-  std::array<platform::StaticText*, 10> lblSkor{};
-  std::array<platform::StaticText*, 10> lblDistance{};
-  std::array<platform::Canvas*, 2> cnvShowy{};
+  platform::Array<platform::StaticText*, 3> lblHeading{};
+  platform::Array<platform::StaticText*, 10> lblDates{};
+  platform::Array<platform::StaticText*, 10> lblSkor{};
+  platform::Array<platform::StaticText*, 10> lblDistance{};
+  platform::Array<platform::Canvas*, 2> cnvShowy{};
   platform::Canvas* cnvOK = nullptr;
 
  private:

@@ -7,18 +7,19 @@
 #include "core/PictureFamilies.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 
 namespace {
 
 // Left and top of every chord tile, block by block.
-std::array<std::pair<int, int>, Counts::kChords> TilePlaces() {
-  std::array<std::pair<int, int>, Counts::kChords> at{};
+platform::Array<std::pair<int, int>, Counts::kChords> TilePlaces() {
+  platform::Array<std::pair<int, int>, Counts::kChords> at{};
   auto block = [&](std::initializer_list<int> lefts, std::initializer_list<int> tops,
                    std::initializer_list<int> tiles) {
     auto tile = tiles.begin();
     for (int top : tops)
-      for (int left : lefts) at[static_cast<std::size_t>(*tile++)] = {left, top};
+      for (int left : lefts) at[*tile++] = {left, top};
   };
   block({31, 79, 127}, {127, 174, 223}, {0, 1, 2, 3, 4, 5, 6, 7, 8});
   block({31, 79, 127}, {288, 336, 384}, {54, 55, 56, 57, 58, 59, 60, 61, 62});
@@ -59,52 +60,48 @@ dlgKeyboardShorties::dlgKeyboardShorties()
   using platform::Picture;
   cnvPitchFrame1 =
       new platform::Canvas(this, 20, 14, 727, 76, Picture::Named("imgChordPitchFrame"));
-  const std::array<int, 12> lefts = {35, 92, 150, 208, 266, 324, 382, 440, 498, 556, 614, 672};
+  const platform::Array<int, 12> lefts = {35, 92, 150, 208, 266, 324, 382, 440, 498, 556, 614, 672};
   for (int k = 0; k < 12; ++k) {
-    std::size_t i = static_cast<std::size_t>(k);
-    welPitchOff[i] = platform::PictureStore("imgChordPitchBigOff" + platform::TwoDigits(k));
-    welPitchLit[i] = platform::PictureStore("imgChordPitchBigLit" + platform::TwoDigits(k));
-    welPitchUnlit[i] = platform::PictureStore("imgChordPitchBig" + platform::TwoDigits(k));
-    auto* c = new platform::Canvas(this, lefts[i], 22, 58, 58, welPitchOff[i].Image());
+    welPitchOff[k] = platform::PictureStore("imgChordPitchBigOff" + platform::TwoDigits(k));
+    welPitchLit[k] = platform::PictureStore("imgChordPitchBigLit" + platform::TwoDigits(k));
+    welPitchUnlit[k] = platform::PictureStore("imgChordPitchBig" + platform::TwoDigits(k));
+    auto* c = new platform::Canvas(this, lefts[k], 22, 58, 58, welPitchOff[k].Image());
     c->MouseEnter = [this, k] { cnvPitch_MouseEnter(k); };
     c->MouseExit = [this, k] { cnvPitch_MouseExit(k); };
     c->MouseDown = [this, k](int x, int y) { return cnvPitch_MouseDown(k, x, y); };
     c->MouseUp = [this, k](int x, int y) { cnvPitch_MouseUp(k, x, y); };
-    cnvPitch[i] = c;
-    auto* l = new platform::StaticText(this, lefts[i], 91, 58, 20);
+    cnvPitch[k] = c;
+    auto* l = new platform::StaticText(this, lefts[k], 91, 58, 20);
     l->SetFont(Look::kHeavy, 14);
     l->SetAlignment(platform::Align::Center);
     l->SetMouseTransparent(true);
-    lblPitch[i] = l;
+    lblPitch[k] = l;
   }
 
   const auto places = TilePlaces();
   for (int j = 0; j < Counts::kChords; ++j) {
-    std::size_t i = static_cast<std::size_t>(j);
-    welKord[i] = platform::PictureStore(PictureFamilies::ChordTileName(j));
-    auto* c = new platform::Canvas(this, places[i].first, places[i].second, 46, 46);
+    welKord[j] = platform::PictureStore(PictureFamilies::ChordTileName(j));
+    auto* c = new platform::Canvas(this, places[j].first, places[j].second, 46, 46);
     c->SetVisible(false);
     c->MouseEnter = [this, j] { cnvKord_MouseEnter(j); };
     c->MouseExit = [this] { cnvKordGlow_MouseExit(); };
     c->MouseDown = [this, j](int x, int y) { return cnvKord_MouseDown(j, x, y); };
     c->MouseUp = [this, j](int x, int y) { cnvKord_MouseUp(j, x, y); };
-    cnvKord[i] = c;
+    cnvKord[j] = c;
   }
   for (int g = 0; g <= 10; ++g)
-    welKordGlow[static_cast<std::size_t>(g)] =
-        platform::PictureStore("imgTileGlow" + std::to_string(g));
+    welKordGlow[g] = platform::PictureStore("imgTileGlow" + std::to_string(g));
   // the glow and the key labels lie above the tiles and leave the clicks to them
   cnvKordGlow = new platform::Canvas(this, 0, 443, 46, 46);
   cnvKordGlow->SetVisible(false);
   cnvKordGlow->SetMouseTransparent(true);
   for (int j = 0; j < Counts::kChords; ++j) {
-    std::size_t i = static_cast<std::size_t>(j);
-    auto* l = new platform::StaticText(this, places[i].first + 1, places[i].second + 10, 44, 25);
+    auto* l = new platform::StaticText(this, places[j].first + 1, places[j].second + 10, 44, 25);
     l->SetFont(Look::kHeavy, j == Counts::kLastChord ? 14 : 24);
     l->SetAlignment(platform::Align::Center);
     l->SetMouseTransparent(true);
     l->SetVisible(false);
-    lblChord[i] = l;
+    lblChord[j] = l;
   }
 
   StaticText1 =
@@ -150,11 +147,10 @@ void dlgKeyboardShorties::Event_Open() {
   if (n > 0) {
     if (modVars::KordTones[0][0] == 0) modLookups::MakeChords();
     for (int j = 0; j <= n; ++j) {
-      std::size_t i = static_cast<std::size_t>(j);
-      cnvKord[i]->SetBackdrop(welKord[i].Image());
-      cnvKord[i]->SetVisible(true);
-      lblChord[i]->SetText(Caption(modVars::sChordKeys[i]));
-      lblChord[i]->SetVisible(true);
+      cnvKord[j]->SetBackdrop(welKord[j].Image());
+      cnvKord[j]->SetVisible(true);
+      lblChord[j]->SetText(Caption(modVars::sChordKeys[j]));
+      lblChord[j]->SetVisible(true);
     }
   }
 }
@@ -181,36 +177,31 @@ void dlgKeyboardShorties::OpenEntry() {
 }
 
 void dlgKeyboardShorties::cnvPitch_MouseEnter(int k) {
-  std::size_t i = static_cast<std::size_t>(k);
-  if (!txtShortcut->Visible()) SetFieldText(lblPitch[i]->Text());
-  cnvPitch[i]->SetBackdrop(welPitchLit[i].Image());
+  if (!txtShortcut->Visible()) SetFieldText(lblPitch[k]->Text());
+  cnvPitch[k]->SetBackdrop(welPitchLit[k].Image());
 }
 
 void dlgKeyboardShorties::cnvPitch_MouseExit(int k) {
-  std::size_t i = static_cast<std::size_t>(k);
-  cnvPitch[i]->SetBackdrop(welPitchOff[i].Image());
+  cnvPitch[k]->SetBackdrop(welPitchOff[k].Image());
 }
 
 bool dlgKeyboardShorties::cnvPitch_MouseDown(int k, int, int) {
-  std::size_t i = static_cast<std::size_t>(k);
-  cnvPitch[i]->SetBackdrop(welPitchUnlit[i].Image());
+  cnvPitch[k]->SetBackdrop(welPitchUnlit[k].Image());
   return !txtShortcut->Visible();
 }
 
 void dlgKeyboardShorties::cnvPitch_MouseUp(int k, int x, int y) {
-  std::size_t i = static_cast<std::size_t>(k);
-  if (modLookups::CheckMouseUp(cnvPitch[i]->Height(), cnvPitch[i]->Width(), x, y)) {
+  if (modLookups::CheckMouseUp(cnvPitch[k]->Height(), cnvPitch[k]->Width(), x, y)) {
     iChordChange = -(k + 1);
     OpenEntry();
   }
-  cnvPitch[i]->SetBackdrop(welPitchUnlit[i].Image());
+  cnvPitch[k]->SetBackdrop(welPitchUnlit[k].Image());
 }
 
 void dlgKeyboardShorties::cnvKord_MouseEnter(int j) {
-  std::size_t i = static_cast<std::size_t>(j);
-  int glow = std::clamp(modVars::KordProperties[i][3], 0, 10);
-  cnvKordGlow->Move(cnvKord[i]->Left(), cnvKord[i]->Top());
-  cnvKordGlow->SetBackdrop(welKordGlow[static_cast<std::size_t>(glow)].Image());
+  int glow = std::clamp(modVars::KordProperties[j][3], 0, 10);
+  cnvKordGlow->Move(cnvKord[j]->Left(), cnvKord[j]->Top());
+  cnvKordGlow->SetBackdrop(welKordGlow[glow].Image());
   cnvKordGlow->SetVisible(true);
 }
 
@@ -227,9 +218,8 @@ bool dlgKeyboardShorties::cnvKord_MouseDown(int, int, int) {
 }
 
 void dlgKeyboardShorties::cnvKord_MouseUp(int j, int x, int y) {
-  std::size_t i = static_cast<std::size_t>(j);
-  if (modLookups::CheckMouseUp(cnvKord[i]->Height(), cnvKord[i]->Width(), x, y)) {
-    SetFieldText(lblChord[i]->Text());
+  if (modLookups::CheckMouseUp(cnvKord[j]->Height(), cnvKord[j]->Width(), x, y)) {
+    SetFieldText(lblChord[j]->Text());
     OpenEntry();
     iChordChange = j;
   }

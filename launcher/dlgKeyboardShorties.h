@@ -1,10 +1,10 @@
 #pragma once
 // The keyboard-shortcut editor for the pitch keys and the chord keys.
 
-#include <array>
 #include <string>
 
 #include "core/Counts.h"
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class dlgKeyboardShorties : public platform::Window {
@@ -37,13 +37,13 @@ class dlgKeyboardShorties : public platform::Window {
   int iChordChange = 0;
 
   platform::Canvas* cnvPitchFrame1;
-  std::array<platform::Canvas*, Counts::kPitches> cnvPitch{};
-  std::array<platform::StaticText*, Counts::kPitches> lblPitch{};
-  std::array<platform::PictureStore, Counts::kPitches> welPitchOff, welPitchLit, welPitchUnlit;
-  std::array<platform::Canvas*, Counts::kChords> cnvKord{};
-  std::array<platform::StaticText*, Counts::kChords> lblChord{};
-  std::array<platform::PictureStore, Counts::kChords> welKord;
-  std::array<platform::PictureStore, 11> welKordGlow;
+  platform::Array<platform::Canvas*, Counts::kPitches> cnvPitch{};
+  platform::Array<platform::StaticText*, Counts::kPitches> lblPitch{};
+  platform::Array<platform::PictureStore, Counts::kPitches> welPitchOff, welPitchLit, welPitchUnlit;
+  platform::Array<platform::Canvas*, Counts::kChords> cnvKord{};
+  platform::Array<platform::StaticText*, Counts::kChords> lblChord{};
+  platform::Array<platform::PictureStore, Counts::kChords> welKord;
+  platform::Array<platform::PictureStore, 11> welKordGlow;
   platform::Canvas* cnvKordGlow;
   platform::StaticText* StaticText1;
   platform::StaticText* lblNewCut;

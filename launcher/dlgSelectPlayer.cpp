@@ -48,11 +48,11 @@ dlgSelectPlayer::dlgSelectPlayer()
   cnvCloze[1] =
       new platform::Canvas(this, 276, 132, 40, 26, platform::Picture::Named("imgButtonGreenUp"));
   for (int i = 0; i < 2; ++i) {
-    platform::Canvas* a = cnvArrow[static_cast<std::size_t>(i)];
+    platform::Canvas* a = cnvArrow[i];
     a->MouseDown = [this, i](int x, int y) { return cnvArrow_MouseDown(i, x, y); };
     a->MouseUp = [this, i](int x, int y) { cnvArrow_MouseUp(i, x, y); };
     a->MouseExit = [this, i] { cnvArrow_MouseExit(i); };
-    platform::Canvas* c = cnvCloze[static_cast<std::size_t>(i)];
+    platform::Canvas* c = cnvCloze[i];
     c->MouseDown = [this, i](int x, int y) { return cnvCloze_MouseDown(i, x, y); };
     c->MouseUp = [this, i](int x, int y) { cnvCloze_MouseUp(i, x, y); };
     c->MouseExit = [this, i] { cnvCloze_MouseExit(i); };
@@ -122,7 +122,7 @@ bool dlgSelectPlayer::cnvArrow_MouseDown(int index, int, int) {
 }
 
 void dlgSelectPlayer::cnvArrow_MouseUp(int index, int x, int y) {
-  platform::Canvas* a = cnvArrow[static_cast<std::size_t>(index)];
+  platform::Canvas* a = cnvArrow[index];
   if (modLookups::CheckMouseUp(a->Height(), a->Width(), x, y)) PlayerSwap(index == 0 ? -1 : 1);
 }
 
@@ -131,14 +131,13 @@ void dlgSelectPlayer::cnvArrow_MouseExit(int) {
 }
 
 bool dlgSelectPlayer::cnvCloze_MouseDown(int index, int, int) {
-  cnvCloze[static_cast<std::size_t>(index)]->SetBackdrop(index == 0 ? "imgButtonRedDn"
-                                                                    : "imgButtonGreenDn");
+  cnvCloze[index]->SetBackdrop(index == 0 ? "imgButtonRedDn" : "imgButtonGreenDn");
   return true;
 }
 
 void dlgSelectPlayer::cnvCloze_MouseUp(int index, int x, int y) {
   ButtonUps();
-  platform::Canvas* c = cnvCloze[static_cast<std::size_t>(index)];
+  platform::Canvas* c = cnvCloze[index];
   if (modLookups::CheckMouseUp(c->Height(), c->Width(), x, y)) ClozeWindow(index);
 }
 

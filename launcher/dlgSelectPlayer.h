@@ -1,10 +1,10 @@
 #pragma once
 // Choosing, naming and adding players, on a working copy of the name list.
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class dlgSelectPlayer : public platform::Window {
@@ -37,7 +37,7 @@ class dlgSelectPlayer : public platform::Window {
   void ShowName(const std::string& name);
 
   platform::TextField* txtPlayerName;
-  std::array<platform::Canvas*, 2> cnvArrow{};
+  platform::Array<platform::Canvas*, 2> cnvArrow{};
   platform::PushButton* cmdAdd;
-  std::array<platform::Canvas*, 2> cnvCloze{};
+  platform::Array<platform::Canvas*, 2> cnvCloze{};
 };

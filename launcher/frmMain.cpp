@@ -1,9 +1,9 @@
 #include "launcher/frmMain.h"
 
+#include "core/FileRules.h"
 #include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modActions.h"
-#include "core/FileRules.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
 #include "core/modVars.h"
@@ -12,6 +12,7 @@
 #include "launcher/dlgSelectPlayer.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/MessageBox.h"
+#include "platform/base/Array.h"
 
 namespace {
 
@@ -67,18 +68,18 @@ frmMain::frmMain() : Window(377, 454, platform::WindowKind::Document, "Tonquill 
     int left, top, w, h;
     const char* picture;
   };
-  const std::array<Pad, 5> pads = {{{30, 118, 58, 67, "imgChik4"},
-                                    {26, 212, 58, 58, "imgBox"},
-                                    {26, 303, 56, 56, "imgChordShow1"},
-                                    {30, 381, 54, 52, "imgPlim2a"},
-                                    {39, 225, 32, 32, "imgInt04"}}};
+  const platform::Array<Pad, 5> pads = {{{{30, 118, 58, 67, "imgChik4"},
+                                          {26, 212, 58, 58, "imgBox"},
+                                          {26, 303, 56, 56, "imgChordShow1"},
+                                          {30, 381, 54, 52, "imgPlim2a"},
+                                          {39, 225, 32, 32, "imgInt04"}}}};
   for (int i = 0; i < 5; ++i) {
-    const Pad& p = pads[static_cast<std::size_t>(i)];
+    const Pad& p = pads[i];
     auto* c =
         new platform::Canvas(this, p.left, p.top, p.w, p.h, platform::Picture::Named(p.picture));
     c->MouseDown = [this, i](int x, int y) { return cnvLaunch_MouseDown(i, x, y); };
     c->MouseUp = [this, i](int x, int y) { cnvLaunch_MouseUp(i, x, y); };
-    cnvLaunch[static_cast<std::size_t>(i)] = c;
+    cnvLaunch[i] = c;
   }
   Look::Label(this, 93, 126, 247, 24, "Absolute Pitch Strazzo ", kPadTitle);
   Look::Label(this, 97, 162, 100, 20, "click to play!", kClickToPlay);
@@ -92,16 +93,15 @@ frmMain::frmMain() : Window(377, 454, platform::WindowKind::Document, "Tonquill 
 
   auto* bar = new platform::MenuBar;
   FileMenu = bar->AddMenu("&Game");
-  const std::array<std::pair<const char*, const char*>, 4> games = {{
+  const platform::Array<std::pair<const char*, const char*>, 4> games = {{{
       {"&Absolute Pitch Strazzo", "Cmd+P"},
       {"&Quarrow", "Cmd+L"},
       {"&Frundle", "Cmd+C"},
       {"Vornek", "Cmd+B"},
-  }};
+  }}};
   for (int i = 0; i < 4; ++i) {
-    const auto& g = games[static_cast<std::size_t>(i)];
-    mnuGameSelect[static_cast<std::size_t>(i)] =
-        FileMenu->Add(g.first, g.second, [this, i] { _mnuGameSelect_Action(i); });
+    const auto& g = games[i];
+    mnuGameSelect[i] = FileMenu->Add(g.first, g.second, [this, i] { _mnuGameSelect_Action(i); });
   }
   FileMenu->AddSeparator();
   // Cmd+P belongs to the first game item; the player item carries no key.
@@ -151,7 +151,7 @@ void frmMain::PlayerChange() {
 
 void frmMain::PlayMainChord(int type) {
   int k = KeySource() ? KeySource()() : 60;
-  std::array<int, 3> notes{};
+  platform::Array<int, 3> notes{};
   switch (type) {
     case 1:
       notes = {k, k + 4, k + 7};
@@ -208,7 +208,7 @@ bool frmMain::cnvLaunch_MouseDown(int, int, int) {
 }
 
 void frmMain::cnvLaunch_MouseUp(int index, int x, int y) {
-  platform::Canvas* c = cnvLaunch[static_cast<std::size_t>(index)];
+  platform::Canvas* c = cnvLaunch[index];
   if (index > 3) index = 1;
   if (modLookups::CheckMouseUp(c->Height(), c->Width(), x, y)) LaunchGame(index);
 }

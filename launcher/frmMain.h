@@ -2,11 +2,11 @@
 // The launcher: the current player, four launch pads, the Game and Help menus, and the note
 // player on which the interval game sounds its cadence chords.
 
-#include <array>
 #include <functional>
 
 #include "core/GameId.h"
 #include "platform/audio/NotePlayer.h"
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class frmMain : public platform::Window {
@@ -43,13 +43,13 @@ class frmMain : public platform::Window {
 
   platform::StaticText* lblPlayerName;
   platform::Canvas* cnvPlayerSelect;
-  std::array<platform::Canvas*, 5> cnvLaunch{};
+  platform::Array<platform::Canvas*, 5> cnvLaunch{};
   platform::NotePlayer notMain;
   platform::Timer* tmrSoundCheck;
-  std::array<int, 4> NotesInPlay{0, 0, 0, 0};  // (0..3); -1 no note
+  platform::Array<int, 4> NotesInPlay{0, 0, 0, 0};  // (0..3); -1 no note
 
   platform::MenuItem* FileMenu;
-  std::array<platform::MenuItem*, 4> mnuGameSelect{};
+  platform::Array<platform::MenuItem*, 4> mnuGameSelect{};
   platform::MenuItem* mnuPlayerSelect;
   platform::MenuItem* mnuMainQuit;
   platform::MenuItem* mnuHelp;

@@ -2,16 +2,17 @@
 // Reading a benchmark file: the name at its head and the records it really holds. A header
 // that counts more records than follow never makes a reader go past the last whole record.
 
-#include <array>
 #include <string>
 #include <vector>
+
+#include "platform/base/Array.h"
 
 namespace BenchFile {
 
 struct Record {
   std::string date;  // MM/DD/YY
   int gamesPlayed = 0;
-  std::array<int, 12> counts{};  // right answers, index i for i + 1 semitones
+  platform::Array<int, 12> counts{};  // right answers, index i for i + 1 semitones
 };
 
 struct Contents {

@@ -9,6 +9,7 @@
 #include "core/modVars.h"
 #include "games/benchmark/BenchFile.h"
 #include "games/benchmark/frmHarmonicTest.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 #include "platform/base/MessageBox.h"
 
@@ -44,7 +45,7 @@ void frmHTestScores::BuildLayout() {
   txtGamesPlayed = Look::Label(this, 106, 438, 48, 44, "0", {.size = 24, .align = Align::Right});
 
   const int white = 0xFFFFFF;
-  const std::array<int, 4> topLines = {14, 67, 120, 173}, botLines = {288, 341, 394, 447};
+  const platform::Array<int, 4> topLines = {14, 67, 120, 173}, botLines = {288, 341, 394, 447};
   for (std::size_t i = 0; i < 4; ++i) {
     linLine[i] = new platform::Line(this, 189, topLines[i], 729, topLines[i], 1, white);
     linPost[i] = new platform::Line(this, 189, botLines[i], 729, botLines[i], 1, white);
@@ -65,13 +66,14 @@ void frmHTestScores::BuildLayout() {
       bar->SetBorderWidth(3);
       bar->SetBevel(platform::RGB(255, 255, 255), platform::RGB(0, 0, 0));
       bar->SetFillColor(black ? platform::RGB(0, 0, 0) : platform::RGB(255, 255, 255));
-      (g == 0 ? recPreBar : recBotBar)[static_cast<std::size_t>(i)] = bar;
+      (g == 0 ? recPreBar : recBotBar)[i] = bar;
     }
-    cnvLabels[static_cast<std::size_t>(i)] =
+    cnvLabels[i] =
         new platform::Canvas(this, 227 + 42 * ((i + 1) % 12), 235, 32, 32,
                              platform::Picture::Named("imgInt" + platform::TwoDigits(i)));
   }
-  const std::array<int, 12> lefts = {222, 264, 306, 346, 390, 432, 475, 516, 558, 600, 643, 684};
+  const platform::Array<int, 12> lefts = {222, 264, 306, 346, 390, 432,
+                                          475, 516, 558, 600, 643, 684};
   for (std::size_t k = 0; k < 12; ++k) {
     txtNoteName[k] = Look::Label(this, lefts[k], 268, k == 3 ? 44 : 40, 20, "",
                                  {.size = 12, .align = Align::Center});
@@ -157,8 +159,7 @@ void frmHTestScores::FillDropDown() {
 void frmHTestScores::ChangeFormTitle() {
   const bool solfege = !(iReportType == 0 || iReportType == 2);
   SetTitle("Quarrow Results - " + ReportName(iReportType));
-  for (int k = 0; k <= 11; ++k)
-    txtNoteName[static_cast<std::size_t>(k)]->SetText(modLookups::DegreeLabel(k, solfege, true));
+  for (int k = 0; k <= 11; ++k) txtNoteName[k]->SetText(modLookups::DegreeLabel(k, solfege, true));
 }
 
 void frmHTestScores::FlipSnap() {

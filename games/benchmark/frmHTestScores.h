@@ -4,9 +4,9 @@
 //
 // Shown from the benchmark's See Results: platform::Implicit<frmHTestScores>::Get().
 
-#include <array>
 #include <string>
 
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class frmHTestScores : public platform::Window {
@@ -41,19 +41,19 @@ class frmHTestScores : public platform::Window {
   int iReportType = 0;
 
   // --- controls
-  std::array<platform::StaticText*, 3> txtTitle{};
+  platform::Array<platform::StaticText*, 3> txtTitle{};
   platform::StaticText* txtPretestDate;
   platform::PopupMenu* drpPostDate;
   platform::StaticText* txtGamesPlayed;
-  std::array<platform::StaticText*, 12> txtNoteName{};
-  std::array<platform::Line*, 2> linBot{};
-  std::array<platform::Line*, 4> linLine{};
-  std::array<platform::Line*, 4> linPost{};
-  std::array<platform::StaticText*, 4> txtScaleTop{};
-  std::array<platform::StaticText*, 4> txtScaleBot{};
-  std::array<platform::RectangleShape*, 12> recPreBar{};
-  std::array<platform::RectangleShape*, 12> recBotBar{};
-  std::array<platform::Canvas*, 12> cnvLabels{};
+  platform::Array<platform::StaticText*, 12> txtNoteName{};
+  platform::Array<platform::Line*, 2> linBot{};
+  platform::Array<platform::Line*, 4> linLine{};
+  platform::Array<platform::Line*, 4> linPost{};
+  platform::Array<platform::StaticText*, 4> txtScaleTop{};
+  platform::Array<platform::StaticText*, 4> txtScaleBot{};
+  platform::Array<platform::RectangleShape*, 12> recPreBar{};
+  platform::Array<platform::RectangleShape*, 12> recBotBar{};
+  platform::Array<platform::Canvas*, 12> cnvLabels{};
 
   // --- menu bar mnuHTestScores
   platform::MenuItem* mnuCategories;

@@ -1,10 +1,10 @@
 // The two bar graphs: one bar per interval, scaled to the number of times an interval can be
 // asked, with their scale labels and the games count.
 #include <algorithm>
-#include <array>
 
 #include "games/benchmark/BenchFile.h"
 #include "games/benchmark/frmHTestScores.h"
+#include "platform/base/Array.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ constexpr int kFullBar = 212;
 constexpr int kGamesTextSize = 24;
 
 // The layout's quarter lines, used while a graph has no maximum.
-constexpr std::array<int, 4> kTopScaleLines = {14, 67, 120, 173};
-constexpr std::array<int, 4> kBottomScaleLines = {288, 341, 394, 447};
+constexpr platform::Array<int, 4> kTopScaleLines = {14, 67, 120, 173};
+constexpr platform::Array<int, 4> kBottomScaleLines = {288, 341, 394, 447};
 
 int BarHeight(int count, int max) {
   // No first record anywhere leaves the graph empty rather than undefined.
@@ -24,9 +24,9 @@ int BarHeight(int count, int max) {
 
 // Labels max - i (max \ 4). Each line and its label stand at the height of the value the label
 // names, so that a bar of that count meets its line (quarter heights would put "4" at 3.75).
-void PlaceScale(const std::array<platform::Line*, 4>& lines,
-                const std::array<platform::StaticText*, 4>& labels, int base, int max,
-                const std::array<int, 4>& empty) {
+void PlaceScale(const platform::Array<platform::Line*, 4>& lines,
+                const platform::Array<platform::StaticText*, 4>& labels, int base, int max,
+                const platform::Array<int, 4>& empty) {
   for (std::size_t i = 0; i < 4; ++i) {
     const int value = max - static_cast<int>(i) * (max / 4);
     const int y = max > 0 ? base - BarHeight(value, max) : empty[i];
@@ -43,7 +43,7 @@ int frmHTestScores::GuessQuantity(int kind) {
 }
 
 void frmHTestScores::ResizeBars() {
-  std::array<int, 12> pre{}, post{};
+  platform::Array<int, 12> pre{}, post{};
   int preMax = 0, postMax = 0, games = 0;
   bool hasPost = false;
   const bool cumulative = mnuCume->Checked();

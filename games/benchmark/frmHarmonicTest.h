@@ -5,10 +5,10 @@
 // Shown from the interval game: platform::Implicit<frmHarmonicTest>::Get() (created and opened
 // afresh after a close). It leaves through its own commands only.
 
-#include <array>
 #include <string>
 
 #include "platform/audio/NotePlayer.h"
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class frmHarmonicTest : public platform::Window {
@@ -70,8 +70,8 @@ class frmHarmonicTest : public platform::Window {
 
   // --- window properties
   bool bNotesPlayed = false;
-  std::array<int, 2> iNoteGuess{0, 0};
-  std::array<int, 2> iTestNotes{0, 0};
+  platform::Array<int, 2> iNoteGuess{0, 0};
+  platform::Array<int, 2> iTestNotes{0, 0};
   int iPreviousTest = 0;
   int iKeySignature = 0;
   int iChordCycle = 0;
@@ -82,11 +82,11 @@ class frmHarmonicTest : public platform::Window {
   bool bFreshRun = false;
 
   // --- controls
-  std::array<platform::Line*, 11> linLine{};
-  std::array<platform::StaticText*, 12> txtShortcut{};
-  std::array<platform::StaticText*, 12> txtDegree{};
-  std::array<platform::Canvas*, 12> cnvLabel{};
-  std::array<platform::RectangleShape*, 2> recChoix{};
+  platform::Array<platform::Line*, 11> linLine{};
+  platform::Array<platform::StaticText*, 12> txtShortcut{};
+  platform::Array<platform::StaticText*, 12> txtDegree{};
+  platform::Array<platform::Canvas*, 12> cnvLabel{};
+  platform::Array<platform::RectangleShape*, 2> recChoix{};
   platform::Canvas* cnvBasket;
   platform::Canvas* cnvPlayNext;
   platform::RectangleShape* recPlayNext;
@@ -96,7 +96,7 @@ class frmHarmonicTest : public platform::Window {
   platform::StaticText* txtMessage;
   platform::RectangleShape* recHint;
   platform::StaticText* StaticText1;
-  std::array<platform::Canvas*, 2> cnvMover{};
+  platform::Array<platform::Canvas*, 2> cnvMover{};
   platform::NotePlayer notIntervals;
   platform::Timer* tmrPlayNotes;
   platform::Timer* tmrMoveLabel;

@@ -19,8 +19,8 @@ int BenchKind() {
   return modHTestVars::iWhichTest;
 }
 
-std::size_t KindIndex() {
-  return static_cast<std::size_t>(std::clamp(BenchKind(), 0, 5));
+int KindIndex() {
+  return std::clamp(BenchKind(), 0, 5);
 }
 
 }  // namespace
@@ -95,8 +95,7 @@ void frmHarmonicTest::ChangeFormTitle() {
 }
 
 void frmHarmonicTest::FlipSolfege(bool bSolfege) {
-  for (int j = 0; j <= 11; ++j)
-    txtDegree[static_cast<std::size_t>(j)]->SetText(modLookups::DegreeLabel(j, bSolfege, false));
+  for (int j = 0; j <= 11; ++j) txtDegree[j]->SetText(modLookups::DegreeLabel(j, bSolfege, false));
 }
 
 void frmHarmonicTest::PressSubmit() {
@@ -130,7 +129,7 @@ int frmHarmonicTest::DrawOne() {
   auto& left = modHTestVars::iPitchesAvailable;
   auto othersLeft = [&](int i) {
     for (int j = 0; j < 12; ++j)
-      if (j != i && left[static_cast<std::size_t>(j)] > 0) return true;
+      if (j != i && left[j] > 0) return true;
     return false;
   };
   bool any = false;
@@ -138,9 +137,8 @@ int frmHarmonicTest::DrawOne() {
   int i = modLookups::RandInt(0, 11);
   // With every count used up (never in a run played through) any interval will do.
   if (!any) return i;
-  while (left[static_cast<std::size_t>(i)] == 0 || (i == iPreviousTest && othersLeft(i)))
-    i = modLookups::RandInt(0, 11);
-  left[static_cast<std::size_t>(i)] -= 1;
+  while (left[i] == 0 || (i == iPreviousTest && othersLeft(i))) i = modLookups::RandInt(0, 11);
+  left[i] -= 1;
   iPreviousTest = i;
   return i;
 }
@@ -163,10 +161,8 @@ void frmHarmonicTest::SubmitNotes() {
   notIntervals.PlayNote(k + iTestNotes[0] + 1, 0);
   if (iTestNotes[1] > -1) notIntervals.PlayNote(k + iTestNotes[1] + 1, 0);
   auto& counts = modVars::iTestCorrectH[KindIndex()];
-  if (iTestNotes[0] >= 0 && iNoteGuess[0] == iTestNotes[0])
-    counts[static_cast<std::size_t>(iTestNotes[0])] += 1;
-  if (iTestNotes[1] > -1 && iNoteGuess[1] == iTestNotes[1])
-    counts[static_cast<std::size_t>(iTestNotes[1])] += 1;
+  if (iTestNotes[0] >= 0 && iNoteGuess[0] == iTestNotes[0]) counts[iTestNotes[0]] += 1;
+  if (iTestNotes[1] > -1 && iNoteGuess[1] == iTestNotes[1]) counts[iTestNotes[1]] += 1;
   ReplaceLabels();
   modHTestVars::iTestItems -= 1;
   txtItems->SetText(std::to_string(modHTestVars::iTestItems));

@@ -1,11 +1,11 @@
 // The benchmark's fixed answer keys, Backspace and Return, its instruction texts, the Play Next
 // button, the hint box and the remaining menu commands.
-#include <array>
 
 #include "core/modLookups.h"
 #include "games/benchmark/frmHarmonicTest.h"
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
+#include "platform/base/Array.h"
 
 namespace {
 
@@ -14,20 +14,20 @@ struct AnswerKey {
   int index;
 };
 // Fixed keys: the configurable pitch keys of the other games do not apply here.
-constexpr std::array<AnswerKey, 14> kAnswerKeys = {{{"U", 0},
-                                                    {"J", 1},
-                                                    {"I", 2},
-                                                    {"K", 3},
-                                                    {"L", 4},
-                                                    {"A", 4},
-                                                    {"O", 5},
-                                                    {"W", 5},
-                                                    {";", 6},
-                                                    {"S", 6},
-                                                    {"E", 7},
-                                                    {"D", 8},
-                                                    {"R", 9},
-                                                    {"F", 10}}};
+constexpr platform::Array<AnswerKey, 14> kAnswerKeys = {{{{"U", 0},
+                                                          {"J", 1},
+                                                          {"I", 2},
+                                                          {"K", 3},
+                                                          {"L", 4},
+                                                          {"A", 4},
+                                                          {"O", 5},
+                                                          {"W", 5},
+                                                          {";", 6},
+                                                          {"S", 6},
+                                                          {"E", 7},
+                                                          {"D", 8},
+                                                          {"R", 9},
+                                                          {"F", 10}}}};
 
 }  // namespace
 

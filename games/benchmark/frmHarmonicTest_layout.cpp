@@ -25,34 +25,33 @@ frmHarmonicTest::~frmHarmonicTest() = default;
 
 void frmHarmonicTest::BuildLayout() {
   for (int k = 0; k <= 10; ++k) {
-    linLine[static_cast<std::size_t>(k)] =
-        new platform::Line(this, 0, 47 + 45 * k, 204, 47 + 45 * k);
+    linLine[k] = new platform::Line(this, 0, 47 + 45 * k, 204, 47 + 45 * k);
   }
   for (int k = 0; k <= 11; ++k) {
     auto* t = new platform::StaticText(this, 15, 15 + 45 * k, 40, 20, kShortcutCaptions[k]);
     t->SetFont(Look::kHeavy, 11);
     t->SetAlignment(platform::Align::Center);
-    txtShortcut[static_cast<std::size_t>(k)] = t;
+    txtShortcut[k] = t;
   }
   for (int j = 0; j <= 11; ++j) {
     auto* t = new platform::StaticText(this, 115, j == 0 ? 16 : 555 - 45 * j, 85, 20,
                                        j == 0 ? "Octave (Tonic)" : "");
     t->SetFont("Arial", 12, true);
-    txtDegree[static_cast<std::size_t>(j)] = t;
+    txtDegree[j] = t;
   }
   for (int i = 0; i <= 11; ++i) {
     auto* c = new platform::Canvas(this, 67, 504 - 45 * i, 32, 32,
                                    platform::Picture::Named("imgInt" + platform::TwoDigits(i)));
     c->MouseDown = [this, i](int x, int y) { return cnvLabel_MouseDown(i, x, y); };
     c->MouseUp = [this, i](int x, int y) { cnvLabel_MouseUp(i, x, y); };
-    cnvLabel[static_cast<std::size_t>(i)] = c;
+    cnvLabel[i] = c;
   }
   for (int k = 0; k <= 1; ++k) {
     auto* r = new platform::RectangleShape(this, k == 0 ? 313 : 339, 156, 40, 40);
     r->SetFillColor(platform::Color(0x64A0C8));
     r->SetBorderWidth(1);
     r->SetBevel(platform::Color(0x000064), platform::Color(0xD8E5ED));
-    recChoix[static_cast<std::size_t>(k)] = r;
+    recChoix[k] = r;
   }
   recChoix[1]->SetVisible(false);
 
@@ -101,7 +100,7 @@ void frmHarmonicTest::BuildLayout() {
     c->SetVisible(false);
     c->MouseDown = [this, k](int x, int y) { return cnvMover_MouseDown(k, x, y); };
     c->MouseUp = [this, k](int x, int y) { cnvMover_MouseUp(k, x, y); };
-    cnvMover[static_cast<std::size_t>(k)] = c;
+    cnvMover[k] = c;
   }
 
   tmrPlayNotes = new platform::Timer(this, benchmark::timing::kSecondNoteMs);

@@ -39,7 +39,7 @@ void frmHarmonicTest::MoveLabel(int n) {
   if (!tmrMoveLabel->Mode()) {
     if (n >= 0) {
       const std::size_t k = cnvMover[0]->Visible() ? 1 : 0;
-      platform::Canvas* tile = cnvLabel[static_cast<std::size_t>(n)];
+      platform::Canvas* tile = cnvLabel[n];
       cnvMover[k]->Move(tile->Left(), tile->Top());
       cnvMover[k]->SetBackdrop(tile->Backdrop());
       tile->SetVisible(false);
@@ -84,15 +84,14 @@ void frmHarmonicTest::MoveLabel(int n) {
     // A tile placed in both slots stays out of its row until both copies are back, except that
     // in the double kinds the tile of slot 0 is in its row anyway (see the landing below).
     const bool otherCopyOut = cnvMover[1 - k]->Visible() && iNoteGuess[1 - k] == iNoteGuess[k];
-    if (!otherCopyOut || (twoSlots && k == 1))
-      cnvLabel[static_cast<std::size_t>(iNoteGuess[k])]->SetVisible(true);
+    if (!otherCopyOut || (twoSlots && k == 1)) cnvLabel[iNoteGuess[k]]->SetVisible(true);
     mover->SetVisible(false);
     iNoteGuess[k] = -1;
     txtMessage->SetText(ChangeMessage(twoSlots ? 5 : 4));
   } else if (!bResettingNow) {
     // The second note of a double item may be the same interval (the last item of a run can
     // draw it twice), so the tile of slot 0 is back in its row to be chosen again.
-    if (twoSlots && k == 0) cnvLabel[static_cast<std::size_t>(n)]->SetVisible(true);
+    if (twoSlots && k == 0) cnvLabel[n]->SetVisible(true);
     if (!LabelWanted()) {
       if (mnuAutoDrop->Checked()) {
         SubmitNotes();
@@ -122,7 +121,7 @@ bool frmHarmonicTest::cnvLabel_MouseDown(int index, int x, int y) {
 void frmHarmonicTest::cnvLabel_MouseUp(int index, int x, int y) {
   // A key may have filled the slot or started a motion while the button was held.
   if (!LabelWanted() || IsMoving()) return;
-  if (Inside(*cnvLabel[static_cast<std::size_t>(index)], x, y)) MoveLabel(index);
+  if (Inside(*cnvLabel[index], x, y)) MoveLabel(index);
 }
 
 bool frmHarmonicTest::cnvMover_MouseDown(int index, int x, int y) {
@@ -130,7 +129,7 @@ bool frmHarmonicTest::cnvMover_MouseDown(int index, int x, int y) {
 }
 
 void frmHarmonicTest::cnvMover_MouseUp(int index, int x, int y) {
-  if (!Inside(*cnvMover[static_cast<std::size_t>(index)], x, y) || IsMoving()) return;
+  if (!Inside(*cnvMover[index], x, y) || IsMoving()) return;
   if (index == 1) {
     MoveLabel(-2);
   } else if (cnvMover[1]->Visible()) {
@@ -157,8 +156,8 @@ void frmHarmonicTest::_mnuAutoDrop_Action() {
 void frmHarmonicTest::ReplaceLabels() {
   const int g0 = iNoteGuess[0];
   const int g1 = iNoteGuess[1] >= 0 ? iNoteGuess[1] : g0;
-  platform::Canvas* t0 = cnvLabel[static_cast<std::size_t>(g0)];
-  platform::Canvas* t1 = cnvLabel[static_cast<std::size_t>(g1)];
+  platform::Canvas* t0 = cnvLabel[g0];
+  platform::Canvas* t1 = cnvLabel[g1];
   if (!tmrReplaceLabels->Mode()) {
     t0->SetLeft(kReplaceStartLeft);
     t1->SetLeft(kReplaceStartLeft);

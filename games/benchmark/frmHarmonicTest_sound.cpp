@@ -1,14 +1,15 @@
 // The benchmark's sounds: the cadence that sets the key, the item's notes, the chord speed.
-#include <array>
 
 #include "core/modHTestVars.h"
 #include "games/benchmark/Timing.h"
 #include "games/benchmark/frmHarmonicTest.h"
+#include "platform/base/Array.h"
 
 namespace {
 
 // I, IV 6/4 and V6 as offsets from the key note.
-constexpr std::array<std::array<int, 3>, 3> kCadence = {{{0, 4, 7}, {0, 5, 9}, {-1, 2, 7}}};
+constexpr platform::Array<platform::Array<int, 3>, 3> kCadence = {
+    {{{0, 4, 7}, {0, 5, 9}, {-1, 2, 7}}}};
 
 }  // namespace
 
@@ -20,8 +21,7 @@ void frmHarmonicTest::PlayChords() {
     if (c > 0 && c != 4) {
       // The last tonic is held through step 4 and ends as the item's note begins.
       const int previous = c <= 3 ? c - 1 : 0;
-      for (int offset : kCadence[static_cast<std::size_t>(previous)])
-        notIntervals.PlayNote(k + offset, 0);
+      for (int offset : kCadence[previous]) notIntervals.PlayNote(k + offset, 0);
     }
     if (c == 3) chord = 0;
     if (iChordCycle == 5) {
@@ -32,8 +32,7 @@ void frmHarmonicTest::PlayChords() {
     tmrPlayChord->SetMode(platform::Timer::Multiple);
   }
   if (iChordCycle <= 3) {
-    for (int offset : kCadence[static_cast<std::size_t>(chord)])
-      notIntervals.PlayNote(k + offset, 127);
+    for (int offset : kCadence[chord]) notIntervals.PlayNote(k + offset, 127);
   }
   iChordCycle += 1;
 }

@@ -2,8 +2,9 @@
 // The frog's course, named once: the hops of a game, the places the frog can be, and where it
 // stands and how it moves on the screen.
 
-#include <array>
 #include <numeric>
+
+#include "platform/base/Array.h"
 
 namespace frog::course {
 
@@ -29,8 +30,8 @@ constexpr int kTurnShift = 36;
 
 // A hop in frames 0 to 5: how far each frame carries the frog on and how far it lifts it.
 constexpr int kHopFrames = 6;
-constexpr std::array<int, kHopFrames> kHopStep = {0, 5, 10, 15, 50, 55};
-constexpr std::array<int, kHopFrames> kHopLift = {0, 0, 10, 10, -10, -10};
+constexpr platform::Array<int, kHopFrames> kHopStep = {0, 5, 10, 15, 50, 55};
+constexpr platform::Array<int, kHopFrames> kHopLift = {0, 0, 10, 10, -10, -10};
 
 static_assert(std::accumulate(kHopStep.begin(), kHopStep.end(), 0) == kPadPitch,
               "a hop carries the frog from one pad to the next");

@@ -5,12 +5,12 @@
 // concern (layout, hop cycle, chord sound, keys, frog, tiles, pitch round and circle, records,
 // flies, starting level, menus).
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "core/Counts.h"
 #include "platform/audio/NotePlayer.h"
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class frmFrundle : public platform::Window {
@@ -128,7 +128,7 @@ class frmFrundle : public platform::Window {
   void _mnuChordAbout_Action();
 
   // ---- state
-  std::array<int, 5> KordPlaying{};  // (0..4): tones, then the chord asked (-1 none)
+  platform::Array<int, 5> KordPlaying{};  // (0..4): tones, then the chord asked (-1 none)
   int iGuessNum = 0;
   int iErrKord = 0;
   bool BadAnswer = false;
@@ -144,29 +144,29 @@ class frmFrundle : public platform::Window {
   int iFrogCycle = 0;
   int iPadRotation = 0;
   int iFlashTile = 0;
-  std::vector<std::array<int, 3>> KordAnswers;  // (n, 0..2): asked, answered, level
+  std::vector<platform::Array<int, 3>> KordAnswers;  // (n, 0..2): asked, answered, level
   int iPitchSkorHolder = 0;
   int iPitchPlaying = 0;
   std::vector<int> iPitchPlayers = std::vector<int>(24, 0);  // (0..23) at creation
   bool bPitchRaise = false;
-  std::array<bool, 25> bPitchAnswers{};  // (0..24)
+  platform::Array<bool, 25> bPitchAnswers{};  // (0..24)
   int iPitchOctave = 0;
   bool bPitchGuessTime = false;
-  std::array<int, 4> iPitchGuess{};  // (0..3)
+  platform::Array<int, 4> iPitchGuess{};  // (0..3)
   int iPitchGuessCount = 0;
   int iPitchGuessCycle = 0;
-  std::array<std::array<int, 2>, 12> iTilePoz{};  // (0..11, 0..1)
+  platform::Array<platform::Array<int, 2>, 12> iTilePoz{};  // (0..11, 0..1)
 
   // ---- controls
   platform::Canvas* cnvPond = nullptr;
-  std::array<platform::Canvas*, 6> cnvPad{};
-  std::array<platform::PictureStore, 10> welPads;
+  platform::Array<platform::Canvas*, 6> cnvPad{};
+  platform::Array<platform::PictureStore, 10> welPads;
   platform::Canvas* cnvFrog = nullptr;
-  std::array<platform::PictureStore, 6> welFrogFront;
-  std::array<platform::PictureStore, 6> welFrogBack;
+  platform::Array<platform::PictureStore, 6> welFrogFront;
+  platform::Array<platform::PictureStore, 6> welFrogBack;
 
-  std::array<platform::RoundRectangle*, 4> recInfo{};  // 1..3 used
-  std::array<platform::StaticText*, 4> lblCaption{};   // "Score", "Distance", "m"
+  platform::Array<platform::RoundRectangle*, 4> recInfo{};  // 1..3 used
+  platform::Array<platform::StaticText*, 4> lblCaption{};   // "Score", "Distance", "m"
   platform::StaticText* lblHops = nullptr;
   platform::StaticText* lblHopsText = nullptr;
   platform::StaticText* lblScore = nullptr;
@@ -174,27 +174,27 @@ class frmFrundle : public platform::Window {
   platform::StaticText* lblCheer = nullptr;
 
   platform::Canvas* cnvNext = nullptr;
-  std::array<platform::StaticText*, 2> lblPlay{};
+  platform::Array<platform::StaticText*, 2> lblPlay{};
   platform::Canvas* cnvRepeat = nullptr;
-  std::array<platform::StaticText*, 2> lblRepeat{};
+  platform::Array<platform::StaticText*, 2> lblRepeat{};
 
   platform::Canvas* cnvAnswer = nullptr;
-  std::array<platform::Canvas*, 4> cnvNote{};
-  std::array<platform::Canvas*, Counts::kChords> cnvChord{};
-  std::array<platform::PictureStore, Counts::kChords> welChord;
+  platform::Array<platform::Canvas*, 4> cnvNote{};
+  platform::Array<platform::Canvas*, Counts::kChords> cnvChord{};
+  platform::Array<platform::PictureStore, Counts::kChords> welChord;
   platform::Canvas* cnvTileGlow = nullptr;
-  std::array<platform::PictureStore, 11> welTileGlow;
+  platform::Array<platform::PictureStore, 11> welTileGlow;
 
-  std::array<platform::Canvas*, 13> cnvTilePitch{};
-  std::array<platform::PictureStore, 12> welPitch, welPitchLit, welPitchOff;
-  std::array<platform::PictureStore, 12> welBigPitch, welBigPitchLit, welBigPitchOff;
+  platform::Array<platform::Canvas*, 13> cnvTilePitch{};
+  platform::Array<platform::PictureStore, 12> welPitch, welPitchLit, welPitchOff;
+  platform::Array<platform::PictureStore, 12> welBigPitch, welBigPitchLit, welBigPitchOff;
   platform::Oval* ovlPitchFrame = nullptr;
-  std::array<platform::Canvas*, 12> cnvTilePitchBig{};
+  platform::Array<platform::Canvas*, 12> cnvTilePitchBig{};
   platform::Canvas* cnvPitchAnswer = nullptr;
 
-  std::array<platform::Canvas*, 24> cnvFly{};
+  platform::Array<platform::Canvas*, 24> cnvFly{};
   platform::Canvas* cnvBigBug = nullptr;
-  std::array<platform::Canvas*, 2> cnvLevelArrow{};
+  platform::Array<platform::Canvas*, 2> cnvLevelArrow{};
 
   platform::NotePlayer notChords;
 
@@ -211,14 +211,14 @@ class frmFrundle : public platform::Window {
   platform::MenuItem* mnuChordStats = nullptr;
   platform::MenuItem* mnuChordLevel = nullptr;
   platform::MenuItem* mnuLevelRecall = nullptr;
-  std::array<platform::MenuItem*, 3> mnuCGameSwitch{};
+  platform::Array<platform::MenuItem*, 3> mnuCGameSwitch{};
   platform::MenuItem* mnuChordQuit = nullptr;
   platform::MenuItem* mnuChordOptions = nullptr;
   platform::MenuItem* mnuChordAuto = nullptr;
   platform::MenuItem* mnuChordKeyboard = nullptr;
   platform::MenuItem* mnuChordWheel = nullptr;
-  std::array<platform::MenuItem*, 2> mnuWheelClockwise{};
-  std::array<platform::MenuItem*, 12> mnuWheelTop{};
+  platform::Array<platform::MenuItem*, 2> mnuWheelClockwise{};
+  platform::Array<platform::MenuItem*, 12> mnuWheelTop{};
   platform::MenuItem* mnuChordHelp = nullptr;
   platform::MenuItem* mnuChordScores = nullptr;
   platform::MenuItem* mnuChordInstructions = nullptr;

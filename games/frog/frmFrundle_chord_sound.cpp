@@ -32,15 +32,13 @@ void frmFrundle::ChordChoose() {
   // Each chord is introduced on the first pad at an even distance.
   if (iCurrentDistance % 2 == 0 && iFrogPosition == 0 && !bChallengeOn) chord = lvl;
   chord = std::clamp(chord, 0, Counts::kLastChord);
-  for (std::size_t i = 0; i < 4; ++i)
-    KordPlaying[i] = modVars::KordTones[static_cast<std::size_t>(chord)][i];
+  for (std::size_t i = 0; i < 4; ++i) KordPlaying[i] = modVars::KordTones[chord][i];
   KordPlaying[4] = chord;
 }
 
 void frmFrundle::ChordPlay(bool bStop) {
   const int count = KordPlaying[3] == 0 ? 3 : 4;
-  for (int i = 0; i < count; ++i)
-    notChords.PlayNote(KordPlaying[static_cast<std::size_t>(i)], bStop ? 0 : 127);
+  for (int i = 0; i < count; ++i) notChords.PlayNote(KordPlaying[i], bStop ? 0 : 127);
   if (bStop) {
     tmrChords->SetMode(platform::Timer::Off);
   } else {

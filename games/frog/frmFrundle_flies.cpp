@@ -24,8 +24,7 @@ void frmFrundle::FlyCheck() {
 void frmFrundle::FlyChange(int n) {
   modVars::iChordFlyCount = std::clamp(modVars::iChordFlyCount + n, 0, 24);
   const int count = modVars::iChordFlyCount;
-  for (int i = 0; i < 24; ++i)
-    cnvFly[static_cast<std::size_t>(i)]->SetVisible(i < count && count < 24);
+  for (int i = 0; i < 24; ++i) cnvFly[i]->SetVisible(i < count && count < 24);
   cnvBigBug->SetVisible(count == 24);
 }
 

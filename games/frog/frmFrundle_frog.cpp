@@ -8,8 +8,7 @@ namespace course = frog::course;
 void frmFrundle::FrogJump() {
   const int k = iFrogCycle;
   const int step = bFrogDir ? -1 : 1;
-  const auto frame = static_cast<std::size_t>(k);
-  cnvFrog->SetBackdrop(bFrogDir ? welFrogBack[frame].Image() : welFrogFront[frame].Image());
+  cnvFrog->SetBackdrop(bFrogDir ? welFrogBack[k].Image() : welFrogFront[k].Image());
   if (!bFrogHop && k == 0) {
     FrogLand(step);
     LandingStep(step);
@@ -17,9 +16,9 @@ void frmFrundle::FrogJump() {
   }
   StartTimer(tmrFrog);
   bFrogHop = false;
-  if (k >= 1) cnvFrog->SetLeft(cnvFrog->Left() + step * course::kHopStep[frame]);
+  if (k >= 1) cnvFrog->SetLeft(cnvFrog->Left() + step * course::kHopStep[k]);
   iFrogCycle = k + 1 < course::kHopFrames ? k + 1 : 0;
-  if (const int lift = course::kHopLift[frame]; lift != 0) cnvFrog->SetTop(cnvFrog->Top() - lift);
+  if (const int lift = course::kHopLift[k]; lift != 0) cnvFrog->SetTop(cnvFrog->Top() - lift);
 }
 
 void frmFrundle::FrogSwap(bool bJump) {
@@ -46,7 +45,7 @@ void frmFrundle::FrogReset() {
 
 void frmFrundle::PadRotate() {
   // A challenge can cross more often than there are pictures: they come round again.
-  const auto picture = static_cast<std::size_t>(((iPadRotation % 10) + 10) % 10);
+  const int picture = ((iPadRotation % 10) + 10) % 10;
   for (auto* pad : cnvPad) pad->SetBackdrop(welPads[picture].Image());
   iPadRotation += 1;
 }

@@ -149,8 +149,7 @@ void frmFrundle::CheckAnswer() {
   if (!right && !bChallengeOn) {
     // The player hears the chord they named; the chord asked stays pending.
     ChordComponentShow(answered);
-    for (std::size_t i = 0; i < 4; ++i)
-      KordPlaying[i] = modVars::KordTones[static_cast<std::size_t>(answered)][i];
+    for (std::size_t i = 0; i < 4; ++i) KordPlaying[i] = modVars::KordTones[answered][i];
     ChordPlay(false);
   }
   if (!right && bChallengeOn) {

@@ -32,7 +32,7 @@ void frmFrundle::PressKey(const std::string& key) {
   }
   if (PitchOn()) {
     for (int i = 0; i < 12; ++i) {
-      if (!modLookups::TextEquals(modVars::sPitchKeys[static_cast<std::size_t>(i)], key)) continue;
+      if (!modLookups::TextEquals(modVars::sPitchKeys[i], key)) continue;
       if (PitchTileDown(i) && bPitchGuessTime) PitchSelect(i);
     }
     return;
@@ -41,7 +41,7 @@ void frmFrundle::PressKey(const std::string& key) {
   // The lowest chord in play with that key; chords not yet in play have no key.
   const std::string typed = FirstCharacter(key);
   for (int i = 0; i <= ActualLevel(); ++i) {
-    const std::string& k = modVars::sChordKeys[static_cast<std::size_t>(i)];
+    const std::string& k = modVars::sChordKeys[i];
     if (k.empty() || FirstCharacter(k) != typed) continue;
     if (i == 0 && tmrFlash->Mode() != platform::Timer::Off) TileFlash(true);
     iGuessNum = i;

@@ -1,7 +1,6 @@
 // The frog game window's controls, in the order they stack: info boxes and flies at the back,
 // the pond scene, buttons and chord tiles, and the pitch circle on top of everything.
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "core/Counts.h"
@@ -10,6 +9,7 @@
 #include "games/frog/Pictures.h"
 #include "games/frog/Timing.h"
 #include "games/frog/frmFrundle.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 
 using platform::Canvas;
@@ -22,17 +22,17 @@ struct TilePlace {
   int chord, left, top;
 };
 
-constexpr std::array<int, 15> kColumns = {23,  71,  119, 183, 208, 232, 297, 345,
-                                          393, 464, 512, 560, 608, 656, 704};
-constexpr std::array<int, 6> kRows = {264, 312, 360, 425, 473, 521};
-constexpr std::array<std::array<int, 15>, 6> kGrid = {{
+constexpr platform::Array<int, 15> kColumns = {23,  71,  119, 183, 208, 232, 297, 345,
+                                               393, 464, 512, 560, 608, 656, 704};
+constexpr platform::Array<int, 6> kRows = {264, 312, 360, 425, 473, 521};
+constexpr platform::Array<platform::Array<int, 15>, 6> kGrid = {{{
     {0, 1, 2, 9, -1, 10, 45, 46, 47, 13, 14, 15, 16, 17, 18},
     {3, 4, 5, 11, -1, 12, 48, 49, 50, 19, 20, 21, 22, 23, 24},
     {6, 7, 8, -1, -1, -1, 51, 52, 53, 25, 26, -1, -1, 27, 28},
     {54, 55, 56, -1, -1, -1, 63, 64, 65, 29, 30, -1, -1, 31, 32},
     {57, 58, 59, 72, -1, 73, 66, 67, 68, 33, 34, 35, 36, 37, 38},
     {60, 61, 62, -1, 74, -1, 69, 70, 71, 39, 40, 41, 42, 43, 44},
-}};
+}}};
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void frmFrundle::BuildInfo() {
     r->SetFillColor(Look::kIvory);
     r->SetBorderColor(Look::kInk);
     r->SetBorderWidth(2);
-    recInfo[static_cast<std::size_t>(i)] = r;
+    recInfo[i] = r;
   };
   box(3, 16, 17, 124, 102);
   box(1, 194, 16, 172, 41);
@@ -100,14 +100,13 @@ void frmFrundle::BuildInfo() {
 }
 
 void frmFrundle::BuildFlies() {
-  constexpr std::array<int, 8> lefts = {196, 218, 239, 260, 282, 303, 324, 344};
-  constexpr std::array<int, 3> tops = {66, 88, 110};
+  constexpr platform::Array<int, 8> lefts = {196, 218, 239, 260, 282, 303, 324, 344};
+  constexpr platform::Array<int, 3> tops = {66, 88, 110};
   for (int i = 0; i < 24; ++i) {
-    auto* f = new Canvas(this, lefts[static_cast<std::size_t>(i % 8)],
-                         tops[static_cast<std::size_t>(i / 8)], 22, 23, Picture::Named("imgFly"));
+    auto* f = new Canvas(this, lefts[i % 8], tops[i / 8], 22, 23, Picture::Named("imgFly"));
     f->SetVisible(false);
     f->SetMouseTransparent(true);
-    cnvFly[static_cast<std::size_t>(i)] = f;
+    cnvFly[i] = f;
   }
   cnvBigBug = new Canvas(this, 798, 66, 77, 82, Picture::Named("imgBigBugUp"));
   cnvBigBug->SetVisible(false);
@@ -117,35 +116,29 @@ void frmFrundle::BuildFlies() {
   cnvAnswer = new Canvas(this, 436, 58, 46, 46, Picture::Named("imgTileBlank"));
   cnvAnswer->MouseDown = [this](int x, int y) { return cnvAnswer_MouseDown(x, y); };
   cnvAnswer->MouseUp = [this](int x, int y) { cnvAnswer_MouseUp(x, y); };
-  constexpr std::array<int, 4> noteTops = {113, 76, 39, 2};
+  constexpr platform::Array<int, 4> noteTops = {113, 76, 39, 2};
   for (int k = 0; k < 4; ++k)
-    cnvNote[static_cast<std::size_t>(k)] =
-        new Canvas(this, 512, noteTops[static_cast<std::size_t>(k)], 38, 38,
-                   Picture::Named("imgChordPitch12"));
+    cnvNote[k] = new Canvas(this, 512, noteTops[k], 38, 38, Picture::Named("imgChordPitch12"));
   for (int i = 0; i < 2; ++i) {
     auto* a = new Canvas(this, i == 0 ? 411 : 464, 109, 41, 25,
                          Picture::Named(i == 0 ? "imgCArrowLtUp" : "imgCArrowRtUp"));
     a->SetVisible(false);
     a->MouseDown = [this, i](int x, int y) { return cnvLevelArrow_MouseDown(i, x, y); };
     a->MouseUp = [this, i](int x, int y) { cnvLevelArrow_MouseUp(i, x, y); };
-    cnvLevelArrow[static_cast<std::size_t>(i)] = a;
+    cnvLevelArrow[i] = a;
   }
 }
 
 void frmFrundle::BuildScene() {
   cnvPond = new Canvas(this, -14, 156, 800, 92, Picture::Named("imgPond"));
-  constexpr std::array<int, 6> padLefts = {701, 566, 431, 296, 157, 20};
+  constexpr platform::Array<int, 6> padLefts = {701, 566, 431, 296, 157, 20};
   for (int p = 0; p < 6; ++p)
-    cnvPad[static_cast<std::size_t>(p)] = new Canvas(this, padLefts[static_cast<std::size_t>(p)],
-                                                     184, 55, 27, Picture::Named("imgPadRotate00"));
+    cnvPad[p] = new Canvas(this, padLefts[p], 184, 55, 27, Picture::Named("imgPadRotate00"));
   for (int i = 0; i < 10; ++i)
-    welPads[static_cast<std::size_t>(i)] =
-        platform::PictureStore("imgPadRotate" + platform::TwoDigits(i));
+    welPads[i] = platform::PictureStore("imgPadRotate" + platform::TwoDigits(i));
   for (int k = 0; k < 6; ++k) {
-    welFrogFront[static_cast<std::size_t>(k)] =
-        platform::PictureStore("imgFroga" + std::to_string(k));
-    welFrogBack[static_cast<std::size_t>(k)] =
-        platform::PictureStore("imgFrog" + std::to_string(k));
+    welFrogFront[k] = platform::PictureStore("imgFroga" + std::to_string(k));
+    welFrogBack[k] = platform::PictureStore("imgFrog" + std::to_string(k));
   }
   cnvFrog = new Canvas(this, -103, 146, 84, 60, Picture::Named("imgFroga0"));
   cnvFrog->SetMouseTransparent(true);
@@ -172,8 +165,7 @@ void frmFrundle::BuildButtons() {
 
 void frmFrundle::BuildTiles() {
   for (int i = 0; i < Counts::kChords; ++i)
-    welChord[static_cast<std::size_t>(i)] =
-        platform::PictureStore(PictureFamilies::ChordTileName(i));
+    welChord[i] = platform::PictureStore(PictureFamilies::ChordTileName(i));
   for (std::size_t r = 0; r < kRows.size(); ++r) {
     for (std::size_t col = 0; col < kColumns.size(); ++col) {
       const int i = kGrid[r][col];
@@ -187,26 +179,24 @@ void frmFrundle::BuildTiles() {
       t->MouseExit = [this, i] { cnvChord_MouseExit(i); };
       t->MouseDown = [this, i](int x, int y) { return cnvChord_MouseDown(i, x, y); };
       t->MouseUp = [this, i](int x, int y) { cnvChord_MouseUp(i, x, y); };
-      cnvChord[static_cast<std::size_t>(i)] = t;
+      cnvChord[i] = t;
     }
   }
   cnvTileGlow = new Canvas(this, 23, 264, 46, 46, Picture::Named("imgTileGlow0"));
   cnvTileGlow->SetVisible(false);
   cnvTileGlow->SetMouseTransparent(true);
   for (int g = 0; g <= 10; ++g)
-    welTileGlow[static_cast<std::size_t>(g)] =
-        platform::PictureStore("imgTileGlow" + std::to_string(g));
+    welTileGlow[g] = platform::PictureStore("imgTileGlow" + std::to_string(g));
 }
 
 void frmFrundle::BuildPitchCircle() {
   for (int k = 0; k < 12; ++k) {
-    const auto s = static_cast<std::size_t>(k);
-    welPitch[s] = platform::PictureStore("imgChordPitch" + platform::TwoDigits(k));
-    welPitchLit[s] = platform::PictureStore("imgChordPitchLit" + platform::TwoDigits(k));
-    welPitchOff[s] = platform::PictureStore("imgChordPitchOff" + platform::TwoDigits(k));
-    welBigPitch[s] = platform::PictureStore("imgChordPitchBig" + platform::TwoDigits(k));
-    welBigPitchLit[s] = platform::PictureStore("imgChordPitchBigLit" + platform::TwoDigits(k));
-    welBigPitchOff[s] = platform::PictureStore("imgChordPitchBigOff" + platform::TwoDigits(k));
+    welPitch[k] = platform::PictureStore("imgChordPitch" + platform::TwoDigits(k));
+    welPitchLit[k] = platform::PictureStore("imgChordPitchLit" + platform::TwoDigits(k));
+    welPitchOff[k] = platform::PictureStore("imgChordPitchOff" + platform::TwoDigits(k));
+    welBigPitch[k] = platform::PictureStore("imgChordPitchBig" + platform::TwoDigits(k));
+    welBigPitchLit[k] = platform::PictureStore("imgChordPitchBigLit" + platform::TwoDigits(k));
+    welBigPitchOff[k] = platform::PictureStore("imgChordPitchBigOff" + platform::TwoDigits(k));
   }
   // The pitch pictures of the circle (a doughnut for C ... a teapot for B); 12 is the empty note.
   for (int k = 0; k <= 12; ++k) {
@@ -217,7 +207,7 @@ void frmFrundle::BuildPitchCircle() {
       t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
       t->MouseUp = [this, k, t](int x, int y) { PitchTileUp(k, t->Height(), t->Width(), x, y); };
     }
-    cnvTilePitch[static_cast<std::size_t>(k)] = t;
+    cnvTilePitch[k] = t;
   }
   ovlPitchFrame = new platform::Oval(this, 820, 220, 336, 336);
   ovlPitchFrame->SetBorderColor(platform::RGB(53, 100, 125));
@@ -228,7 +218,7 @@ void frmFrundle::BuildPitchCircle() {
                          Picture::Named("imgChordPitchBig" + platform::TwoDigits(k)));
     t->MouseDown = [this, k](int, int) { return PitchTileDown(k); };
     t->MouseUp = [this, k, t](int x, int y) { PitchTileUp(k, t->Height(), t->Width(), x, y); };
-    cnvTilePitchBig[static_cast<std::size_t>(k)] = t;
+    cnvTilePitchBig[k] = t;
   }
   cnvPitchAnswer =
       new Canvas(ovlPitchFrame, 820 + 145, 220 + 145, 46, 46, Picture::Named("imgTileBlank"));
@@ -237,9 +227,9 @@ void frmFrundle::BuildPitchCircle() {
 }
 
 const platform::Picture& frmFrundle::ChordPicture(int chord) const {
-  return welChord[static_cast<std::size_t>(std::clamp(chord, 0, Counts::kLastChord))].Image();
+  return welChord[std::clamp(chord, 0, Counts::kLastChord)].Image();
 }
 
 bool frmFrundle::TileShowsChord(int index) const {
-  return !(cnvChord[static_cast<std::size_t>(index)]->Backdrop() == Picture::Named("imgTileBlank"));
+  return !(cnvChord[index]->Backdrop() == Picture::Named("imgTileBlank"));
 }

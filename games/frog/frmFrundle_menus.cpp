@@ -12,13 +12,14 @@
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgKeyboardShorties.h"
+#include "platform/base/Array.h"
 #include "platform/base/MessageBox.h"
 
 namespace {
 
-const std::array<const char*, 12> kWheelNames = {"Doughnut", "Deer", "Rain",  "Mailbox",
-                                                 "Mirror",   "Fox",  "Feet",  "Soap",
-                                                 "Ladybug",  "Lock", "Table", "Teapot"};
+const platform::Array<const char*, 12> kWheelNames = {"Doughnut", "Deer", "Rain",  "Mailbox",
+                                                      "Mirror",   "Fox",  "Feet",  "Soap",
+                                                      "Ladybug",  "Lock", "Table", "Teapot"};
 
 std::string HelpPage() {
   return std::string(Links::MakerWebSite) + "help/frundle.htm";
@@ -41,13 +42,13 @@ void frmFrundle::BuildMenus() {
   mnuLevelRecall =
       mnuChordGame->Add("Start at &Selected Distance", "", [this] { _mnuLevelRecall_Action(); });
   mnuChordGame->AddSeparator();
-  const std::array<std::pair<const char*, const char*>, 3> switches = {
-      {{"Quit to &Absolute Pitch Strazzo", "Cmd+P"},
-       {"Quit to &Quarrow", "Cmd+I"},
-       {"Quit to &Plimmer", "Cmd+B"}}};
+  const platform::Array<std::pair<const char*, const char*>, 3> switches = {
+      {{{"Quit to &Absolute Pitch Strazzo", "Cmd+P"},
+        {"Quit to &Quarrow", "Cmd+I"},
+        {"Quit to &Plimmer", "Cmd+B"}}}};
   for (int i = 0; i < 3; ++i) {
-    const auto& s = switches[static_cast<std::size_t>(i)];
-    mnuCGameSwitch[static_cast<std::size_t>(i)] =
+    const auto& s = switches[i];
+    mnuCGameSwitch[i] =
         mnuChordGame->Add(s.first, s.second, [this, i] { _mnuCGameSwitch_Action(i); });
   }
   mnuChordGame->AddSeparator();
@@ -66,8 +67,7 @@ void frmFrundle::BuildMenus() {
       mnuChordWheel->Add("Counter-clockwise", "", [this] { _mnuWheelClockwise_Action(1); });
   mnuChordWheel->AddSeparator();
   for (int i = 0; i < 12; ++i)
-    mnuWheelTop[static_cast<std::size_t>(i)] = mnuChordWheel->Add(
-        kWheelNames[static_cast<std::size_t>(i)], "", [this, i] { _mnuWheelTop_Action(i); });
+    mnuWheelTop[i] = mnuChordWheel->Add(kWheelNames[i], "", [this, i] { _mnuWheelTop_Action(i); });
 
   mnuChordHelp = bar->AddMenu("&Help");
   mnuChordScores = mnuChordHelp->Add("High &Scores", "Cmd+S", [this] { _mnuChordScores_Action(); });
@@ -87,7 +87,7 @@ void frmFrundle::ChordMenuSet() {
   mnuWheelClockwise[1]->SetChecked(modVars::bChordClockwise);
   // A top outside the ring is brought into it, as the preferences reader does.
   modVars::iChordWheelTop = std::clamp(modVars::iChordWheelTop, 0, 11);
-  mnuWheelTop[static_cast<std::size_t>(modVars::iChordWheelTop)]->SetChecked(true);
+  mnuWheelTop[modVars::iChordWheelTop]->SetChecked(true);
 }
 
 void frmFrundle::_mnuChordStats_Action() {

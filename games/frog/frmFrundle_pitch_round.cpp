@@ -74,7 +74,7 @@ void frmFrundle::PitchChoose() {
   }
   const int chord = std::clamp(iPitchPlayers.back(), 0, Counts::kLastChord);
   for (std::size_t j = 0; j < 4; ++j) {
-    KordPlaying[j] = modVars::KordTones[static_cast<std::size_t>(chord)][j];
+    KordPlaying[j] = modVars::KordTones[chord][j];
     iPitchGuess[j] = -1;
   }
   KordPlaying[4] = chord;
@@ -89,14 +89,14 @@ void frmFrundle::PitchChoose() {
 }
 
 void frmFrundle::PitchSelect(int p) {
-  iPitchGuess[static_cast<std::size_t>(iPitchGuessCycle)] = p;
+  iPitchGuess[iPitchGuessCycle] = p;
   ChordPlay(true);
   PitchPlay(false);
   iPitchPlaying = p;
   const int n = KordPlaying[3] == 0 ? 2 : 3;
   iPitchOctave = p == 11 ? 48 : 60;
   for (int j = 0; j <= n; ++j) {
-    const int t = KordPlaying[static_cast<std::size_t>(j)];
+    const int t = KordPlaying[j];
     if (t % 12 == p) iPitchOctave = (t / 12) * 12;
   }
   PitchSwap(true, false);
@@ -107,8 +107,7 @@ void frmFrundle::PitchSelect(int p) {
   }
   bool right = true;
   for (int j = 0; j <= n; ++j)
-    if (KordPlaying[static_cast<std::size_t>(j)] % 12 != iPitchGuess[static_cast<std::size_t>(j)])
-      right = false;
+    if (KordPlaying[j] % 12 != iPitchGuess[j]) right = false;
   bool finished = false;
   if (right || bChallengeOn) {
     if (!bChallengeOn) iPitchSkorHolder += iCurrentDistance / std::max(iPitchGuessCount, 1);
@@ -118,7 +117,7 @@ void frmFrundle::PitchSelect(int p) {
       iPitchPlayers.pop_back();
     else
       finished = true;
-    bPitchAnswers[static_cast<std::size_t>(std::clamp(u, 0, 24))] = right;
+    bPitchAnswers[std::clamp(u, 0, 24)] = right;
     cnvAnswer->SetBackdrop("imgTileBlank");
     bPitchGuessTime = false;
   } else {
@@ -170,10 +169,8 @@ void frmFrundle::tmrPitchDelay_Action() {
 
 bool frmFrundle::PitchTileDown(int i) {
   if (!PitchOn() || tmrPitchRaise->Mode() != platform::Timer::Off) return false;
-  const auto& shown = cnvTilePitch[static_cast<std::size_t>(i)]->Backdrop();
-  if (shown == welPitchOff[static_cast<std::size_t>(i)].Image() ||
-      shown == welPitchLit[static_cast<std::size_t>(i)].Image())
-    return false;
+  const auto& shown = cnvTilePitch[i]->Backdrop();
+  if (shown == welPitchOff[i].Image() || shown == welPitchLit[i].Image()) return false;
   PitchPlay(false);
   return true;
 }

@@ -45,7 +45,7 @@ void frmFrundle::CheckNewHigh() {
   const auto s = static_cast<long long>(newest[0][1]);
   const auto t = static_cast<long long>(top[9][1]);
   if (s <= t) return;
-  std::vector<std::array<double, 3>> rows(top.begin(), top.begin() + 9);
+  std::vector<platform::Array<double, 3>> rows(top.begin(), top.begin() + 9);
   rows.push_back({newest[0][0], newest[0][1], newest[0][2]});
   // Equal scores keep the older row first.
   std::stable_sort(rows.begin(), rows.end(),

@@ -24,7 +24,7 @@ void frmFrundle::ChordLevelSet(int delta) {
 }
 
 bool frmFrundle::cnvLevelArrow_MouseDown(int index, int, int) {
-  auto* a = cnvLevelArrow[static_cast<std::size_t>(index)];
+  auto* a = cnvLevelArrow[index];
   const char* off = index == 0 ? "imgCArrowLtOff" : "imgCArrowRtOff";
   if (a->Backdrop() == platform::Picture::Named(off)) return false;
   a->SetBackdrop(index == 0 ? "imgCArrowLtDn" : "imgCArrowRtDn");
@@ -32,7 +32,7 @@ bool frmFrundle::cnvLevelArrow_MouseDown(int index, int, int) {
 }
 
 void frmFrundle::cnvLevelArrow_MouseUp(int index, int x, int y) {
-  auto* a = cnvLevelArrow[static_cast<std::size_t>(index)];
+  auto* a = cnvLevelArrow[index];
   a->SetBackdrop(index == 0 ? "imgCArrowLtUp" : "imgCArrowRtUp");
   if (modLookups::CheckMouseUp(a->Height(), a->Width(), x, y)) ChordLevelSet(index == 0 ? -1 : 1);
 }

@@ -13,10 +13,9 @@ void frmFrundle::TileReset() {
   KordPlaying[4] = -1;
   cnvTileGlow->Move(cnvChord[0]->Left(), cnvChord[0]->Top());
   for (int i = 0; i < Counts::kChords; ++i) {
-    auto* t = cnvChord[static_cast<std::size_t>(i)];
+    auto* t = cnvChord[i];
     const bool shown = i <= ActualLevel();
-    t->SetBackdrop(shown ? welChord[static_cast<std::size_t>(i)].Image()
-                         : Picture::Named("imgTileBlank"));
+    t->SetBackdrop(shown ? welChord[i].Image() : Picture::Named("imgTileBlank"));
     t->SetVisible(shown);
   }
 }
@@ -24,9 +23,9 @@ void frmFrundle::TileReset() {
 void frmFrundle::cnvChord_MouseEnter(int index) {
   if (!Aktive() || bPitchRaise || !TileShowsChord(index)) return;
   if (index == 0 && tmrFlash->Mode() != platform::Timer::Off) TileFlash(true);
-  const auto* t = cnvChord[static_cast<std::size_t>(index)];
-  const int glow = std::clamp(modVars::KordProperties[static_cast<std::size_t>(index)][3], 0, 10);
-  cnvTileGlow->SetBackdrop(welTileGlow[static_cast<std::size_t>(glow)].Image());
+  const auto* t = cnvChord[index];
+  const int glow = std::clamp(modVars::KordProperties[index][3], 0, 10);
+  cnvTileGlow->SetBackdrop(welTileGlow[glow].Image());
   cnvTileGlow->Move(t->Left(), t->Top());
   cnvTileGlow->SetVisible(true);
   ChordComponentShow(index);
@@ -72,11 +71,11 @@ void frmFrundle::tmrFlash_Action() {
 
 void frmFrundle::ChordComponentShow(int chord) {
   for (std::size_t k = 0; k < 12; ++k) cnvTilePitch[k]->SetBackdrop(welPitchOff[k].Image());
-  const auto c = static_cast<std::size_t>(std::clamp(chord, 0, Counts::kLastChord));
+  const int c = std::clamp(chord, 0, Counts::kLastChord);
   for (std::size_t j = 0; j < 4; ++j) {
     const int t = modVars::KordTones[c][j];
     if (t <= 20) continue;
-    const auto p = static_cast<std::size_t>(t % 12);
+    const int p = t % 12;
     cnvTilePitch[p]->SetBackdrop(j == 0 ? welPitchLit[p].Image() : welPitch[p].Image());
   }
 }
@@ -86,9 +85,8 @@ void frmFrundle::ShowNotes(bool bShow) {
   if (!bShow) return;
   const int last = KordPlaying[3] < 30 ? 2 : 3;
   for (int k = 0; k <= last; ++k) {
-    const auto pc =
-        static_cast<std::size_t>(((KordPlaying[static_cast<std::size_t>(k)] % 12) + 12) % 12);
-    cnvNote[static_cast<std::size_t>(k)]->SetBackdrop(cnvTilePitch[pc]->Backdrop());
+    const int pc = ((KordPlaying[k] % 12) + 12) % 12;
+    cnvNote[k]->SetBackdrop(cnvTilePitch[pc]->Backdrop());
   }
 }
 

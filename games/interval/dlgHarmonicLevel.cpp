@@ -1,13 +1,12 @@
 // The level dialog of the interval game.
 #include "games/interval/dlgHarmonicLevel.h"
 
-#include <array>
-
 #include "core/Look.h"
 #include "core/PictureFamilies.h"
 #include "core/modInputOutputScoring.h"
 #include "core/modVars.h"
 #include "games/interval/frmHarmonicGame.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 
 dlgHarmonicLevel::dlgHarmonicLevel()
@@ -87,24 +86,24 @@ void dlgHarmonicLevel::LevelIncrement(int nStep) {
 }
 
 std::string dlgHarmonicLevel::TierName(int level) {
-  static const std::array<const char*, 9> names = {"Two Notes",
-                                                   "One Note",
-                                                   "Two Notes Advanced",
-                                                   "One Note Advanced",
-                                                   "Intervals, ascending",
-                                                   "Intervals, descending",
-                                                   "Double notes",
-                                                   "Combinations",
-                                                   "Everything"};
+  static const platform::Array<const char*, 9> names = {"Two Notes",
+                                                        "One Note",
+                                                        "Two Notes Advanced",
+                                                        "One Note Advanced",
+                                                        "Intervals, ascending",
+                                                        "Intervals, descending",
+                                                        "Double notes",
+                                                        "Combinations",
+                                                        "Everything"};
   int t = (level - 1) / 12;
   if (t < 0) t = 0;
   if (t > 8) t = 8;
-  return names[static_cast<std::size_t>(t)];
+  return names[t];
 }
 
 void dlgHarmonicLevel::ChangeImage() {
   int level = modVars::HarmonyGameLevel;
-  int v = modVars::IntervalLevelNotes[static_cast<std::size_t>(((level % 12) + 12) % 12)];
+  int v = modVars::IntervalLevelNotes[((level % 12) + 12) % 12];
   std::string nn = platform::TwoDigits(v - 1);
   cnvLevelLabel->SetBackdrop(platform::Picture::Named("imgInt" + nn));
   txtLevel->SetText(std::to_string(level));

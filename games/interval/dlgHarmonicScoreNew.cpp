@@ -18,8 +18,8 @@ namespace {
 
 constexpr std::size_t kMaxStoredBytes = 255;  // a data-file string: one length byte
 
-std::size_t GameType() {
-  return static_cast<std::size_t>(std::clamp(modVars::HarmonyGameType, 0, 1));
+int GameType() {
+  return std::clamp(modVars::HarmonyGameType, 0, 1);
 }
 
 int GameScore() {
@@ -70,9 +70,9 @@ void dlgHarmonicScoreNew::cmdOK_Action() {
 }
 
 int dlgHarmonicScoreNew::PlaceOf(int score, int gameType) {
-  const auto& scores = modScores::iHarmonicScores[static_cast<std::size_t>(gameType)];
+  const auto& scores = modScores::iHarmonicScores[gameType];
   for (int p = 0; p < 10; ++p)
-    if (scores[static_cast<std::size_t>(p)] < score) return p;
+    if (scores[p] < score) return p;
   return 10;
 }
 
@@ -84,25 +84,23 @@ std::string dlgHarmonicScoreNew::StoredName(const std::string& typed) {
 }
 
 void dlgHarmonicScoreNew::SaveHarmonicScore() {
-  const std::size_t t = GameType();
+  const int t = GameType();
   const int s = GameScore();
   const std::string date = modLookups::DateBreak(platform::Date::Now());
   const std::string typed = txtName->Text();
   const std::string name = StoredName(typed == sShownName ? sPlayerName : typed);
-  const int place = PlaceOf(s, static_cast<int>(t));
+  const int place = PlaceOf(s, t);
   if (place > 9) return;  // not a top-ten score after all
   using namespace modScores;
   for (int q = 9; q > place; --q) {
-    auto u = static_cast<std::size_t>(q);
-    iHarmonicScores[t][u] = iHarmonicScores[t][u - 1];
-    sHarmonicDates[t][u] = sHarmonicDates[t][u - 1];
-    iHarmonicLevels[t][u] = iHarmonicLevels[t][u - 1];
-    sHarmonicScores[t][u] = sHarmonicScores[t][u - 1];
+    iHarmonicScores[t][q] = iHarmonicScores[t][q - 1];
+    sHarmonicDates[t][q] = sHarmonicDates[t][q - 1];
+    iHarmonicLevels[t][q] = iHarmonicLevels[t][q - 1];
+    sHarmonicScores[t][q] = sHarmonicScores[t][q - 1];
   }
-  auto p = static_cast<std::size_t>(place);
-  iHarmonicScores[t][p] = s;
-  iHarmonicLevels[t][p] = modVars::HarmonyGameLevel;
-  sHarmonicDates[t][p] = date;
-  sHarmonicScores[t][p] = name;
+  iHarmonicScores[t][place] = s;
+  iHarmonicLevels[t][place] = modVars::HarmonyGameLevel;
+  sHarmonicDates[t][place] = date;
+  sHarmonicScores[t][place] = name;
   modInputOutput::IOHarmonicScores(true);
 }

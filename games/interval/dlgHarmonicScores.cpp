@@ -34,7 +34,7 @@ dlgHarmonicScores::dlgHarmonicScores()
 }
 
 void dlgHarmonicScores::Event_Open() {
-  auto t = static_cast<std::size_t>(std::clamp(modVars::HarmonyGameType, 0, 1));
+  const int t = std::clamp(modVars::HarmonyGameType, 0, 1);
   txtGame[0]->SetText(t == 0 ? "Listening" : "Singing");
   for (std::size_t p = 0; p < 10; ++p) {
     std::string score = platform::Format(modScores::iHarmonicScores[t][p], "#,###,###");

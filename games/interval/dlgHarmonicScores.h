@@ -1,8 +1,7 @@
 #pragma once
 // The ten best interval games of the current sub-game.
 
-#include <array>
-
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class dlgHarmonicScores : public platform::Window {
@@ -12,8 +11,8 @@ class dlgHarmonicScores : public platform::Window {
   void Event_Open() override;
   void cmdOK_Action();
 
-  std::array<platform::StaticText*, 1> txtGame{};
+  platform::Array<platform::StaticText*, 1> txtGame{};
   platform::Separator* linLevel;
-  std::array<platform::StaticText*, 10> txtDate{}, txtLevel{}, txtName{}, txtScore{};
+  platform::Array<platform::StaticText*, 10> txtDate{}, txtLevel{}, txtName{}, txtScore{};
   platform::PushButton* cmdOK;
 };

@@ -7,11 +7,11 @@
 // keys, game start and end), ladder, timers and speed, menus, sound, motion, labels and
 // scoring, loading, trash, cargo.
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/audio/NotePlayer.h"
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class frmHarmonicGame : public platform::Window {
@@ -134,22 +134,22 @@ class frmHarmonicGame : public platform::Window {
   // --- controls
   platform::Canvas* cnvFactory;  // the factory hall behind everything; takes no clicks
   platform::Canvas* cnvSwitch;
-  std::array<platform::Canvas*, 12> cnvLabel{};
-  std::array<platform::Canvas*, 12> cnvLabelX{};
+  platform::Array<platform::Canvas*, 12> cnvLabel{};
+  platform::Array<platform::Canvas*, 12> cnvLabelX{};
   platform::Canvas* cnvBoxMain;
   std::vector<platform::Canvas*> cnvBox;       // (0..CountBox)
   std::vector<platform::Canvas*> cnvLabelBox;  // (0..CountBox)
   platform::Canvas* cnvLabelMain;
   platform::Canvas* cnvLabelSpit;
-  std::array<platform::Canvas*, 2> cnvXMover{};
+  platform::Array<platform::Canvas*, 2> cnvXMover{};
   platform::Canvas* cnvLid;
-  std::array<platform::Canvas*, 2> cnvClaw{};
-  std::array<platform::Canvas*, 6> cnvConveyor{};
-  std::array<platform::Canvas*, 2> cnvSign{};
+  platform::Array<platform::Canvas*, 2> cnvClaw{};
+  platform::Array<platform::Canvas*, 6> cnvConveyor{};
+  platform::Array<platform::Canvas*, 2> cnvSign{};
   platform::Canvas* cnvDropTube;
   platform::Canvas* cnvPunchTube;
   platform::Canvas* cnvPunchGlove;
-  std::array<platform::Line*, 7> linBox{};
+  platform::Array<platform::Line*, 7> linBox{};
   platform::StaticText* txtLevel;
   platform::StaticText* StaticText1;
   platform::StaticText* txtScore;
@@ -162,7 +162,7 @@ class frmHarmonicGame : public platform::Window {
   platform::StaticText* txtBonus2;
   platform::StaticText* txtDouble;
   platform::StaticText* txtDouble2;
-  std::array<platform::PictureStore, 12> welTiles, welTilesOff, welTilesX, welTilesXOff;
+  platform::Array<platform::PictureStore, 12> welTiles, welTilesOff, welTilesX, welTilesXOff;
   platform::NotePlayer notIntervals;
 
   // --- timers
@@ -197,7 +197,7 @@ class frmHarmonicGame : public platform::Window {
   platform::MenuItem* mnuHarmonyLevel;
   platform::MenuItem* mnuHRemember;
   platform::MenuItem* mnuTest;
-  std::array<platform::MenuItem*, 3> mnuHGameSwitch{};
+  platform::Array<platform::MenuItem*, 3> mnuHGameSwitch{};
   platform::MenuItem* mnuHQuit;
   platform::MenuItem* mnuHarmonicOptions;
   platform::MenuItem* mnuAutoInterval;
@@ -232,9 +232,9 @@ class frmHarmonicGame : public platform::Window {
   int PileLoadedRows = 0;
   int LoadCycle = 0;
   int CountBox = 0;
-  std::array<int, 5> TrashBoxes{-1, -1, -1, -1, -1};
+  platform::Array<int, 5> TrashBoxes{-1, -1, -1, -1, -1};
   int iLabelMoved = -1;
-  std::array<int, 2> NoteGuess{-1, -1};
+  platform::Array<int, 2> NoteGuess{-1, -1};
   int iRepeatCycle = -1;
   int iHarmonicKey = 60;
   int iIntervalTest = 0;
@@ -242,16 +242,16 @@ class frmHarmonicGame : public platform::Window {
   int iLevCycle = 0;
   int BoxOct = 0;
   int iInstrument = 0;
-  std::array<int, 2> iNowPlaying{};
-  std::array<int, 4> iCadence{};
+  platform::Array<int, 2> iNowPlaying{};
+  platform::Array<int, 4> iCadence{};
   int iCycleMove = 0;
   int BoxDestinationTop = 0;
   int BoxDestinationLeft = 0;
   int TrashDropCycle = 0;
   int iPlopCycle = 0;
   bool PunchTwo = false;
-  std::array<int, 7> LocationLefts{17, 132, 232, 332, 196, 464, 287};
-  std::array<int, 7> LocationTops{17, 54, 92, 201, 460, 460, 560};
+  platform::Array<int, 7> LocationLefts{17, 132, 232, 332, 196, 464, 287};
+  platform::Array<int, 7> LocationTops{17, 54, 92, 201, 460, 460, 560};
 
  private:
   void BuildControls();

@@ -7,6 +7,7 @@
 #include "core/modVars.h"
 #include "games/interval/Timing.h"
 #include "games/interval/frmHarmonicGame.h"
+#include "platform/base/Array.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ bool Running(const platform::Timer* t) {
 }
 
 constexpr int kPickLeft = 343;
-constexpr std::array<int, 2> kPickTops = {172, 143};
+constexpr platform::Array<int, 2> kPickTops = {172, 143};
 constexpr int kLoadedTop = 212;  // the picks sink inside the box
 constexpr int kSpitLeft = 345, kSpitTop = 214;
 constexpr int kCargoHome = 56;
@@ -26,11 +27,11 @@ constexpr int kUndoTop = 21;  // a taken-back pick rises into the tube
 }  // namespace
 
 bool frmHarmonicGame::cnvLabelX_MouseDown(int index, int, int) {
-  return cnvLabelX[static_cast<std::size_t>(index)]->Left() < 60 && bLabelReady;
+  return cnvLabelX[index]->Left() < 60 && bLabelReady;
 }
 
 void frmHarmonicGame::cnvLabelX_MouseUp(int index, int x, int y) {
-  platform::Canvas* c = cnvLabelX[static_cast<std::size_t>(index)];
+  platform::Canvas* c = cnvLabelX[index];
   if (modLookups::CheckMouseUp(c->Height(), c->Width(), x, y)) SelectCargo(index);
 }
 
@@ -39,7 +40,7 @@ bool frmHarmonicGame::cnvXMover_MouseDown(int, int, int) {
 }
 
 void frmHarmonicGame::cnvXMover_MouseUp(int index, int x, int y) {
-  platform::Canvas* c = cnvXMover[static_cast<std::size_t>(index)];
+  platform::Canvas* c = cnvXMover[index];
   if (modLookups::CheckMouseUp(c->Height(), c->Width(), x, y) && NoteGuess[0] >= 0) CargoUndo();
 }
 
@@ -61,8 +62,7 @@ void frmHarmonicGame::ShowCargo() {
 }
 
 void frmHarmonicGame::CargoOnOff(int i, bool bOn) {
-  auto u = static_cast<std::size_t>(i);
-  cnvLabelX[u]->SetBackdrop(bOn ? welTilesX[u].Image() : welTilesXOff[u].Image());
+  cnvLabelX[i]->SetBackdrop(bOn ? welTilesX[i].Image() : welTilesXOff[i].Image());
 }
 
 void frmHarmonicGame::SelectCargo(int i) {
@@ -70,7 +70,7 @@ void frmHarmonicGame::SelectCargo(int i) {
   // only a double-note or combination box takes cargo; a pick on any other box would send it
   // to the rejects unlabelled and leave the pick lying on the spot
   if (iLevCycle < 6) return;
-  if (!cnvLabelX[static_cast<std::size_t>(i)]->Enabled()) return;
+  if (!cnvLabelX[i]->Enabled()) return;
   if (NoteGuess[0] != -1 && NoteGuess[1] != -1) return;
   if (NoteGuess[0] == -1)
     NoteGuess[0] = i;
@@ -86,7 +86,7 @@ void frmHarmonicGame::CargoMover() {
   platform::Canvas* mover = cnvXMover[k];
   if (!Running(tmrMoveCargo)) {
     StopIntervals();
-    platform::Canvas* tile = cnvLabelX[static_cast<std::size_t>(j)];
+    platform::Canvas* tile = cnvLabelX[j];
     mover->Move(tile->Left(), tile->Top());
     mover->SetBackdrop(tile->Backdrop());
     tile->SetVisible(false);
@@ -109,7 +109,7 @@ void frmHarmonicGame::CargoReplace() {
     tmrReplaceCargo->SetMode(platform::Timer::Off);
     return;
   }
-  platform::Canvas* tile = cnvLabelX[static_cast<std::size_t>(j)];
+  platform::Canvas* tile = cnvLabelX[j];
   if (!Running(tmrReplaceCargo)) {
     tile->SetLeft(-41);
     tile->SetVisible(true);
@@ -176,7 +176,7 @@ void frmHarmonicGame::SpitLabel() {
     TubeSpit();
     int d = std::abs(g(NoteGuess[0]) - g(NoteGuess[1]));
     iLabelMoved = d == 0 ? 11 : d - 1;
-    cnvLabelSpit->SetBackdrop(welTiles[static_cast<std::size_t>(iLabelMoved)].Image());
+    cnvLabelSpit->SetBackdrop(welTiles[iLabelMoved].Image());
     cnvLabelSpit->SetVisible(true);
     tmrSpitLabel->SetMode(platform::Timer::Multiple);
     return;

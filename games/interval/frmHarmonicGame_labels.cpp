@@ -29,7 +29,7 @@ bool frmHarmonicGame::cnvLabel_MouseDown(int, int, int) {
 }
 
 void frmHarmonicGame::cnvLabel_MouseUp(int index, int x, int y) {
-  platform::Canvas* c = cnvLabel[static_cast<std::size_t>(index)];
+  platform::Canvas* c = cnvLabel[index];
   if (modLookups::CheckMouseUp(c->Height(), c->Width(), x, y)) SelectLabel(index);
 }
 
@@ -47,7 +47,7 @@ void frmHarmonicGame::SelectLabel(int i) {
   if (i < 0 || i > 11) return;
   // a double-note box takes its label from the tube, never from the column
   if (iLevCycle == 6) return;
-  if (cnvLabel[static_cast<std::size_t>(i)]->Enabled() && iLabelMoved == -1) {
+  if (cnvLabel[i]->Enabled() && iLabelMoved == -1) {
     iLabelMoved = i;
     LabelMover();
   }
@@ -73,7 +73,7 @@ bool frmHarmonicGame::FlightStep(platform::Canvas* c, int targetTop, int targetL
 void frmHarmonicGame::LabelMover() {
   if (!Running(tmrMoveLabel)) {
     StopIntervals();
-    platform::Canvas* tile = cnvLabel[static_cast<std::size_t>(iLabelMoved)];
+    platform::Canvas* tile = cnvLabel[iLabelMoved];
     cnvLabelMain->Move(tile->Left(), tile->Top());
     cnvLabelMain->SetBackdrop(tile->Backdrop());
     tile->SetVisible(false);
@@ -158,7 +158,7 @@ void frmHarmonicGame::LabelReplace() {
     tmrReplaceLabel->SetMode(platform::Timer::Off);
     return;
   }
-  platform::Canvas* tile = cnvLabel[static_cast<std::size_t>(iLabelMoved)];
+  platform::Canvas* tile = cnvLabel[iLabelMoved];
   if (!Running(tmrReplaceLabel)) {
     tile->SetLeft(-40);
     tile->SetVisible(true);
@@ -175,15 +175,14 @@ void frmHarmonicGame::LabelReplace() {
 }
 
 void frmHarmonicGame::LabelOnOff(int i, bool bOn) {
-  auto u = static_cast<std::size_t>(i);
-  cnvLabel[u]->SetBackdrop(bOn ? welTiles[u].Image() : welTilesOff[u].Image());
+  cnvLabel[i]->SetBackdrop(bOn ? welTiles[i].Image() : welTilesOff[i].Image());
 }
 
 void frmHarmonicGame::ScoreAdd(int n) {
   int points = 1;
   if (n < 50) {
     for (int k = 0; k < 12; ++k)
-      if (modVars::IntervalLevelNotes[static_cast<std::size_t>(k)] == n + 1) points = k + 1;
+      if (modVars::IntervalLevelNotes[k] == n + 1) points = k + 1;
   } else {
     int base = n == 75 ? 5 : n;
     points = base + 5 * modVars::HarmonyGameLevel;

@@ -4,18 +4,19 @@
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/interval/frmHarmonicGame.h"
+#include "platform/base/Array.h"
 
 namespace {
 
-const std::array<const char*, 9> kTierTitles = {"Two Note",
-                                                "One Note",
-                                                "Two Note advanced",
-                                                "One Note advanced",
-                                                "Intervals, ascending",
-                                                "Intervals, descending",
-                                                "Double Notes",
-                                                "Combinations",
-                                                "Everything"};
+const platform::Array<const char*, 9> kTierTitles = {"Two Note",
+                                                     "One Note",
+                                                     "Two Note advanced",
+                                                     "One Note advanced",
+                                                     "Intervals, ascending",
+                                                     "Intervals, descending",
+                                                     "Double Notes",
+                                                     "Combinations",
+                                                     "Everything"};
 
 }  // namespace
 
@@ -27,8 +28,7 @@ void frmHarmonicGame::ChangeLevel(int L) {
   int m = L % 12;
   int t = (L - 1) / 12;
   for (int p = 0; p < 12; ++p) {
-    auto tile =
-        static_cast<std::size_t>(modVars::IntervalLevelNotes[static_cast<std::size_t>(p)] - 1);
+    const int tile = modVars::IntervalLevelNotes[p] - 1;
     bool label = cargoMode;
     bool cargo = false;
     if (p <= m || m == 0 || L > 96) {
@@ -39,8 +39,8 @@ void frmHarmonicGame::ChangeLevel(int L) {
     if (t == 7) cargo = true;
     cnvLabel[tile]->SetEnabled(label);
     cnvLabelX[tile]->SetEnabled(cargo);
-    LabelOnOff(static_cast<int>(tile), label);
-    CargoOnOff(static_cast<int>(tile), cargo);
+    LabelOnOff(tile, label);
+    CargoOnOff(tile, cargo);
   }
   ShowCargo();
   ChangeCaption();
@@ -50,12 +50,11 @@ void frmHarmonicGame::ChangeLevel(int L) {
 void frmHarmonicGame::ChangeCaption() {
   int t = std::min((modVars::HarmonyGameLevel - 1) / 12, 8);
   if (t < 0) t = 0;
-  SetTitle(std::string("Quarrow - ") + kTierTitles[static_cast<std::size_t>(t)]);
+  SetTitle(std::string("Quarrow - ") + kTierTitles[t]);
 }
 
 int frmHarmonicGame::TopHLevel() {
-  const auto& levels = modScores::iHarmonicLevels[static_cast<std::size_t>(
-      std::clamp(modVars::HarmonyGameType, 0, 1))];
+  const auto& levels = modScores::iHarmonicLevels[std::clamp(modVars::HarmonyGameType, 0, 1)];
   int top = 0;
   for (int v : levels) top = std::max(top, v);
   return top;

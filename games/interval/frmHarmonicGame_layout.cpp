@@ -5,6 +5,7 @@
 #include "games/interval/Pictures.h"
 #include "games/interval/frmHarmonicGame.h"
 #include "launcher/frmMain.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 
 namespace {
@@ -54,12 +55,12 @@ void frmHarmonicGame::BuildControls() {
     int left, top, width;
     const char* picture;
   };
-  const std::array<Belt, 6> belts = {{{4, 64, 130, "imgConveyor5"},
-                                      {104, 101, 130, "imgConveyor5"},
-                                      {204, 139, 130, "imgConveyor5"},
-                                      {251, 248, 215, "imgConveyor3"},
-                                      {160, 507, 130, "imgConveyor5"},
-                                      {430, 507, 390, "imgConveyor1"}}};
+  const platform::Array<Belt, 6> belts = {{{{4, 64, 130, "imgConveyor5"},
+                                            {104, 101, 130, "imgConveyor5"},
+                                            {204, 139, 130, "imgConveyor5"},
+                                            {251, 248, 215, "imgConveyor3"},
+                                            {160, 507, 130, "imgConveyor5"},
+                                            {430, 507, 390, "imgConveyor1"}}}};
   for (std::size_t k = 0; k < belts.size(); ++k)
     cnvConveyor[k] = new Canvas(this, belts[k].left, belts[k].top, belts[k].width, 40,
                                 Picture::Named(belts[k].picture));
@@ -76,21 +77,20 @@ void frmHarmonicGame::BuildControls() {
   for (std::size_t i : {2u, 5u, 6u}) linBox[i]->SetVisible(false);
 
   for (int i = 0; i < 12; ++i) {
-    auto u = static_cast<std::size_t>(i);
-    welTiles[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i)));
-    welTilesOff[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "off"));
-    welTilesX[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "x"));
-    welTilesXOff[u].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "xoff"));
+    welTiles[i].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i)));
+    welTilesOff[i].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "off"));
+    welTilesX[i].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "x"));
+    welTilesXOff[i].SetImage(Picture::Named("imgInt" + platform::TwoDigits(i) + "xoff"));
     int top = 511 - 36 * i;
-    Canvas* c = new Canvas(this, 12, top, 32, 32, welTiles[u].Image());
+    Canvas* c = new Canvas(this, 12, top, 32, 32, welTiles[i].Image());
     c->MouseDown = [this, i](int x, int y) { return cnvLabel_MouseDown(i, x, y); };
     c->MouseUp = [this, i](int x, int y) { cnvLabel_MouseUp(i, x, y); };
-    cnvLabel[u] = c;
-    Canvas* x = new Canvas(this, 56, top, 32, 32, welTilesX[u].Image());
+    cnvLabel[i] = c;
+    Canvas* x = new Canvas(this, 56, top, 32, 32, welTilesX[i].Image());
     x->MouseDown = [this, i](int px, int py) { return cnvLabelX_MouseDown(i, px, py); };
     x->MouseUp = [this, i](int px, int py) { cnvLabelX_MouseUp(i, px, py); };
     x->SetVisible(false);
-    cnvLabelX[u] = x;
+    cnvLabelX[i] = x;
   }
 
   cnvBox.push_back(new Canvas(this, 287, 490, 58, 58, Picture::Named("imgBoxCut")));
@@ -110,7 +110,7 @@ void frmHarmonicGame::BuildControls() {
   cnvXMover[0] = new Canvas(this, 153, 9, 32, 32);
   cnvXMover[1] = new Canvas(this, 133, 9, 32, 32);
   for (int k = 0; k < 2; ++k) {
-    Canvas* m = cnvXMover[static_cast<std::size_t>(k)];
+    Canvas* m = cnvXMover[k];
     m->MouseDown = [this, k](int x, int y) { return cnvXMover_MouseDown(k, x, y); };
     m->MouseUp = [this, k](int x, int y) { cnvXMover_MouseUp(k, x, y); };
     m->SetVisible(false);

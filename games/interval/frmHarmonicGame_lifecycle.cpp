@@ -90,7 +90,7 @@ bool frmHarmonicGame::Event_KeyDown(const std::string& key) {
   }
   int match = -1;
   for (int k = 0; k < 12; ++k)
-    if (modLookups::TextEquals(key, modVars::sPitchKeys[static_cast<std::size_t>(k)])) match = k;
+    if (modLookups::TextEquals(key, modVars::sPitchKeys[k])) match = k;
   if (match < 0) return false;
   int tile = match == 0 ? 11 : match - 1;
   if (bHGameOn && bLabelReady) SelectLabel(tile);
@@ -146,7 +146,7 @@ void frmHarmonicGame::ChangeGame(int gameType) {
 
 void frmHarmonicGame::GameOver() {
   txtGameOver->SetVisible(true);
-  auto t = static_cast<std::size_t>(modVars::HarmonyGameType);
+  const int t = modVars::HarmonyGameType;
   modVars::HarmonyGamesPlayed[t] += 1;
   RestartGame();
   if (modScores::iHarmonicScores[t][9] < HarmonicScore)

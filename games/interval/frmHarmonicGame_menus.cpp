@@ -10,6 +10,7 @@
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgInstrumentSelect.h"
 #include "launcher/dlgKeyboardShorties.h"
+#include "platform/base/Array.h"
 #include "platform/base/MessageBox.h"
 
 void frmHarmonicGame::BuildMenus() {
@@ -22,15 +23,14 @@ void frmHarmonicGame::BuildMenus() {
   FileMenu->AddSeparator();
   mnuTest = FileMenu->Add("Benchmarking...", "", [this] { _mnuTest_Action(); });
   FileMenu->AddSeparator();
-  const std::array<std::pair<const char*, const char*>, 3> switches = {{
+  const platform::Array<std::pair<const char*, const char*>, 3> switches = {{{
       {"Quit to &Absolute Pitch Strazzo", "Cmd+P"},
       {"Quit to &Frundle", "Cmd+C"},
       {"Quit to &Plimmer", "Cmd+B"},
-  }};
+  }}};
   for (int i = 0; i < 3; ++i) {
-    const auto& s = switches[static_cast<std::size_t>(i)];
-    mnuHGameSwitch[static_cast<std::size_t>(i)] =
-        FileMenu->Add(s.first, s.second, [this, i] { _mnuHGameSwitch_Action(i); });
+    const auto& s = switches[i];
+    mnuHGameSwitch[i] = FileMenu->Add(s.first, s.second, [this, i] { _mnuHGameSwitch_Action(i); });
   }
   FileMenu->AddSeparator();
   mnuHQuit = FileMenu->Add("&Quit TQL", "Cmd+Q", [this] { _mnuHQuit_Action(); });

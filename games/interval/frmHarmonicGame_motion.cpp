@@ -29,8 +29,8 @@ void frmHarmonicGame::SetBoxDrop(int n) {
   int destination;
   if (n == 1 || n == 4) {
     int station = n == 1 ? 0 : 3;
-    left = LocationLefts[static_cast<std::size_t>(station)];
-    destination = LocationTops[static_cast<std::size_t>(station)];
+    left = LocationLefts[station];
+    destination = LocationTops[station];
     top = -60;
     cnvBoxMain->SetVisible(true);
   } else {
@@ -104,7 +104,7 @@ void frmHarmonicGame::TubeSpit() {
 int frmHarmonicGame::WhichConveyor() const {
   int found = 4;
   for (int k = 0; k <= 3; ++k)
-    if (cnvBoxMain->Top() == LocationTops[static_cast<std::size_t>(k)]) found = k;
+    if (cnvBoxMain->Top() == LocationTops[k]) found = k;
   return found;
 }
 
@@ -155,7 +155,7 @@ void frmHarmonicGame::SlideBox() {
                               (modVars::HarmonyChordSpeed ? interval::timing::kFastChordShare : 1.0)));
     if (tmrSlideBox->Period() != period) tmrSlideBox->SetPeriod(period);
     if (conv == 3 && CheckGuess()) conv = 4;
-    BoxDestinationLeft = LocationLefts[static_cast<std::size_t>(std::min(conv + 1, 6))];
+    BoxDestinationLeft = LocationLefts[std::min(conv + 1, 6)];
     tmrSlideBox->SetMode(platform::Timer::Multiple);
     return;
   }
@@ -178,7 +178,7 @@ void frmHarmonicGame::SlideBox() {
   else if (conv == 3)
     top = LocationTops[4] - 58 * PileRejected;
   else
-    top = LocationTops[static_cast<std::size_t>(std::min(conv + 1, 6))];
+    top = LocationTops[std::min(conv + 1, 6)];
   SetBoxDrop(top);
   tmrSlideBox->SetMode(platform::Timer::Off);
   DropBox();
@@ -186,7 +186,7 @@ void frmHarmonicGame::SlideBox() {
 
 void frmHarmonicGame::FlipConveyor(int k) {
   if (k < 0 || k > 5) return;
-  platform::Canvas* c = cnvConveyor[static_cast<std::size_t>(k)];
+  platform::Canvas* c = cnvConveyor[k];
   const char* a = "imgConveyor5";
   const char* b = "imgConveyor6";
   if (k == 3) {
@@ -227,8 +227,7 @@ void frmHarmonicGame::ReplaceBox() {
   if (CheckGuess()) {
     PileLoaded += 1;
   } else {
-    if (PileRejected >= 0 && PileRejected < 5)
-      TrashBoxes[static_cast<std::size_t>(PileRejected)] = slot;
+    if (PileRejected >= 0 && PileRejected < 5) TrashBoxes[PileRejected] = slot;
     PileRejected += 1;
   }
 }

@@ -12,7 +12,7 @@ namespace {
 using modLookups::RandInt;
 
 int Introduced(int position) {
-  return modVars::IntervalLevelNotes[static_cast<std::size_t>(position)];
+  return modVars::IntervalLevelNotes[position];
 }
 
 frmMain& Main() {
@@ -244,7 +244,7 @@ void frmHarmonicGame::ShowInstrument() {
   } else {
     int i = std::clamp(modVars::HarmonyInst - 1, 0,
                        static_cast<int>(modVars::sInstrumentList.size()) - 1);
-    mnuInstOther->SetText(modVars::sInstrumentList[static_cast<std::size_t>(i)] + "...");
+    mnuInstOther->SetText(modVars::sInstrumentList[i] + "...");
     mnuInstOther->SetChecked(true);
   }
 }

@@ -90,7 +90,7 @@ void frmHarmonicGame::TrashPlop() {
   }
   bool settled = true;
   for (int i = 1; i <= PileRejected - 1 && i < 5; ++i) {
-    int b = TrashBoxes[static_cast<std::size_t>(i)];
+    int b = TrashBoxes[i];
     if (b < 0) continue;
     auto u = static_cast<std::size_t>(b);
     int step = Mov(iPlopCycle * (4 - i) + T::kPlopFall);
@@ -129,7 +129,7 @@ void frmHarmonicGame::DumpTrash() {
     int moved = std::min(kTrashLeft, left + Mov(T::kDumpSlide));
     for (int i = 0; i < count; ++i) {
       FlipConveyor(4);
-      int b = TrashBoxes[static_cast<std::size_t>(i)];
+      int b = TrashBoxes[i];
       if (b < 0) continue;
       cnvBox[static_cast<std::size_t>(b)]->SetLeft(moved);
       cnvLabelBox[static_cast<std::size_t>(b)]->SetLeft(moved + 13);
@@ -138,7 +138,7 @@ void frmHarmonicGame::DumpTrash() {
   }
   bool fell = false;
   for (int i = 0; i < count; ++i) {
-    int b = TrashBoxes[static_cast<std::size_t>(i)];
+    int b = TrashBoxes[i];
     if (b < 0) continue;
     auto u = static_cast<std::size_t>(b);
     if (cnvBox[u]->Top() >= kTrashTop) continue;

@@ -1,11 +1,11 @@
 #include "games/stream/Pictures.h"
 
-#include <array>
 #include <cstdio>
 #include <vector>
 
 #include "core/PictureFamilies.h"
 #include "core/SvgParts.h"
+#include "platform/base/Array.h"
 
 namespace stream::pictures {
 
@@ -98,13 +98,13 @@ struct Livery {
   const char* frontSail;
 };
 
-constexpr std::array<Livery, 5> kLiveries = {{
+constexpr platform::Array<Livery, 5> kLiveries = {{{
     {"#3FA06B", "#F39C4A", "#FFF6DC"},
     {"#E9A23B", "#6FC3DF", "#FFF6DC"},
     {"#D9503F", "#F6C945", "#FFF6DC"},
     {"#7A5BC7", "#F28DB2", "#FFF6DC"},
     {"#2E7FC1", "#9ED36A", "#FFF6DC"},
-}};
+}}};
 
 // The note on the front sail, one kind per figure.
 std::string SailNote(int f) {
@@ -137,7 +137,7 @@ std::string SailNote(int f) {
 }
 
 std::string Boat(int f) {
-  const Livery& l = kLiveries[static_cast<std::size_t>(f)];
+  const Livery& l = kLiveries[f];
   std::string out;
   out += "<path d=\"M27 4 V38\" stroke=\"" + std::string(kInk) +
          "\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>\n";
@@ -192,8 +192,8 @@ std::string Capsized() {
   out += Wave(0);
   out += "<path d=\"M-2 42 Q5 39 11 42 T23 42 T35 42 T47 42 T59 42\" fill=\"none\" "
          "stroke=\"#BFE6F5\" stroke-width=\"2\" stroke-linecap=\"round\"/>\n";
-  for (const auto& [x, y, r] : std::array<std::array<double, 3>, 6>{
-           {{4, 26, 2.4}, {8, 17, 1.7}, {3, 9, 1.2}, {50, 20, 2.4}, {46, 12, 1.7}, {51, 5, 1.2}}})
+  for (const auto& [x, y, r] : platform::Array<platform::Array<double, 3>, 6>{
+           {{{4, 26, 2.4}, {8, 17, 1.7}, {3, 9, 1.2}, {50, 20, 2.4}, {46, 12, 1.7}, {51, 5, 1.2}}}})
     out += "<circle cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" r=\"" + N(r) +
            "\" fill=\"#DDF3FF\" stroke=\"#1E3C4B\" stroke-width=\"1\"/>\n";
   return out + "</svg>\n";

@@ -5,11 +5,11 @@
 // ladder and composition, playback and speed, launch with win and loss, boxes and dots,
 // palette and help chord, keys, menus).
 
-#include <array>
 #include <string>
 
 #include "core/Counts.h"
 #include "platform/audio/NotePlayer.h"
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class frmPlimmer : public platform::Window {
@@ -27,7 +27,7 @@ class frmPlimmer : public platform::Window {
 
     // Indices into the chord's spelled tones, in the order they sound, -1 where the chord has
     // none; typed notes (note numbers, 0 after the last) in a box of typed notes.
-    std::array<int, 4> tones{};
+    platform::Array<int, 4> tones{};
     int chord = 0;  // the chord's index; -1 in a box of complete typed notes
     int kind = kEmpty;
 
@@ -149,27 +149,27 @@ class frmPlimmer : public platform::Window {
   int iCurrentBox = -1;
   int iTotalBoxes = kSlots - 1;
   int iChordPick = 0;
-  std::array<Row, kSlots> iBoxChords{};     // each box's answer
-  std::array<Row, kSlots> iStreamChords{};  // each slot's chord
+  platform::Array<Row, kSlots> iBoxChords{};     // each box's answer
+  platform::Array<Row, kSlots> iStreamChords{};  // each slot's chord
   int iStreamCycle = 0;
   int iOneCycle = 0;
   Row iOnePlaying{};
   int iVolume = 127;
   bool bStreamOn = false;
   int iPlimCurrentLevel = 0;
-  std::array<int, 4> iNotABox{};
-  std::array<bool, Counts::kChords> bChordActive{};
+  platform::Array<int, 4> iNotABox{};
+  platform::Array<bool, Counts::kChords> bChordActive{};
   bool bGameActive = false;
   bool bGaveUp = false;
   bool bLaunch = false;
   int iPlimCycle = 0;
   int iLoseCycle = 0;
-  std::array<Row, 2> iLoseChord{};  // the stream's side, the box's side; notes as tones
+  platform::Array<Row, 2> iLoseChord{};  // the stream's side, the box's side; notes as tones
   int iTypeCycle = 0;
-  std::array<int, 4> iBoxBuffer{};
+  platform::Array<int, 4> iBoxBuffer{};
   Row iBoxRestore{};
   bool bRestoreZap = false;
-  std::array<int, 5> iPlimAnimal{};
+  platform::Array<int, 5> iPlimAnimal{};
 
   // ---- controls of the control panel and the game display
   platform::StaticText* lblMessages = nullptr;
@@ -181,13 +181,13 @@ class frmPlimmer : public platform::Window {
   platform::StaticText* lblLevelCaption11 = nullptr;
   platform::Canvas* cnvRepeat = nullptr;
   platform::StaticText* lblPlims = nullptr;
-  std::array<platform::RectangleShape*, 2> recDiv{};
+  platform::Array<platform::RectangleShape*, 2> recDiv{};
   platform::StaticText* lblLevel = nullptr;
-  std::array<platform::Canvas*, 2> cnvArrowNav{};
-  std::array<platform::StaticText*, 2> lblBlort{};
-  std::array<platform::RoundRectangle*, 2> recLoser{};
+  platform::Array<platform::Canvas*, 2> cnvArrowNav{};
+  platform::Array<platform::StaticText*, 2> lblBlort{};
+  platform::Array<platform::RoundRectangle*, 2> recLoser{};
   platform::Canvas* cnvLose = nullptr;
-  std::array<platform::Canvas*, 5> cnvPlim{};
+  platform::Array<platform::Canvas*, 5> cnvPlim{};
   platform::Canvas* cnvSpk = nullptr;
   platform::Timer* tmrNote = nullptr;
   platform::Timer* tmrLose = nullptr;
@@ -195,30 +195,30 @@ class frmPlimmer : public platform::Window {
   platform::NotePlayer notNotes;
 
   // ---- the answer side
-  std::array<platform::RectangleShape*, kSlots> recChord{};
-  std::array<platform::Canvas*, kSlots> cnvChordPiq{};
-  std::array<platform::Canvas*, 4 * kSlots> cnvDot{};
+  platform::Array<platform::RectangleShape*, kSlots> recChord{};
+  platform::Array<platform::Canvas*, kSlots> cnvChordPiq{};
+  platform::Array<platform::Canvas*, 4 * kSlots> cnvDot{};
   platform::Canvas* cnvZap = nullptr;
   platform::RectangleShape* recChordBox = nullptr;
-  std::array<platform::Canvas*, Counts::kChords> cnvChordCx{};
-  std::array<platform::Canvas*, Counts::kChords> cnvChordStrike{};
+  platform::Array<platform::Canvas*, Counts::kChords> cnvChordCx{};
+  platform::Array<platform::Canvas*, Counts::kChords> cnvChordStrike{};
   platform::Canvas* cnvHelpChord = nullptr;
-  std::array<platform::Canvas*, 4> cnvHelpDot{};
+  platform::Array<platform::Canvas*, 4> cnvHelpDot{};
   platform::StaticText* lblEquals = nullptr;
-  std::array<platform::Canvas*, 4> cnvBufDot{};
+  platform::Array<platform::Canvas*, 4> cnvBufDot{};
 
   // ---- picture stores
-  std::array<platform::PictureStore, Counts::kChords> welChord;
-  std::array<platform::PictureStore, 37> welPitch;  // note - 48
-  std::array<platform::PictureStore, 5> welPlimA, welPlimB;
-  std::array<platform::PictureStore, 6> welArrowNav;
+  platform::Array<platform::PictureStore, Counts::kChords> welChord;
+  platform::Array<platform::PictureStore, 37> welPitch;  // note - 48
+  platform::Array<platform::PictureStore, 5> welPlimA, welPlimB;
+  platform::Array<platform::PictureStore, 6> welArrowNav;
 
   // ---- menu bar mnuNotes (one for the whole run, see frmPlimmer_menus.cpp)
   platform::MenuItem* mnuNoteGame = nullptr;
-  std::array<platform::MenuItem*, 3> mnuNGameSwitch{};
+  platform::Array<platform::MenuItem*, 3> mnuNGameSwitch{};
   platform::MenuItem* mnuNoteQuit = nullptr;
   platform::MenuItem* mnuPlimOptions = nullptr;
-  std::array<platform::MenuItem*, 3> mnuPlimSpeed{};
+  platform::Array<platform::MenuItem*, 3> mnuPlimSpeed{};
   platform::MenuItem* mnuPlimKeys = nullptr;
   platform::MenuItem* mnuNoteSingles = nullptr;
   platform::MenuItem* mnuNHelp = nullptr;
@@ -245,5 +245,5 @@ class frmPlimmer : public platform::Window {
   bool LaunchDiffers(int s, int t) const;
   // Whether chords a and b sound the same notes (rows 69 and 72 spell one chord twice).
   static bool SameNotes(int a, int b);
-  void PlayRow(const std::array<int, 4>& notes, int velocity);
+  void PlayRow(const platform::Array<int, 4>& notes, int velocity);
 };

@@ -32,7 +32,7 @@ void frmPlimmer::InitBoxes() {
       left = firstLeft;
       top += rowPitch;
     }
-    auto* box = recChord[static_cast<std::size_t>(b)];
+    auto* box = recChord[b];
     box->Move(left, top);
     BoxDrop(b, true);
     left += boxW + gap;
@@ -44,25 +44,24 @@ void frmPlimmer::InitBoxes() {
   iTotalBoxes = last;
 
   for (int b = 0; b <= iTotalBoxes; ++b) {
-    auto* box = recChord[static_cast<std::size_t>(b)];
+    auto* box = recChord[b];
     for (int j = 0; j < 4; ++j) {
       auto* d = new Canvas(box, box->Left() + 2 + 38 * j, box->Top() + (boxH - 38) / 2, 38, 38,
                            Picture::Named("imgChordPitch12"));
       d->SetVisible(false);
       d->MouseDown = [](int, int) { return true; };  // a dot is no handle of its box
-      cnvDot[static_cast<std::size_t>(4 * b + j)] = d;
+      cnvDot[4 * b + j] = d;
     }
     auto* t = new Canvas(box, box->Left() + (boxW - 46) / 2, box->Top() + (boxH - 46) / 2, 46, 46,
                          Picture::Named("imgTileBlank"));
     t->SetVisible(false);
     t->MouseDown = [](int, int) { return true; };
-    cnvChordPiq[static_cast<std::size_t>(b)] = t;
+    cnvChordPiq[b] = t;
   }
 }
 
 void frmPlimmer::AbandonEntry() {
-  if (iCurrentBox < 0 || iCurrentBox > iTotalBoxes ||
-      iBoxChords[static_cast<std::size_t>(iCurrentBox)].kind != Row::kTyping)
+  if (iCurrentBox < 0 || iCurrentBox > iTotalBoxes || iBoxChords[iCurrentBox].kind != Row::kTyping)
     return;
   if (iBoxRestore.kind == Row::kTyped || iBoxRestore.kind == Row::kBlock)
     BoxRestore();
@@ -83,24 +82,24 @@ void frmPlimmer::SwitchBox(int b) {
 
 void frmPlimmer::PlaceBoxTools(int b) {
   if (b < 0 || b > iTotalBoxes) return;
-  const auto* box = recChord[static_cast<std::size_t>(b)];
+  const auto* box = recChord[b];
   cnvSpk->Move(box->Left() + 13, box->Top() - kStrip);
   cnvZap->Move(box->Left() + 114, box->Top() - kStrip);
-  const bool filled = iBoxChords[static_cast<std::size_t>(b)].kind != Row::kEmpty;
+  const bool filled = iBoxChords[b].kind != Row::kEmpty;
   cnvZap->SetVisible(filled);
   cnvSpk->SetVisible(filled);
 }
 
 void frmPlimmer::ZapBox(int b) {
   if (b < 0 || b > iTotalBoxes) return;
-  Row& row = iBoxChords[static_cast<std::size_t>(b)];
+  Row& row = iBoxChords[b];
   cnvZap->SetBackdrop("imgZapUp");
-  cnvChordPiq[static_cast<std::size_t>(b)]->SetVisible(false);
+  cnvChordPiq[b]->SetVisible(false);
   row.kind = Row::kEmpty;
   BoxDrop(b, true);
   for (int j = 0; j < 4; ++j) {
-    cnvDot[static_cast<std::size_t>(4 * b + j)]->SetVisible(false);
-    row.tones[static_cast<std::size_t>(j)] = 0;
+    cnvDot[4 * b + j]->SetVisible(false);
+    row.tones[j] = 0;
   }
   cnvZap->SetVisible(false);
   cnvSpk->SetVisible(false);
@@ -109,26 +108,26 @@ void frmPlimmer::ZapBox(int b) {
 void frmPlimmer::PopBox() {
   const int b = iCurrentBox, c = iChordPick;
   if (b < 0 || b > iTotalBoxes) return;
-  Row& row = iBoxChords[static_cast<std::size_t>(b)];
+  Row& row = iBoxChords[b];
   row.chord = c;
-  cnvChordPiq[static_cast<std::size_t>(b)]->SetBackdrop(TilePicture(c));
-  row.kind = iStreamChords[static_cast<std::size_t>(b)].kind;
-  if (row.kind == Row::kBlock) cnvChordPiq[static_cast<std::size_t>(b)]->SetVisible(true);
-  for (int j = 0; j < 4; ++j) row.tones[static_cast<std::size_t>(j)] = ToneOf(c, j) >= 1 ? j : -1;
+  cnvChordPiq[b]->SetBackdrop(TilePicture(c));
+  row.kind = iStreamChords[b].kind;
+  if (row.kind == Row::kBlock) cnvChordPiq[b]->SetVisible(true);
+  for (int j = 0; j < 4; ++j) row.tones[j] = ToneOf(c, j) >= 1 ? j : -1;
   PopDots(b);
   BoxesAreDun();
 }
 
 void frmPlimmer::PopDots(int b) {
-  const Row& slot = iStreamChords[static_cast<std::size_t>(b)];
+  const Row& slot = iStreamChords[b];
   if (slot.kind == Row::kBlock) return;
   const int n = ToneOf(slot.chord, 3) < 20 ? 3 : 4;
-  const Row& row = iBoxChords[static_cast<std::size_t>(b)];
-  const auto* box = recChord[static_cast<std::size_t>(b)];
+  const Row& row = iBoxChords[b];
+  const auto* box = recChord[b];
   for (int j = 0; j < 4; ++j) {
-    const int x = row.tones[static_cast<std::size_t>(j)];
+    const int x = row.tones[j];
     const int note = row.HoldsTypedNotes() ? x : (x >= 0 ? ToneOf(row.chord, x) : 0);
-    auto* d = cnvDot[static_cast<std::size_t>(4 * b + j)];
+    auto* d = cnvDot[4 * b + j];
     if (note > 20) {
       d->SetBackdrop(DotPicture(note));
       d->SetVisible(true);
@@ -138,8 +137,7 @@ void frmPlimmer::PopDots(int b) {
   }
   const int w = cnvDot[0]->Width();
   for (int k = 0; k < n; ++k)
-    cnvDot[static_cast<std::size_t>(4 * b + k)]->SetLeft(box->Left() + (box->Width() - w * n) / 2 +
-                                                         w * k);
+    cnvDot[4 * b + k]->SetLeft(box->Left() + (box->Width() - w * n) / 2 + w * k);
 }
 
 void frmPlimmer::BoxRestore() {
@@ -152,7 +150,7 @@ void frmPlimmer::BoxRestore() {
     ClearDotBuffer();
     PopBox();
   } else {
-    iBoxChords[static_cast<std::size_t>(b)] = iBoxRestore;
+    iBoxChords[b] = iBoxRestore;
     iBoxRestore = Row{};
     PopDots(b);
   }
@@ -160,14 +158,14 @@ void frmPlimmer::BoxRestore() {
 
 bool frmPlimmer::BoxLive(int b) {
   if (b < 0 || b > iTotalBoxes) return false;
-  const Row& row = iBoxChords[static_cast<std::size_t>(b)];
+  const Row& row = iBoxChords[b];
   return row.kind != Row::kEmpty &&
          std::any_of(row.tones.begin(), row.tones.end(), [](int t) { return t > 0; });
 }
 
 void frmPlimmer::BoxDrop(int b, bool sunk) {
   if (b < 0 || b > iTotalBoxes) return;
-  auto* box = recChord[static_cast<std::size_t>(b)];
+  auto* box = recChord[b];
   if (sunk)
     box->SetBevel(kSunk, kLit);
   else
@@ -176,11 +174,11 @@ void frmPlimmer::BoxDrop(int b, bool sunk) {
 
 void frmPlimmer::BoxLighter(int b, bool lit) {
   if (b < 0) {
-    for (int i = 0; i <= iTotalBoxes; ++i) recChord[static_cast<std::size_t>(i)]->SetBorderWidth(1);
+    for (int i = 0; i <= iTotalBoxes; ++i) recChord[i]->SetBorderWidth(1);
     return;
   }
   if (b > iTotalBoxes) return;
-  recChord[static_cast<std::size_t>(b)]->SetBorderWidth(lit ? 3 : 1);
+  recChord[b]->SetBorderWidth(lit ? 3 : 1);
 }
 
 bool frmPlimmer::recChord_MouseDown(int, int, int) {

@@ -75,7 +75,7 @@ void frmPlimmer::cnvDefeat_MouseUp(int x, int y) {
 
 void frmPlimmer::BoxesAreDun() {
   for (int b = 0; b <= iTotalBoxes; ++b)
-    if (iBoxChords[static_cast<std::size_t>(b)].kind == Row::kEmpty) return;
+    if (iBoxChords[b].kind == Row::kEmpty) return;
   cnvRepeat->SetBackdrop("imgCheckUp");
   lblMessages->SetText("click Launch Plims\rto finish");
 }

@@ -56,7 +56,7 @@ void frmPlimmer::PressKey(const std::string& key) {
   if (a == platform::key::Delete) {
     // A box being typed into is emptied too, also when its only notes are typed dots.
     const bool typing = iCurrentBox >= 0 && iCurrentBox <= iTotalBoxes &&
-                        iBoxChords[static_cast<std::size_t>(iCurrentBox)].kind == Row::kTyping;
+                        iBoxChords[iCurrentBox].kind == Row::kTyping;
     if (BoxLive(iCurrentBox) || typing) ZapCurrentBox();
     return;
   }
@@ -66,8 +66,8 @@ void frmPlimmer::PressKey(const std::string& key) {
 void frmPlimmer::TypeDot(const std::string& key) {
   const int b = iCurrentBox;
   if (b < 0 || b > iTotalBoxes) return;
-  Row& row = iBoxChords[static_cast<std::size_t>(b)];
-  const Row& slot = iStreamChords[static_cast<std::size_t>(b)];
+  Row& row = iBoxChords[b];
+  const Row& slot = iStreamChords[b];
   const bool block = slot.kind == Row::kBlock;
   const int chord = slot.chord;
   const bool chordKeys = block && modVars::bNoteShorties;
@@ -77,11 +77,11 @@ void frmPlimmer::TypeDot(const std::string& key) {
   if (static_cast<unsigned char>(key[0]) == platform::key::Backspace && !chordKeys && tc > 0) {
     --tc;
     if (block) {
-      cnvBufDot[static_cast<std::size_t>(tc)]->SetVisible(false);
-      iBoxBuffer[static_cast<std::size_t>(tc)] = 0;
+      cnvBufDot[tc]->SetVisible(false);
+      iBoxBuffer[tc] = 0;
     } else {
-      cnvDot[static_cast<std::size_t>(4 * b + tc)]->SetVisible(false);
-      row.tones[static_cast<std::size_t>(tc)] = 0;
+      cnvDot[4 * b + tc]->SetVisible(false);
+      row.tones[tc] = 0;
     }
     iTypeCycle = tc;
     if (tc == 0) {
@@ -94,7 +94,7 @@ void frmPlimmer::TypeDot(const std::string& key) {
   if (chordKeys) {
     found = Lookup(modVars::sChordKeys, key, PlimChordCount(iPlimCurrentLevel),
                    [](const std::string& x, const std::string& y) { return x == y; });
-    if (found >= 0 && !bChordActive[static_cast<std::size_t>(found)]) found = -1;
+    if (found >= 0 && !bChordActive[found]) found = -1;
   } else {
     found = Lookup(modVars::sPitchKeys, key, Counts::kPitches - 1, modLookups::TextEquals);
   }
@@ -114,26 +114,25 @@ void frmPlimmer::TypeDot(const std::string& key) {
     iChordPick = found;
     PopBox();
   } else {
-    const int target = ToneOf(chord, slot.tones[static_cast<std::size_t>(tc)]);
+    const int target = ToneOf(chord, slot.tones[tc]);
     int note = found + 12;
     while (target - note >= 12) note += 12;
-    auto* box = recChord[static_cast<std::size_t>(b)];
+    auto* box = recChord[b];
     if (block) {
-      iBoxBuffer[static_cast<std::size_t>(tc)] = note;
-      auto* d = cnvBufDot[static_cast<std::size_t>(tc)];
+      iBoxBuffer[tc] = note;
+      auto* d = cnvBufDot[tc];
       d->SetBackdrop(DotPicture(note));
       d->SetParentControl(nullptr);
       if (tc == 0)
         d->Move(box->Left() + (box->Width() - 38 * n) / 2, box->Top() + (box->Height() - 38) / 2);
       else
-        d->Move(cnvBufDot[static_cast<std::size_t>(tc - 1)]->Left() + 38,
-                box->Top() + (box->Height() - 38) / 2);
+        d->Move(cnvBufDot[tc - 1]->Left() + 38, box->Top() + (box->Height() - 38) / 2);
       d->SetParentControl(box);
-      cnvChordPiq[static_cast<std::size_t>(b)]->SetVisible(false);
+      cnvChordPiq[b]->SetVisible(false);
       d->SetVisible(true);
     } else {
-      row.tones[static_cast<std::size_t>(tc)] = note;
-      for (int j = tc + 1; j <= 3; ++j) row.tones[static_cast<std::size_t>(j)] = 0;
+      row.tones[tc] = note;
+      for (int j = tc + 1; j <= 3; ++j) row.tones[j] = 0;
       PopDots(b);
     }
   }
@@ -160,11 +159,11 @@ int frmPlimmer::TypeCheckChord() {
   const bool fourTyped = iBoxBuffer[3] > 0;
   int found = -1;
   for (int k = 0; k <= PlimChordCount(iPlimCurrentLevel); ++k) {
-    if (!bChordActive[static_cast<std::size_t>(k)]) continue;
+    if (!bChordActive[k]) continue;
     if ((ToneOf(k, 3) >= 20) != fourTyped) continue;
     bool match = true, exact = true;
     for (int j = 0; j < 4; ++j) {
-      const int typed = iBoxBuffer[static_cast<std::size_t>(j)], tone = ToneOf(k, j);
+      const int typed = iBoxBuffer[j], tone = ToneOf(k, j);
       if (typed % 12 != tone % 12) match = false;
       if (typed != tone) exact = false;
     }

@@ -9,6 +9,7 @@
 #include "core/modLookups.h"
 #include "core/modVars.h"
 #include "games/stream/frmPlimmer.h"
+#include "platform/base/Array.h"
 #include "platform/base/Random.h"
 
 using modLookups::PlimChordCount;
@@ -31,20 +32,20 @@ int LastLevel() {
 void frmPlimmer::FillNotBox(int k) {
   iNotABox[3] = -1;
   const int last = PlimChordPerms(k) < 20 ? 2 : 3;
-  for (int i = 0; i <= last; ++i) iNotABox[static_cast<std::size_t>(i)] = i;
+  for (int i = 0; i <= last; ++i) iNotABox[i] = i;
 }
 
 void frmPlimmer::SpinNotBox() {
   const int L = iNotABox[3] == -1 ? 2 : 3;
-  std::array<int, 4> A = iNotABox;
-  if (A[static_cast<std::size_t>(L - 1)] < A[static_cast<std::size_t>(L)]) {
-    std::swap(A[static_cast<std::size_t>(L - 1)], A[static_cast<std::size_t>(L)]);
+  platform::Array<int, 4> A = iNotABox;
+  if (A[L - 1] < A[L]) {
+    std::swap(A[L - 1], A[L]);
   } else {
     const int m = L - 2;
-    int v = A[static_cast<std::size_t>(m)] + 1;
+    int v = A[m] + 1;
     if (L == 3 && v == A[0]) ++v;
     if (v <= L) {
-      A[static_cast<std::size_t>(m)] = v;
+      A[m] = v;
     } else if (L == 2) {
       A[0] = 0;
     } else {
@@ -54,10 +55,10 @@ void frmPlimmer::SpinNotBox() {
     std::vector<int> rest;
     for (int t = 0; t <= L; ++t)
       if (std::find(A.begin(), A.begin() + m + 1, t) == A.begin() + m + 1) rest.push_back(t);
-    A[static_cast<std::size_t>(m + 1)] = rest[0];
-    A[static_cast<std::size_t>(L)] = rest[1];
+    A[m + 1] = rest[0];
+    A[L] = rest[1];
   }
-  for (int i = 0; i <= L; ++i) iNotABox[static_cast<std::size_t>(i)] = A[static_cast<std::size_t>(i)];
+  for (int i = 0; i <= L; ++i) iNotABox[i] = A[i];
 }
 
 int frmPlimmer::PermIntoNotBox(int level) {
@@ -73,7 +74,7 @@ int frmPlimmer::PermIntoNotBox(int level) {
 
 bool frmPlimmer::IsCustomGame() {
   for (int k = 0; k <= PlimChordCount(iPlimCurrentLevel); ++k)
-    if (!bChordActive[static_cast<std::size_t>(k)]) return true;
+    if (!bChordActive[k]) return true;
   return false;
 }
 
@@ -88,7 +89,7 @@ void frmPlimmer::MakeStream() {
 
   std::vector<int> active;
   for (int k = 0; k <= newest; ++k)
-    if (bChordActive[static_cast<std::size_t>(k)]) active.push_back(k);
+    if (bChordActive[k]) active.push_back(k);
   // The palette keeps one chord on; should it ever not, the level's own chord plays.
   if (active.empty()) active.push_back(newest);
   const bool near = PlimChordFinalLevel(active.back()) - L <= 1;
@@ -102,7 +103,7 @@ void frmPlimmer::MakeStream() {
 
   if (near || custom || L < 4) {
     for (int s = 0; s < n; ++s) {
-      Row& row = iStreamChords[static_cast<std::size_t>(s)];
+      Row& row = iStreamChords[s];
       const int k = active[static_cast<std::size_t>(Random(0, static_cast<int>(active.size()) - 1))];
       const int p = PlimChordPerms(k);
       const int last = p < 20 ? 2 : 3;
@@ -116,11 +117,10 @@ void frmPlimmer::MakeStream() {
           row.tones[j] = q == 0 ? static_cast<int>(j) : iNotABox[j];
         block = q == 0;
       } else {
-        std::array<int, 4> tones = {0, 1, 2, 3};
+        platform::Array<int, 4> tones = {0, 1, 2, 3};
         platform::Shuffle(tones.begin(), tones.begin() + last + 1, modVars::XX);
         block = Random(0, p) == 0;
-        for (int j = 0; j <= last; ++j)
-          row.tones[static_cast<std::size_t>(j)] = block ? j : tones[static_cast<std::size_t>(j)];
+        for (int j = 0; j <= last; ++j) row.tones[j] = block ? j : tones[j];
       }
       row.chord = k;
       row.kind = block ? Row::kBlock : Row::kBroken;
@@ -136,7 +136,7 @@ void frmPlimmer::MakeStream() {
   std::iota(order.begin(), order.end(), 0);
   platform::Shuffle(order.begin(), order.end(), modVars::XX);
   for (int i = 0; i < n; ++i) {
-    Row& row = iStreamChords[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+    Row& row = iStreamChords[order[static_cast<std::size_t>(i)]];
     if (i < a)
       row = rowN;
     else if (i < a + b)

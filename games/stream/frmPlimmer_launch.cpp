@@ -14,7 +14,7 @@ void frmPlimmer::InitPlimCnvs() {
   std::iota(iPlimAnimal.begin(), iPlimAnimal.end(), 0);
   platform::Shuffle(iPlimAnimal.begin(), iPlimAnimal.end(), modVars::XX);
   for (std::size_t r = 0; r < cnvPlim.size(); ++r)
-    cnvPlim[r]->SetBackdrop(welPlimA[static_cast<std::size_t>(iPlimAnimal[r])].Image());
+    cnvPlim[r]->SetBackdrop(welPlimA[iPlimAnimal[r]].Image());
 }
 
 void frmPlimmer::LaunchPlims() {
@@ -41,23 +41,23 @@ void frmPlimmer::PlimMove() {
   if (s < 0 || s > iTotalBoxes) return;
   const auto r = static_cast<std::size_t>(s / 5);
   const int w = cnvDot[0]->Width();
-  const auto* box = recChord[static_cast<std::size_t>(s)];
+  const auto* box = recChord[s];
   const int B = box->Width();
-  const Row& slot = iStreamChords[static_cast<std::size_t>(s)];
+  const Row& slot = iStreamChords[s];
   int x;
   if (slot.kind == Row::kBlock || slot.tones[3] > -1)
     x = box->Left() + (B - 4 * w) / 2 + w / 2 + t * w;
   else if (t <= 2)
-    x = cnvDot[static_cast<std::size_t>(4 * s + t)]->Left() + w / 2;
+    x = cnvDot[4 * s + t]->Left() + w / 2;
   else
     x = box->Left() + B;
-  const auto f = static_cast<std::size_t>(iPlimAnimal[r]);
+  const int f = iPlimAnimal[r];
   cnvPlim[r]->SetBackdrop(iPlimCycle == 0 ? welPlimB[f].Image() : welPlimA[f].Image());
   iPlimCycle = 1 - iPlimCycle;
   cnvPlim[r]->SetLeft(x - cnvPlim[0]->Width() / 2);
   for (std::size_t k = 0; k < r; ++k) {
     cnvPlim[k]->SetLeft(Width() - cnvPlim[0]->Width() - 10);
-    cnvPlim[k]->SetBackdrop(welPlimA[static_cast<std::size_t>(iPlimAnimal[k])].Image());
+    cnvPlim[k]->SetBackdrop(welPlimA[iPlimAnimal[k]].Image());
   }
 }
 
@@ -71,8 +71,8 @@ void frmPlimmer::GameWin() {
 void frmPlimmer::GameLose() {
   const int s = iStreamCycle, t = iOneCycle;
   for (auto* b : lblBlort) b->SetVisible(true);
-  const Row& stream = iStreamChords[static_cast<std::size_t>(s)];
-  const Row& box = iBoxChords[static_cast<std::size_t>(s)];
+  const Row& stream = iStreamChords[s];
+  const Row& box = iBoxChords[s];
   Row& mine = iLoseChord[0];
   Row& theirs = iLoseChord[1];
   mine = {{-1, -1, -1, -1}, stream.chord, stream.kind};
@@ -87,17 +87,17 @@ void frmPlimmer::GameLose() {
       if (!empty) theirs.tones[j] = box.tones[j] < 0 ? -1 : tone(box.chord, box.tones[j]);
     }
   } else {
-    const int x = box.tones[static_cast<std::size_t>(t)];
-    mine.tones[0] = tone(stream.chord, stream.tones[static_cast<std::size_t>(t)]);
+    const int x = box.tones[t];
+    mine.tones[0] = tone(stream.chord, stream.tones[t]);
     if (!empty) theirs.tones[0] = box.HoldsTypedNotes() ? x : tone(box.chord, x);
   }
-  cnvPlim[static_cast<std::size_t>(s / 5)]->SetBackdrop("imgPlimCap");
+  cnvPlim[s / 5]->SetBackdrop("imgPlimCap");
   PlayLose();
   GameCleanup();
 }
 
 void frmPlimmer::PlayLose() {
-  const auto side = static_cast<std::size_t>(iLoseCycle % 2);
+  const int side = iLoseCycle % 2;
   const Row& other = iLoseChord[1 - side];
   for (const int note : other.tones)
     if (note > 20) notNotes.PlayNote(note, 0);
@@ -150,10 +150,9 @@ void frmPlimmer::CheatFill() {
   bGaveUp = true;
   for (int b = 0; b <= iTotalBoxes; ++b) {
     iCurrentBox = b;
-    iChordPick = iStreamChords[static_cast<std::size_t>(b)].chord;
+    iChordPick = iStreamChords[b].chord;
     PopBox();
-    iBoxChords[static_cast<std::size_t>(b)].tones =
-        iStreamChords[static_cast<std::size_t>(b)].tones;
+    iBoxChords[b].tones = iStreamChords[b].tones;
     PopDots(b);
   }
   SwitchBox(current);

@@ -13,6 +13,7 @@
 #include "games/stream/Timing.h"
 #include "games/stream/frmPlimmer.h"
 #include "launcher/frmMain.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 
 using platform::Canvas;
@@ -37,24 +38,18 @@ frmPlimmer::frmPlimmer() : Window(950, 665, platform::WindowKind::Document, "Pli
   SetMinimizeButton(true);
 
   for (int k = 0; k < Counts::kChords; ++k)
-    welChord[static_cast<std::size_t>(k)] =
-        platform::PictureStore(PictureFamilies::ChordTileName(k));
+    welChord[k] = platform::PictureStore(PictureFamilies::ChordTileName(k));
   // Notes 48 to 84: a dark octave, a plain one, a lit one, and the blank note on top.
   constexpr int oct = Counts::kPitches;
   for (int i = 0; i < oct; ++i) {
-    welPitch[static_cast<std::size_t>(i)] =
-        platform::PictureStore("imgChordPitchDk" + platform::TwoDigits(i));
-    welPitch[static_cast<std::size_t>(i + oct)] =
-        platform::PictureStore("imgChordPitch" + platform::TwoDigits(i));
-    welPitch[static_cast<std::size_t>(i + 2 * oct)] =
-        platform::PictureStore("imgChordPitchLit" + platform::TwoDigits(i));
+    welPitch[i] = platform::PictureStore("imgChordPitchDk" + platform::TwoDigits(i));
+    welPitch[i + oct] = platform::PictureStore("imgChordPitch" + platform::TwoDigits(i));
+    welPitch[i + 2 * oct] = platform::PictureStore("imgChordPitchLit" + platform::TwoDigits(i));
   }
   welPitch[3 * oct] = platform::PictureStore("imgChordPitch12");
   for (int f = 0; f < 5; ++f) {
-    welPlimA[static_cast<std::size_t>(f)] =
-        platform::PictureStore("imgPlim" + std::to_string(f) + "a");
-    welPlimB[static_cast<std::size_t>(f)] =
-        platform::PictureStore("imgPlim" + std::to_string(f) + "b");
+    welPlimA[f] = platform::PictureStore("imgPlim" + std::to_string(f) + "a");
+    welPlimB[f] = platform::PictureStore("imgPlim" + std::to_string(f) + "b");
   }
   const char* arrows[] = {"imgMinusUp", "imgMinusDn", "imgMinusOff",
                           "imgPlusUp",  "imgPlusDn",  "imgPlusOff"};
@@ -104,14 +99,14 @@ void frmPlimmer::BuildPanel() {
     auto* r = new platform::RectangleShape(this, i == 0 ? 10 : 179, 142, 60, 4);
     r->SetFillColor(0x000000);  // black rules either side of the level
     r->SetBorderColor(0x000000);
-    recDiv[static_cast<std::size_t>(i)] = r;
+    recDiv[i] = r;
   }
   lblLevel = Look::Overlay(this, 93, 130, 64, 25, "1", kCaption.Sized(18));
   for (int i = 0; i < 2; ++i) {
     auto* a = button(i == 0 ? 79 : 150, 132, 22, 23, i == 0 ? "imgMinusUp" : "imgPlusUp");
     a->MouseDown = [this, i](int x, int y) { return cnvArrowNav_MouseDown(i, x, y); };
     a->MouseUp = [this, i](int x, int y) { cnvArrowNav_MouseUp(i, x, y); };
-    cnvArrowNav[static_cast<std::size_t>(i)] = a;
+    cnvArrowNav[i] = a;
   }
   lblBlort[0] = Look::Overlay(this, 10, 9, 72, 42, "OH",
                               {.size = 24, .color = Look::kIvory, .align = platform::Align::Right});
@@ -140,7 +135,7 @@ void frmPlimmer::BuildAnswerSide() {
     r->SetFillColor(kBoxFill);
     r->MouseDown = [this, b](int x, int y) { return recChord_MouseDown(b, x, y); };
     r->MouseUp = [this, b](int x, int y) { recChord_MouseUp(b, x, y); };
-    recChord[static_cast<std::size_t>(b)] = r;
+    recChord[b] = r;
   }
   recChordBox = new platform::RectangleShape(this, 243, 7, 696, 236);
   recChordBox->SetFillColor(kBoxFill);
@@ -152,16 +147,16 @@ void frmPlimmer::BuildAnswerSide() {
     t->MouseUp = [this, k](int x, int y) { cnvChordCx_MouseUp(k, x, y); };
     t->MouseEnter = [this, k] { cnvChordCx_MouseEnter(k); };
     t->MouseExit = [this, k] { cnvChordCx_MouseExit(k); };
-    cnvChordCx[static_cast<std::size_t>(k)] = t;
+    cnvChordCx[k] = t;
   }
   for (int k = 0; k < Counts::kChords; ++k) {
     auto* s = new Canvas(this, kOffscreen, kOffscreen, 46, 46, Picture::Named("imgChordStrike"));
     s->SetVisible(false);
     s->SetMouseTransparent(true);  // a press on a crossed-out chord switches it back on
-    cnvChordStrike[static_cast<std::size_t>(k)] = s;
+    cnvChordStrike[k] = s;
   }
   cnvHelpChord = new Canvas(this, 188, 159, 46, 46, Picture::Named("imgTileBlank"));
-  constexpr std::array<int, 4> helpLefts = {16, 53, 90, 127};
+  constexpr platform::Array<int, 4> helpLefts = {16, 53, 90, 127};
   for (std::size_t j = 0; j < 4; ++j) {
     cnvHelpDot[j] = new Canvas(this, helpLefts[j], 163, 38, 38, Picture::Named("imgChordPitch12"));
     cnvHelpDot[j]->SetVisible(false);
@@ -171,7 +166,7 @@ void frmPlimmer::BuildAnswerSide() {
   for (int i = 0; i < 5; ++i) {
     auto* v = new Canvas(this, kOffscreen, kOffscreen, 54, 52, Picture::Named("imgPlim0a"));
     v->SetMouseTransparent(true);
-    cnvPlim[static_cast<std::size_t>(i)] = v;
+    cnvPlim[i] = v;
   }
   for (auto& d : cnvBufDot) {
     d = new Canvas(this, kOffscreen, kOffscreen, 38, 38, Picture::Named("imgChordPitch12"));
@@ -229,15 +224,15 @@ const Picture& frmPlimmer::DotPicture(int note) const {
   // A typed note can lie a few semitones below the darkest set: it shows its pitch class dark.
   if (note > 20 && i < 0) i = note % Counts::kPitches;
   if (i < 0 || i > 36) i = 36;
-  return welPitch[static_cast<std::size_t>(i)].Image();
+  return welPitch[i].Image();
 }
 
 Picture frmPlimmer::TilePicture(int chord) const {
   if (chord < 0 || chord > Counts::kLastChord) return Picture::Named("imgTileBlank");
-  return welChord[static_cast<std::size_t>(chord)].Image();
+  return welChord[chord].Image();
 }
 
 int frmPlimmer::ToneOf(int k, int t) {
   if (k < 0 || k > Counts::kLastChord || t < 0 || t > 3) return 0;
-  return modVars::KordTones[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
+  return modVars::KordTones[k][t];
 }

@@ -10,6 +10,7 @@
 #include "games/stream/frmPlimmer.h"
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
+#include "platform/base/Array.h"
 #include "platform/base/MessageBox.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::string HelpPage() {
 struct KeptBar {
   platform::KeptMenuBar bar;
   platform::MenuItem *game, *quit, *options, *keys, *singles, *help, *instrux, *forum, *about;
-  std::array<platform::MenuItem*, 3> switches, speeds;
+  platform::Array<platform::MenuItem*, 3> switches, speeds;
 };
 
 KeptBar& Kept() {
@@ -43,24 +44,24 @@ void OnWindow(void (frmPlimmer::*action)(int), int index) {
 void MakeBar(KeptBar& k) {
   k.bar = new platform::MenuBar;
   k.game = k.bar->AddMenu("&Game");
-  const std::array<std::pair<const char*, const char*>, 3> switches = {
-      {{"Quit to &Absolute Pitch Strazzo", "Cmd+P"},
-       {"Quit to &Quarrow", "Cmd+I"},
-       {"Quit to &Frundle", "Cmd+C"}}};
+  const platform::Array<std::pair<const char*, const char*>, 3> switches = {
+      {{{"Quit to &Absolute Pitch Strazzo", "Cmd+P"},
+        {"Quit to &Quarrow", "Cmd+I"},
+        {"Quit to &Frundle", "Cmd+C"}}}};
   for (int i = 0; i < 3; ++i) {
-    const auto& s = switches[static_cast<std::size_t>(i)];
-    k.switches[static_cast<std::size_t>(i)] = k.game->Add(
-        s.first, s.second, [i] { OnWindow(&frmPlimmer::_mnuNGameSwitch_Action, i); });
+    const auto& s = switches[i];
+    k.switches[i] =
+        k.game->Add(s.first, s.second, [i] { OnWindow(&frmPlimmer::_mnuNGameSwitch_Action, i); });
   }
   k.game->AddSeparator();
   k.quit = k.game->Add("&Quit TQL", "Cmd+Q", [] { OnWindow(&frmPlimmer::_mnuNoteQuit_Action); });
 
   k.options = k.bar->AddMenu("&Options");
-  const std::array<std::tuple<int, const char*, const char*>, 3> speeds = {
-      {{1, "Slo&w Speed", "Cmd+W"}, {0, "&Normal Speed", "Cmd+M"}, {2, "&Fast Speed", "Cmd+F"}}};
+  const platform::Array<std::tuple<int, const char*, const char*>, 3> speeds = {
+      {{{1, "Slo&w Speed", "Cmd+W"}, {0, "&Normal Speed", "Cmd+M"}, {2, "&Fast Speed", "Cmd+F"}}}};
   for (const auto& [index, text, key] : speeds)
-    k.speeds[static_cast<std::size_t>(index)] = k.options->Add(
-        text, key, [i = index] { OnWindow(&frmPlimmer::_mnuPlimSpeed_Action, i); });
+    k.speeds[index] =
+        k.options->Add(text, key, [i = index] { OnWindow(&frmPlimmer::_mnuPlimSpeed_Action, i); });
   k.options->AddSeparator();
   k.keys = k.options->Add("&Keyboard Shortcuts...", "Cmd+K",
                           [] { OnWindow(&frmPlimmer::_mnuPlimKeys_Action); });
@@ -154,13 +155,12 @@ bool frmPlimmer::cnvArrowNav_MouseDown(int index, int, int) {
   if (bLaunch || bGameActive) return false;
   if (index == 0 ? iPlimCurrentLevel <= 0 : iPlimCurrentLevel >= modVars::iPlimLevel)
     return false;
-  cnvArrowNav[static_cast<std::size_t>(index)]->SetBackdrop(
-      welArrowNav[static_cast<std::size_t>(3 * index + 1)].Image());
+  cnvArrowNav[index]->SetBackdrop(welArrowNav[3 * index + 1].Image());
   return true;
 }
 
 void frmPlimmer::cnvArrowNav_MouseUp(int index, int x, int y) {
-  auto* a = cnvArrowNav[static_cast<std::size_t>(index)];
-  a->SetBackdrop(welArrowNav[static_cast<std::size_t>(3 * index)].Image());
+  auto* a = cnvArrowNav[index];
+  a->SetBackdrop(welArrowNav[3 * index].Image());
   if (modLookups::CheckMouseUp(a->Height(), a->Width(), x, y)) LevelShift(index);
 }

@@ -26,13 +26,13 @@ void frmPlimmer::InitChordCx() {
             recChordBox->Top() + marginY + tile * (k / columns));
   };
   for (int k = 0; k < Counts::kChords; ++k) {
-    auto* t = cnvChordCx[static_cast<std::size_t>(k)];
-    t->SetBackdrop(welChord[static_cast<std::size_t>(k)].Image());
+    auto* t = cnvChordCx[k];
+    t->SetBackdrop(welChord[k].Image());
     t->SetParentControl(recChordBox);
     place(t, k);
   }
   for (int k = 0; k < Counts::kChords; ++k) {
-    auto* s = cnvChordStrike[static_cast<std::size_t>(k)];
+    auto* s = cnvChordStrike[k];
     s->SetParentControl(recChordBox);
     place(s, k);
   }
@@ -43,33 +43,31 @@ void frmPlimmer::ShowCxTiles() {
   const int n = PlimChordCount(iPlimCurrentLevel);
   const int m = PlimChordCount(modVars::iPlimLevel);
   for (int k = 0; k <= m && k < Counts::kChords; ++k) {
-    const auto i = static_cast<std::size_t>(k);
-    cnvChordCx[i]->SetVisible(k <= n);
-    bChordActive[i] = k <= n;
-    cnvChordStrike[i]->SetVisible(false);
+    cnvChordCx[k]->SetVisible(k <= n);
+    bChordActive[k] = k <= n;
+    cnvChordStrike[k]->SetVisible(false);
   }
   ShowHelpChord(iPlimCurrentLevel);
 }
 
 void frmPlimmer::ChordCxClick(int k) {
-  const auto i = static_cast<std::size_t>(k);
   if (!bGameActive) {
     const int n = PlimChordCount(iPlimCurrentLevel);
     bool otherOn = false;
     for (int c = 0; c <= n; ++c)
-      if (c != k && bChordActive[static_cast<std::size_t>(c)]) otherOn = true;
-    if (bChordActive[i] && !otherOn) {
+      if (c != k && bChordActive[c]) otherOn = true;
+    if (bChordActive[k] && !otherOn) {
       platform::MsgBox("You must have at least one chord in play.",
                        platform::mb::OKOnly + platform::mb::Stop, "Plimmer");
     } else {
-      bChordActive[i] = !bChordActive[i];
+      bChordActive[k] = !bChordActive[k];
     }
-    cnvChordStrike[i]->SetVisible(!bChordActive[i]);
+    cnvChordStrike[k]->SetVisible(!bChordActive[k]);
     return;
   }
   const int b = iCurrentBox;
   if (b < 0 || b > iTotalBoxes) return;
-  iBoxChords[static_cast<std::size_t>(b)].kind = iStreamChords[static_cast<std::size_t>(b)].kind;
+  iBoxChords[b].kind = iStreamChords[b].kind;
   // The chord replaces an entry half typed into the box: its typed dots go with it.
   ClearDotBuffer();
   iChordPick = k;
@@ -80,7 +78,7 @@ void frmPlimmer::ChordCxClick(int k) {
 void frmPlimmer::ShowHelpChord(int level) {
   const int k = PlimChordCount(level);
   PermIntoNotBox(level);
-  cnvHelpChord->SetBackdrop(welChord[static_cast<std::size_t>(k)].Image());
+  cnvHelpChord->SetBackdrop(welChord[k].Image());
   for (std::size_t j = 0; j < 4; ++j) {
     const int t = iNotABox[j];
     if (t < 0) {
@@ -98,21 +96,19 @@ void frmPlimmer::ShowHelpChord(int level) {
 
 bool frmPlimmer::cnvChordCx_MouseDown(int k, int, int) {
   if (bLaunch) return false;
-  if (bGameActive && !bChordActive[static_cast<std::size_t>(k)]) return false;
+  if (bGameActive && !bChordActive[k]) return false;
   return true;
 }
 
 void frmPlimmer::cnvChordCx_MouseUp(int k, int x, int y) {
-  const auto* t = cnvChordCx[static_cast<std::size_t>(k)];
+  const auto* t = cnvChordCx[k];
   if (modLookups::CheckMouseUp(t->Height(), t->Width(), x, y)) ChordCxClick(k);
 }
 
 void frmPlimmer::cnvChordCx_MouseEnter(int k) {
-  if (bGameActive && !bLaunch && bChordActive[static_cast<std::size_t>(k)])
-    ShowHelpChord(FirstLevelOf(k));
+  if (bGameActive && !bLaunch && bChordActive[k]) ShowHelpChord(FirstLevelOf(k));
 }
 
 void frmPlimmer::cnvChordCx_MouseExit(int k) {
-  if (bGameActive && !bLaunch && bChordActive[static_cast<std::size_t>(k)])
-    ShowHelpChord(iPlimCurrentLevel);
+  if (bGameActive && !bLaunch && bChordActive[k]) ShowHelpChord(iPlimCurrentLevel);
 }

@@ -6,6 +6,7 @@
 #include "core/modVars.h"
 #include "games/stream/Timing.h"
 #include "games/stream/frmPlimmer.h"
+#include "platform/base/Array.h"
 
 namespace {
 
@@ -68,12 +69,12 @@ bool frmPlimmer::StreamNext() {
     return false;
   }
   iStreamCycle = n;
-  iOnePlaying = iStreamChords[static_cast<std::size_t>(n)];
+  iOnePlaying = iStreamChords[n];
   iOneCycle = 0;
   return true;
 }
 
-void frmPlimmer::PlayRow(const std::array<int, 4>& notes, int velocity) {
+void frmPlimmer::PlayRow(const platform::Array<int, 4>& notes, int velocity) {
   for (const int note : notes)
     if (note > 20) notNotes.PlayNote(note, velocity);
 }
@@ -94,14 +95,14 @@ void frmPlimmer::PlayOne() {
   bool sounded = false;  // a note of a broken chord started on this tick
   if (block) {
     if (t == 0 || t == 4) {
-      std::array<int, 4> tones{};
-      for (int j = 0; j < 4; ++j) tones[static_cast<std::size_t>(j)] = ToneOf(chord, j);
+      platform::Array<int, 4> tones{};
+      for (int j = 0; j < 4; ++j) tones[j] = ToneOf(chord, j);
       PlayRow(tones, v);
     }
   } else {
     auto noteOf = [&](int j) {
       if (j < 0 || j > 3) return 0;
-      const int x = iOnePlaying.tones[static_cast<std::size_t>(j)];
+      const int x = iOnePlaying.tones[j];
       if (typed) return x >= 20 ? x : 0;
       return x >= 0 && x <= 3 ? ToneOf(chord, x) : 0;
     };
@@ -145,25 +146,25 @@ void frmPlimmer::PlayOne() {
 }
 
 bool frmPlimmer::LaunchDiffers(int s, int t) const {
-  const Row& stream = iStreamChords[static_cast<std::size_t>(s)];
-  const Row& box = iBoxChords[static_cast<std::size_t>(s)];
+  const Row& stream = iStreamChords[s];
+  const Row& box = iBoxChords[s];
   // An empty box is no answer, whatever its chord column still holds from before.
   if (box.kind == Row::kEmpty) return true;
   // A block chord is heard as its notes: a row that spells the stream chord's notes otherwise
   // sounds the same and passes.
   if (stream.kind == Row::kBlock) return !SameNotes(box.chord, stream.chord);
-  const int want = ToneOf(stream.chord, stream.tones[static_cast<std::size_t>(t)]);
-  const int x = box.tones[static_cast<std::size_t>(t)];
+  const int want = ToneOf(stream.chord, stream.tones[t]);
+  const int x = box.tones[t];
   // A step the box has no tone for (a three-note chord for a four-note one) is a difference.
   const int got = box.HoldsTypedNotes() ? x : (x >= 0 && x <= 3 ? ToneOf(box.chord, x) : -1);
   return got != want;
 }
 
 bool frmPlimmer::SameNotes(int a, int b) {
-  std::array<int, 4> x{}, y{};
+  platform::Array<int, 4> x{}, y{};
   for (int j = 0; j < 4; ++j) {
-    x[static_cast<std::size_t>(j)] = ToneOf(a, j);
-    y[static_cast<std::size_t>(j)] = ToneOf(b, j);
+    x[j] = ToneOf(a, j);
+    y[j] = ToneOf(b, j);
   }
   std::sort(x.begin(), x.end());
   std::sort(y.begin(), y.end());
@@ -176,8 +177,7 @@ void frmPlimmer::StopOne() {
   // A box being typed still names its old chord but sounds the typed notes.
   const bool typed = iOnePlaying.chord < 0 || iOnePlaying.HoldsTypedNotes();
   for (int j = 0; j < 4; ++j) {
-    const int n =
-        typed ? iOnePlaying.tones[static_cast<std::size_t>(j)] : ToneOf(iOnePlaying.chord, j);
+    const int n = typed ? iOnePlaying.tones[j] : ToneOf(iOnePlaying.chord, j);
     if (n > 20) notNotes.PlayNote(n, 0);
   }
   if (iStreamCycle >= 0) BoxDrop(iStreamCycle, true);
@@ -187,13 +187,13 @@ void frmPlimmer::PlayCur() {
   if (bStreamOn) return;
   if (iCurrentBox < 0 || iCurrentBox > iTotalBoxes) return;
   StopOne();
-  iOnePlaying = iBoxChords[static_cast<std::size_t>(iCurrentBox)];
+  iOnePlaying = iBoxChords[iCurrentBox];
   PlayOne();
 }
 
 void frmPlimmer::PlimSpeed(int speed) {
   tmrNote->SetPeriod(stream::timing::NoteMs(speed));
-  for (int i = 0; i < 3; ++i) mnuPlimSpeed[static_cast<std::size_t>(i)]->SetChecked(i == speed);
+  for (int i = 0; i < 3; ++i) mnuPlimSpeed[i]->SetChecked(i == speed);
   modVars::iPlimSpeed = speed;
   modInputOutput::IOPrefs(true);
 }

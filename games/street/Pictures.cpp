@@ -1,11 +1,11 @@
 #include "games/street/Pictures.h"
 
-#include <array>
 #include <cstdio>
 #include <vector>
 
 #include "core/PictureFamilies.h"
 #include "core/SvgParts.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 
 namespace street::pictures {
@@ -17,7 +17,7 @@ using SvgParts::N;
 using SvgParts::Open;
 
 // A hue round the circle of fifths' neighbours: every pitch class its own, easy to tell apart.
-constexpr std::array<const char*, 13> kEggColors = {
+constexpr platform::Array<const char*, 13> kEggColors = {
     "#E53935", "#F4722B", "#FB9C0C", "#FDD835", "#AFCB2F", "#43A047", "#14A394",
     "#1E9BE0", "#4357C9", "#8E3FC0", "#D8407F", "#9A6B4F", "#FFF6E0"};
 
@@ -151,23 +151,23 @@ struct ChickLook {
   const char* body;
   const char* bow;
 };
-constexpr std::array<ChickLook, 6> kChicks = {{{"#FFD84A", "#E53935"},
-                                               {"#FFC857", "#1E9BE0"},
-                                               {"#FFE978", "#43A047"},
-                                               {"#FFCF6B", "#8E3FC0"},
-                                               {"#FFD84A", ""},
-                                               {"#FFE39A", "#D8407F"}}};
+constexpr platform::Array<ChickLook, 6> kChicks = {{{{"#FFD84A", "#E53935"},
+                                                     {"#FFC857", "#1E9BE0"},
+                                                     {"#FFE978", "#43A047"},
+                                                     {"#FFCF6B", "#8E3FC0"},
+                                                     {"#FFD84A", ""},
+                                                     {"#FFE39A", "#D8407F"}}}};
 
 std::string Chick(int k) {
-  const auto& look = kChicks[static_cast<std::size_t>(k)];
+  const auto& look = kChicks[k];
   return Open(58, 67) + ChickBody(look.body, look.bow, 0, 0, 0) + "</svg>\n";
 }
 
 // A walk frame: the chick stepping (frame 0 the rest pose), facing right or, back, left.
 std::string ChickWalk(int frame, bool back) {
-  static const std::array<std::array<double, 3>, 4> poses = {
-      {{0, 0, 0}, {-4, 4, -2}, {0, 0, -3}, {4, -4, -2}}};
-  const auto& p = poses[static_cast<std::size_t>(frame)];
+  static const platform::Array<platform::Array<double, 3>, 4> poses = {
+      {{{0, 0, 0}, {-4, 4, -2}, {0, 0, -3}, {4, -4, -2}}}};
+  const auto& p = poses[frame];
   std::string inner = ChickBody("#FFD84A", "", p[0], p[1], p[2]);
   std::string out = Open(81, 70);
   if (back)
@@ -268,10 +268,10 @@ std::string Arrow(bool left, State s) {
   return out;
 }
 
-const std::array<const char*, 12> kStreetNames = {"C St",  "C# St", "D St",  "D# St",
-                                                  "E St",  "F St",  "F# St", "G St",
-                                                  "G# St", "A St",  "A# St", "B St"};
-const std::array<const char*, 4> kSuffixes = {"st", "nd", "rd", "th"};
+const platform::Array<const char*, 12> kStreetNames = {"C St",  "C# St", "D St",  "D# St",
+                                                       "E St",  "F St",  "F# St", "G St",
+                                                       "G# St", "A St",  "A# St", "B St"};
+const platform::Array<const char*, 4> kSuffixes = {"st", "nd", "rd", "th"};
 
 std::vector<std::string> Names() {
   std::vector<std::string> out;
@@ -328,7 +328,7 @@ int NumberAfter(const std::string& name, const std::string& prefix, const std::s
 }  // namespace
 
 std::string EggColor(int p) {
-  return kEggColors[static_cast<std::size_t>(p < 0 || p > 12 ? 12 : p)];
+  return kEggColors[p < 0 || p > 12 ? 12 : p];
 }
 
 std::optional<std::string> Picture(const std::string& name) {
@@ -348,9 +348,9 @@ std::optional<std::string> Picture(const std::string& name) {
   if ((v = NumberAfter(name, "imgGn", "", 0, 9)) >= 0 && name.size() == 6)
     return SignText(v == 1 ? 11 : 22, 24, 22, std::to_string(v));
   if ((v = NumberAfter(name, "imgThs", "", 0, 3)) >= 0 && name.size() == 7)
-    return SignText(41, 24, 17, kSuffixes[static_cast<std::size_t>(v)]);
+    return SignText(41, 24, 17, kSuffixes[v]);
   if ((v = NumberAfter(name, "imgStz", "", 0, 13)) >= 0 && v != 12)
-    return SignText(83, 27, 19, v == 13 ? "Any St" : kStreetNames[static_cast<std::size_t>(v)]);
+    return SignText(83, 27, 19, v == 13 ? "Any St" : kStreetNames[v]);
   if ((v = NumberAfter(name, "imgChikWalkBak", "", 0, 3)) >= 0) return ChickWalk(v, true);
   if ((v = NumberAfter(name, "imgChikWalk", "", 0, 3)) >= 0) return ChickWalk(v, false);
   if ((v = NumberAfter(name, "imgChik", "", 0, 5)) >= 0 && v != 4 && name.size() == 8)

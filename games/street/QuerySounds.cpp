@@ -1,24 +1,26 @@
 #include "games/street/QuerySounds.h"
+#include "platform/base/Array.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace QuerySounds {
 
 namespace {
 
-const std::array<const char*, 7> kIntervals = {"single tone",
-                                               "harmonic interval, top",
-                                               "ascending interval, top",
-                                               "descending interval, bottom",
-                                               "descending interval, top",
-                                               "ascending interval, bottom",
-                                               "harmonic interval, bottom"};
+const platform::Array<const char*, 7> kIntervals = {"single tone",
+                                                    "harmonic interval, top",
+                                                    "ascending interval, top",
+                                                    "descending interval, bottom",
+                                                    "descending interval, top",
+                                                    "ascending interval, bottom",
+                                                    "harmonic interval, bottom"};
 
 // The interval sizes of the pair figures, seconds to sevenths: the least and the most
 // semitones from a pair's lower tone to its upper one.
-constexpr std::array<std::array<int, 2>, 6> kPairSizes = {
-    {{1, 2}, {3, 4}, {5, 6}, {7, 7}, {8, 9}, {10, 11}}};
+constexpr platform::Array<platform::Array<int, 2>, 6> kPairSizes = {
+    {{{1, 2}, {3, 4}, {5, 6}, {7, 7}, {8, 9}, {10, 11}}}};
 
 bool Has(const std::string& name, const char* word) {
   return name.find(word) != std::string::npos;
@@ -154,8 +156,8 @@ int StructureOf(const std::string& name, bool triad) {
   return v;
 }
 
-std::vector<std::array<int, 3>> ChordParse(const std::string& numbers, bool tonicLast,
-                                           const TriadTable& triads) {
+std::vector<platform::Array<int, 3>> ChordParse(const std::string& numbers, bool tonicLast,
+                                                const TriadTable& triads) {
   std::vector<std::string> symbols;
   std::size_t from = 0;
   while (true) {
@@ -166,7 +168,7 @@ std::vector<std::array<int, 3>> ChordParse(const std::string& numbers, bool toni
     from = dash + 1;
   }
   const std::size_t n = symbols.size();
-  std::vector<std::array<int, 3>> rows(n + 1);
+  std::vector<platform::Array<int, 3>> rows(n + 1);
   const auto& major = triads[0];
   rows[tonicLast ? n : 0] = {0, major[0], major[1]};
   for (std::size_t k = 0; k < n; ++k) {
@@ -218,7 +220,7 @@ Rows PairSound(const Query& q, const Draw& draw, int beat) {
   const std::size_t tones = rows.size() - 1;
   const int size = std::clamp(static_cast<int>(q.type) - static_cast<int>(Type::Seconds), 0,
                               static_cast<int>(kPairSizes.size()) - 1);
-  const auto [least, most] = kPairSizes[static_cast<std::size_t>(size)];
+  const auto [least, most] = kPairSizes[size];
   // The first pair's lower tone is the reference; the others lie from three semitones below
   // it to eight above.
   for (std::size_t j = 1; j < tones; ++j)

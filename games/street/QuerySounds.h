@@ -3,16 +3,17 @@
 // kind of figure, its chord, which note carries the egg's pitch, the order the notes sound in),
 // and one builder per kind of figure that lays it out as rows of tones and ticks.
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/base/Array.h"
 
 namespace QuerySounds {
 
 // A row of a sound: tone as an offset from the reference tone (the one that will carry the
 // egg's pitch), start tick, duration in ticks.
-using Row = std::array<int, 3>;
+using Row = platform::Array<int, 3>;
 using Rows = std::vector<Row>;
 
 constexpr int kEndTone = -1000;  // the tone of a figure's end row; its start ends the sound
@@ -20,11 +21,11 @@ constexpr int kEndTone = -1000;  // the tone of a figure's end row; its start en
 // The two upper tones of each triad (major, minor, augmented, diminished, suspended) and the
 // three of each seventh chord (major, minor, dominant, half-diminished, minor-major,
 // diminished, suspended), in semitones above the root; a chord's structure is its row.
-using TriadTable = std::array<std::array<int, 2>, 5>;
-using SeventhTable = std::array<std::array<int, 3>, 7>;
-inline constexpr TriadTable kTriads = {{{4, 7}, {3, 7}, {4, 8}, {3, 6}, {5, 7}}};
+using TriadTable = platform::Array<platform::Array<int, 2>, 5>;
+using SeventhTable = platform::Array<platform::Array<int, 3>, 7>;
+inline constexpr TriadTable kTriads = {{{{4, 7}, {3, 7}, {4, 8}, {3, 6}, {5, 7}}}};
 inline constexpr SeventhTable kSevenths = {
-    {{4, 7, 11}, {3, 7, 10}, {4, 7, 10}, {3, 6, 10}, {3, 7, 11}, {3, 6, 9}, {5, 7, 11}}};
+    {{{4, 7, 11}, {3, 7, 10}, {4, 7, 10}, {3, 6, 10}, {3, 7, 11}, {3, 6, 9}, {5, 7, 11}}}};
 
 // The kind of figure: a triad, a seventh chord, a cluster of four, five or six tones, or three
 // pairs of one interval size.
@@ -75,8 +76,8 @@ Query Parse(const std::string& name);
 int StructureOf(const std::string& name, bool triad);
 // The chords of a progression's numbers: root, third and fifth in semitones above the tonic,
 // one row a chord, with the tonic's own row last or first.
-std::vector<std::array<int, 3>> ChordParse(const std::string& numbers, bool tonicLast,
-                                           const TriadTable& triads);
+std::vector<platform::Array<int, 3>> ChordParse(const std::string& numbers, bool tonicLast,
+                                                const TriadTable& triads);
 
 // A whole number from lo to hi inclusive.
 using Draw = std::function<int(int lo, int hi)>;

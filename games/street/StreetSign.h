@@ -2,8 +2,9 @@
 // The line of a street sign: the road number's digits, its ordinal suffix and the street's
 // name, centred on a sign plate. The street window and the level dialog both lay it out so.
 
-#include <array>
 #include <string>
+
+#include "platform/base/Array.h"
 
 namespace StreetSign {
 
@@ -11,9 +12,9 @@ constexpr int kSuffixWidth = 41;
 constexpr int kNameWidth = 83;
 
 struct Line {
-  std::array<int, 4> digit{};  // the digit shown in each slot, -1 for a hidden slot
-  std::array<int, 4> left{};
-  std::array<int, 4> width{};
+  platform::Array<int, 4> digit{};  // the digit shown in each slot, -1 for a hidden slot
+  platform::Array<int, 4> left{};
+  platform::Array<int, 4> width{};
   int suffix = 3;  // 0 st, 1 nd, 2 rd, 3 th
   int suffixLeft = 0;
   int nameLeft = 0;

@@ -34,7 +34,7 @@ dlgStrazzoLevel::dlgStrazzoLevel()
                                    platform::Picture::Named(i == 0 ? "imgEggOff" : "imgEgg00Up"));
     e->MouseDown = [this, i](int x, int y) { return cnvPitchEgg_MouseDown(i, x, y); };
     e->MouseUp = [this, i](int x, int y) { cnvPitchEgg_MouseUp(i, x, y); };
-    cnvPitchEgg[static_cast<std::size_t>(i)] = e;
+    cnvPitchEgg[i] = e;
   }
   welArrow = {
       platform::PictureStore("imgArrowLeftYUp"),  platform::PictureStore("imgArrowLeftYDn"),
@@ -45,13 +45,13 @@ dlgStrazzoLevel::dlgStrazzoLevel()
                                    welArrow[i == 0 ? 2 : 5].Image());
     a->MouseDown = [this, i](int x, int y) { return cnvArrowLvl_MouseDown(i, x, y); };
     a->MouseUp = [this, i](int x, int y) { cnvArrowLvl_MouseUp(i, x, y); };
-    cnvArrowLvl[static_cast<std::size_t>(i)] = a;
+    cnvArrowLvl[i] = a;
   }
   cnvSignLvl =
       new platform::Canvas(this, 20, -47, 264, 136, platform::Picture::Named("imgStreetSignY"));
   for (int d = 0; d < 4; ++d)
-    cnvNumGn[static_cast<std::size_t>(d)] = new platform::Canvas(
-        cnvSignLvl, 92 + 22 * d, 51, 22, 24, platform::Picture::Named("imgGn9"));
+    cnvNumGn[d] = new platform::Canvas(cnvSignLvl, 92 + 22 * d, 51, 22, 24,
+                                       platform::Picture::Named("imgGn9"));
   cnvThs = new platform::Canvas(cnvSignLvl, 145, 51, 41, 24, platform::Picture::Named("imgThs0"));
   cnvStz = new platform::Canvas(cnvSignLvl, 192, 50, 83, 27, platform::Picture::Named("imgStz0"));
 }
@@ -59,7 +59,7 @@ dlgStrazzoLevel::dlgStrazzoLevel()
 void dlgStrazzoLevel::Event_Open() {
   const int p = Pitch();
   cnvPitchEgg[1]->SetBackdrop(Egg(p, "Up"));
-  iTopLvl = std::max(modScores::iStzLevels[static_cast<std::size_t>(p)], 1);
+  iTopLvl = std::max(modScores::iStzLevels[p], 1);
   iNewLvl = std::max(modVars::iStzCurrentLevel, 1);
   MakeLvlNum();
   CheckArrows();
@@ -108,7 +108,7 @@ void dlgStrazzoLevel::LevelSet() {
   if (iNewLvl != modVars::iStzCurrentLevel) {
     modVars::iStzCurrentLevel = iNewLvl;
     if (auto* w = platform::Implicit<frmStrazzo>::Peek()) w->GameZap(true);
-    modScores::iStzChix[static_cast<std::size_t>(Pitch())] = 0;
+    modScores::iStzChix[Pitch()] = 0;
   }
   Close();
 }
@@ -139,13 +139,12 @@ void dlgStrazzoLevel::CheckArrows() {
 }
 
 bool dlgStrazzoLevel::cnvPitchEgg_MouseDown(int index, int, int) {
-  cnvPitchEgg[static_cast<std::size_t>(index)]->SetBackdrop(index == 0 ? "imgEggOffDn"
-                                                                       : Egg(Pitch(), "Dn"));
+  cnvPitchEgg[index]->SetBackdrop(index == 0 ? "imgEggOffDn" : Egg(Pitch(), "Dn"));
   return true;
 }
 
 void dlgStrazzoLevel::cnvPitchEgg_MouseUp(int index, int x, int y) {
-  auto* e = cnvPitchEgg[static_cast<std::size_t>(index)];
+  auto* e = cnvPitchEgg[index];
   if (modLookups::CheckMouseUp(e->Height(), e->Width(), x, y)) {
     if (index == 0)
       Cansel();
@@ -159,12 +158,12 @@ void dlgStrazzoLevel::cnvPitchEgg_MouseUp(int index, int x, int y) {
 bool dlgStrazzoLevel::cnvArrowLvl_MouseDown(int index, int, int) {
   const bool acts = index == 0 ? iNewLvl > 1 : iNewLvl < iTopLvl;
   if (!acts) return false;
-  cnvArrowLvl[static_cast<std::size_t>(index)]->SetBackdrop(welArrow[index == 0 ? 1 : 4].Image());
+  cnvArrowLvl[index]->SetBackdrop(welArrow[index == 0 ? 1 : 4].Image());
   return true;
 }
 
 void dlgStrazzoLevel::cnvArrowLvl_MouseUp(int index, int x, int y) {
-  auto* a = cnvArrowLvl[static_cast<std::size_t>(index)];
+  auto* a = cnvArrowLvl[index];
   if (modLookups::CheckMouseUp(a->Height(), a->Width(), x, y))
     LevelIncrement(index == 0 ? -1 : 1);
   else

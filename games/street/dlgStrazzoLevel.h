@@ -2,8 +2,7 @@
 // The street game's starting level: any road from 1 to the highest reached on the current
 // pitch, chosen by arrows or typed digits on a small copy of the street sign.
 
-#include <array>
-
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class dlgStrazzoLevel : public platform::Window {
@@ -26,11 +25,11 @@ class dlgStrazzoLevel : public platform::Window {
   int iTopLvl = 0;
   bool bNumType = false;
 
-  std::array<platform::Canvas*, 2> cnvPitchEgg{};
-  std::array<platform::Canvas*, 2> cnvArrowLvl{};
+  platform::Array<platform::Canvas*, 2> cnvPitchEgg{};
+  platform::Array<platform::Canvas*, 2> cnvArrowLvl{};
   platform::Canvas* cnvSignLvl = nullptr;
-  std::array<platform::Canvas*, 4> cnvNumGn{};
+  platform::Array<platform::Canvas*, 4> cnvNumGn{};
   platform::Canvas* cnvThs = nullptr;
   platform::Canvas* cnvStz = nullptr;
-  std::array<platform::PictureStore, 6> welArrow;
+  platform::Array<platform::PictureStore, 6> welArrow;
 };

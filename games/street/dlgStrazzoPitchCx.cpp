@@ -9,19 +9,20 @@
 #include "core/modVars.h"
 #include "games/street/Pictures.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 
 namespace {
 
-constexpr std::array<bool, 12> kWhite = {true,  false, true,  false, true,  true,
-                                         false, true,  false, true,  false, true};
+constexpr platform::Array<bool, 12> kWhite = {true,  false, true,  false, true,  true,
+                                              false, true,  false, true,  false, true};
 
 std::string Egg(int p, const char* state) {
   return "imgEgg" + platform::TwoDigits(p) + state;
 }
 
 int Level(int p) {
-  return modScores::iStzLevels[static_cast<std::size_t>(p)];
+  return modScores::iStzLevels[p];
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ dlgStrazzoPitchCx::dlgStrazzoPitchCx()
     e->MouseExit = [this, i] { cnvPitchCx_MouseExit(i); };
     e->MouseDown = [this, i](int x, int y) { return cnvPitchCx_MouseDown(i, x, y); };
     e->MouseUp = [this, i](int x, int y) { cnvPitchCx_MouseUp(i, x, y); };
-    cnvPitchCx[static_cast<std::size_t>(i)] = e;
+    cnvPitchCx[i] = e;
   }
   lblHighLvl = new platform::StaticText(this, 20, 170, 300, 20);
   lblHighLvl->SetFont(Look::kHeavy, 12);
@@ -53,12 +54,11 @@ void dlgStrazzoPitchCx::Event_Open() {
   const bool whiteOpen = Level(0) > R;
   bool blackOpen = true;
   for (int p = 0; p < 12; ++p)
-    if (kWhite[static_cast<std::size_t>(p)] && Level(p) < R) blackOpen = false;
+    if (kWhite[p] && Level(p) < R) blackOpen = false;
   for (int i = 1; i < 12; ++i) {
-    const bool kindOpen = kWhite[static_cast<std::size_t>(i)] ? whiteOpen : blackOpen;
-    locked_[static_cast<std::size_t>(i)] = Level(i) <= 0 && !kindOpen;
-    if (locked_[static_cast<std::size_t>(i)])
-      cnvPitchCx[static_cast<std::size_t>(i)]->SetBackdrop("imgEggOff");
+    const bool kindOpen = kWhite[i] ? whiteOpen : blackOpen;
+    locked_[i] = Level(i) <= 0 && !kindOpen;
+    if (locked_[i]) cnvPitchCx[i]->SetBackdrop("imgEggOff");
   }
 }
 
@@ -67,7 +67,7 @@ bool dlgStrazzoPitchCx::Event_KeyDown(const std::string&) {
 }
 
 bool dlgStrazzoPitchCx::Locked(int index) const {
-  return locked_[static_cast<std::size_t>(index)];
+  return locked_[index];
 }
 
 void dlgStrazzoPitchCx::cnvPitchCx_MouseEnter(int index) {
@@ -81,12 +81,12 @@ void dlgStrazzoPitchCx::cnvPitchCx_MouseExit(int) {
 
 bool dlgStrazzoPitchCx::cnvPitchCx_MouseDown(int index, int, int) {
   if (Locked(index)) return false;
-  cnvPitchCx[static_cast<std::size_t>(index)]->SetBackdrop(Egg(index, "Dn"));
+  cnvPitchCx[index]->SetBackdrop(Egg(index, "Dn"));
   return true;
 }
 
 void dlgStrazzoPitchCx::cnvPitchCx_MouseUp(int index, int x, int y) {
-  auto* e = cnvPitchCx[static_cast<std::size_t>(index)];
+  auto* e = cnvPitchCx[index];
   if (modLookups::CheckMouseUp(e->Height(), e->Width(), x, y)) {
     modVars::iStzCurrentPitch = index;
     Close();

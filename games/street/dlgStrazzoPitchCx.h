@@ -2,8 +2,7 @@
 // The street game's pitch choice: twelve eggs, one a pitch class; C is always open, the other
 // white keys open beyond the release level on C, the black keys once every white key reached it.
 
-#include <array>
-
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class dlgStrazzoPitchCx : public platform::Window {
@@ -18,9 +17,9 @@ class dlgStrazzoPitchCx : public platform::Window {
   void cnvPitchCx_MouseUp(int index, int x, int y);
   bool Locked(int index) const;
 
-  std::array<platform::Canvas*, 12> cnvPitchCx{};
+  platform::Array<platform::Canvas*, 12> cnvPitchCx{};
   platform::StaticText* lblHighLvl = nullptr;
 
  private:
-  std::array<bool, 12> locked_{};
+  platform::Array<bool, 12> locked_{};
 };

@@ -40,7 +40,7 @@ dlgStrazzoScores::dlgStrazzoScores()
 
 void dlgStrazzoScores::Event_Open() {
   const int t = modVars::bStzPitchRand ? 12 : std::clamp(modVars::iStzCurrentPitch, 0, 11);
-  const auto& table = modScores::dStzTop[static_cast<std::size_t>(t)];
+  const auto& table = modScores::dStzTop[t];
   for (std::size_t i = 0; i < 10; ++i) {
     const int score = FileRules::WholeInt(table[i][1]);
     // A road is a level, in the levels' range of the files, so that it fits its column.

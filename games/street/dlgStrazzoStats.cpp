@@ -9,6 +9,7 @@
 #include "core/modLookups.h"
 #include "core/modScores.h"
 #include "games/street/Pictures.h"
+#include "platform/base/Array.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
 
@@ -37,18 +38,17 @@ dlgStrazzoStats::dlgStrazzoStats()
   for (int i = 0; i < 2; ++i) {
     auto* l = new platform::PopupMenu(this, 20, i == 0 ? 24 : 69, 98, 20);
     l->Change = [this, i] { lstDait_Change(i); };
-    lstDait[static_cast<std::size_t>(i)] = l;
+    lstDait[i] = l;
   }
   cnvEgg = new platform::Canvas(this, 185, 19, 40, 60, platform::Picture::Named("imgEgg00Up"));
   welArrow = {platform::PictureStore("imgArrowLeftYUp"), platform::PictureStore("imgArrowLeftYDn"),
               platform::PictureStore("imgArrowRightYUp"),
               platform::PictureStore("imgArrowRightYDn")};
   for (int i = 0; i < 2; ++i) {
-    auto* a = new platform::Canvas(this, i == 0 ? 155 : 208, 78, 42, 26,
-                                   welArrow[static_cast<std::size_t>(2 * i)].Image());
+    auto* a = new platform::Canvas(this, i == 0 ? 155 : 208, 78, 42, 26, welArrow[2 * i].Image());
     a->MouseDown = [this, i](int x, int y) { return cnvArrow_MouseDown(i, x, y); };
     a->MouseUp = [this, i](int x, int y) { cnvArrow_MouseUp(i, x, y); };
-    cnvArrow[static_cast<std::size_t>(i)] = a;
+    cnvArrow[i] = a;
   }
   cnvCancel = new platform::Canvas(this, 438, 24, 40, 60, platform::Picture::Named("imgEggOff"));
   cnvCancel->MouseDown = [this](int x, int y) { return cnvCancel_MouseDown(x, y); };
@@ -65,20 +65,18 @@ dlgStrazzoStats::dlgStrazzoStats()
     const char* text;
     int fill, light, dark;
   };
-  const std::array<Bar, 4> bars = {{{64, 0, 0, "No target", 0x800040, 0xFF91C8, 0x510028},
-                                    {155, 1, 1, "Had target", 0x8000FF, 0xC082FF, 0x3D0079},
-                                    {292, 3, 2, "All errors", 0xD50000, 0xFF9595, 0x840000},
-                                    {383, 2, 3, "Correct", 0x00D535, 0x91FFAC, 0x006A1B}}};
+  const platform::Array<Bar, 4> bars = {{{{64, 0, 0, "No target", 0x800040, 0xFF91C8, 0x510028},
+                                          {155, 1, 1, "Had target", 0x8000FF, 0xC082FF, 0x3D0079},
+                                          {292, 3, 2, "All errors", 0xD50000, 0xFF9595, 0x840000},
+                                          {383, 2, 3, "Correct", 0x00D535, 0x91FFAC, 0x006A1B}}}};
   for (const auto& b : bars) {
     auto* r = new platform::RectangleShape(this, b.left, 147, 71, 200);
     r->SetFillColor(b.fill);
     r->SetBorderWidth(4);
     r->SetBevel(b.light, b.dark);
-    recStat[static_cast<std::size_t>(b.bar)] = r;
-    lblStat[static_cast<std::size_t>(b.bar)] =
-        Look::Label(this, b.left, 123, 71, 20, "", kCentred.Sized(12));
-    lblStatTag[static_cast<std::size_t>(b.tag)] =
-        Look::Label(this, b.left, 351, 71, 20, b.text, kCentred.Sized(12));
+    recStat[b.bar] = r;
+    lblStat[b.bar] = Look::Label(this, b.left, 123, 71, 20, "", kCentred.Sized(12));
+    lblStatTag[b.tag] = Look::Label(this, b.left, 351, 71, 20, b.text, kCentred.Sized(12));
   }
 }
 
@@ -111,7 +109,7 @@ void dlgStrazzoStats::PitchStatFill() {
   const int p = iPitchShowing;
   cnvEgg->SetBackdrop(EggUpName(p));
   for (auto* l : lstDait) l->DeleteAllRows();
-  const auto& games = modScores::dStzStats[static_cast<std::size_t>(p)];
+  const auto& games = modScores::dStzStats[p];
   std::string previous;
   for (std::size_t j = 0; j < games.size() && games[j][0] != 0; ++j) {
     // A damaged date has no day of the calendar: it gets no row, and no period holds it.
@@ -135,7 +133,7 @@ void dlgStrazzoStats::PitchStatFill() {
 }
 
 void dlgStrazzoStats::PitchStatCalc() {
-  const auto& games = modScores::dStzStats[static_cast<std::size_t>(iPitchShowing)];
+  const auto& games = modScores::dStzStats[iPitchShowing];
   const std::string fromDay = lstDait[0]->Text(), toDay = lstDait[1]->Text();
   const auto from = platform::Date::ParseShortDate(fromDay);
   const auto to = platform::Date::ParseShortDate(toDay);
@@ -159,7 +157,7 @@ void dlgStrazzoStats::PitchStatCalc() {
     T += m + f + c;
   }
   lblGameQty->SetText(std::to_string(count));
-  std::array<int, 4> share{};
+  platform::Array<int, 4> share{};
   const long long E = M + F;
   if (E > 0) {
     share[0] = static_cast<int>(static_cast<double>(M) / static_cast<double>(E) * 100.0);
@@ -179,7 +177,7 @@ void dlgStrazzoStats::PitchStatCalc() {
 
 void dlgStrazzoStats::lstDait_Change(int index) {
   // A choice in either list: the period is kept in order, then drawn when it changed.
-  iJunk = shownRow_[static_cast<std::size_t>(index)];
+  iJunk = shownRow_[index];
   const int a = lstDait[0]->ListIndex(), b = lstDait[1]->ListIndex();
   if (b < a) {
     if (index == 0)
@@ -187,18 +185,17 @@ void dlgStrazzoStats::lstDait_Change(int index) {
     else
       lstDait[0]->SetListIndex(b, false);
   }
-  if (lstDait[static_cast<std::size_t>(index)]->ListIndex() != iJunk) PitchStatCalc();
+  if (lstDait[index]->ListIndex() != iJunk) PitchStatCalc();
 }
 
 bool dlgStrazzoStats::cnvArrow_MouseDown(int index, int, int) {
-  cnvArrow[static_cast<std::size_t>(index)]->SetBackdrop(
-      welArrow[static_cast<std::size_t>(2 * index + 1)].Image());
+  cnvArrow[index]->SetBackdrop(welArrow[2 * index + 1].Image());
   return true;
 }
 
 void dlgStrazzoStats::cnvArrow_MouseUp(int index, int x, int y) {
-  auto* a = cnvArrow[static_cast<std::size_t>(index)];
-  a->SetBackdrop(welArrow[static_cast<std::size_t>(2 * index)].Image());
+  auto* a = cnvArrow[index];
+  a->SetBackdrop(welArrow[2 * index].Image());
   if (modLookups::CheckMouseUp(a->Height(), a->Width(), x, y)) IncrementPitch(index == 0 ? -1 : 1);
 }
 

@@ -3,8 +3,7 @@
 // four bars (misses and false alarms as shares of the errors, all errors and right answers as
 // shares of every answer). Shown modally from Game Statistics once a game is recorded.
 
-#include <array>
-
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class dlgStrazzoStats : public platform::Window {
@@ -25,18 +24,18 @@ class dlgStrazzoStats : public platform::Window {
   int iPitchShowing = 0;
   int iJunk = 0;
 
-  std::array<platform::PopupMenu*, 2> lstDait{};
+  platform::Array<platform::PopupMenu*, 2> lstDait{};
   platform::Canvas* cnvEgg = nullptr;
-  std::array<platform::Canvas*, 2> cnvArrow{};
-  std::array<platform::PictureStore, 4> welArrow;
+  platform::Array<platform::Canvas*, 2> cnvArrow{};
+  platform::Array<platform::PictureStore, 4> welArrow;
   platform::Canvas* cnvCancel = nullptr;
   platform::StaticText* lblGameQtyTag = nullptr;
   platform::StaticText* lblGameQty = nullptr;
-  std::array<platform::RectangleShape*, 2> recDiv{};
-  std::array<platform::RectangleShape*, 4> recStat{};
-  std::array<platform::StaticText*, 4> lblStat{};
-  std::array<platform::StaticText*, 4> lblStatTag{};
+  platform::Array<platform::RectangleShape*, 2> recDiv{};
+  platform::Array<platform::RectangleShape*, 4> recStat{};
+  platform::Array<platform::StaticText*, 4> lblStat{};
+  platform::Array<platform::StaticText*, 4> lblStatTag{};
 
  private:
-  std::array<int, 2> shownRow_{};  // each list's row when the statistics were last drawn
+  platform::Array<int, 2> shownRow_{};  // each list's row when the statistics were last drawn
 };

@@ -5,22 +5,22 @@
 // file per concern (layout, round cycle, eggs and keys, chicks and scoring, scene and sign,
 // query ladder, sound structures, egg sounds, sequencer, melodies, menus).
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "core/Counts.h"
 #include "platform/audio/MediaPlayer.h"
 #include "platform/audio/NotePlayer.h"
+#include "platform/base/Array.h"
 #include "platform/ui/Ui.h"
 
 class frmStrazzo : public platform::Window {
  public:
   // A tone-list row: note (or offset), start tick, duration in ticks, velocity.
-  using ToneRow = std::array<int, 4>;
-  using ToneList = std::array<ToneRow, 37>;
+  using ToneRow = platform::Array<int, 4>;
+  using ToneList = platform::Array<ToneRow, 37>;
   // A structure row: offset from the reference tone, start tick, duration in ticks.
-  using QryRow = std::array<int, 3>;
+  using QryRow = platform::Array<int, 3>;
 
   frmStrazzo();
   ~frmStrazzo() override;
@@ -83,7 +83,7 @@ class frmStrazzo : public platform::Window {
   int ChordLookNotePos(int index) const;
   int ChordLookType(int index) const;
   int ChordLookStructure(int index, bool bTriad) const;
-  std::vector<std::array<int, 3>> ChordParse(const std::string& text, int bIntro) const;
+  std::vector<platform::Array<int, 3>> ChordParse(const std::string& text, int bIntro) const;
 
   // ---- sound structures and the eggs' sounds
   void BuildChords();
@@ -127,11 +127,11 @@ class frmStrazzo : public platform::Window {
 
   // ---- state of the game and of the round
   bool bStzGameOn = false;
-  std::array<int, 6> iEggColor{};
-  std::array<int, 5> iEggAnswers{};
+  platform::Array<int, 6> iEggColor{};
+  platform::Array<int, 5> iEggAnswers{};
   int iNumLit = -1;
-  std::array<bool, 5> bOneEgg{};
-  std::array<bool, 5> bProgPop{};
+  platform::Array<bool, 5> bOneEgg{};
+  platform::Array<bool, 5> bProgPop{};
   bool bStatShot = false;
   bool bTargPlayed = false;
   int iGameScore = 0;
@@ -144,45 +144,45 @@ class frmStrazzo : public platform::Window {
   int iChickWalkCycle = 0;
   int iFlashCycle = 0;
   // Chicks across per pitch class in the game now on, taken back when it is abandoned.
-  std::array<int, 12> iGameChix{};
+  platform::Array<int, 12> iGameChix{};
 
   // ---- sound tables
   int iStzLvlRelease = 0;
   std::vector<std::string> sSdQryNames = std::vector<std::string>(1);  // one empty element
   std::vector<std::vector<QryRow>> iSdQryStructures;                   // (query, row, field)
-  std::array<std::array<int, 2>, 5> iSdTriads{};
-  std::array<std::array<int, 3>, 7> iSdSevenths{};
-  std::array<int, 2> iStzOctLoop{};
+  platform::Array<platform::Array<int, 2>, 5> iSdTriads{};
+  platform::Array<platform::Array<int, 3>, 7> iSdSevenths{};
+  platform::Array<int, 2> iStzOctLoop{};
   // An egg's list holds a progression's every tone too, so it is as long as the buffer.
-  std::array<ToneList, 5> iTonePlayEgg{};
+  platform::Array<ToneList, 5> iTonePlayEgg{};
   ToneList iTonePlayBuffer{};
-  std::array<std::array<int, 2>, 30> iPlayingTones{};
+  platform::Array<platform::Array<int, 2>, 30> iPlayingTones{};
   int iPlayTempPos = 0;
   int iOneBeat = 0;
-  std::array<ToneList, Counts::kPitches> iSdMelody{};
-  std::array<std::string, Counts::kPitches> fTriggers;  // a melody file's path, "" for none
+  platform::Array<ToneList, Counts::kPitches> iSdMelody{};
+  platform::Array<std::string, Counts::kPitches> fTriggers;  // a melody file's path, "" for none
 
   // ---- controls
   platform::RectangleShape* recStreet = nullptr;
-  std::array<platform::RectangleShape*, 2> recShoulder{};
-  std::array<platform::Canvas*, 4> cnvStrip{};  // 1..3
+  platform::Array<platform::RectangleShape*, 2> recShoulder{};
+  platform::Array<platform::Canvas*, 4> cnvStrip{};  // 1..3
   platform::Canvas* cnvLight = nullptr;
-  std::array<platform::Canvas*, 2> cnvStand{};
+  platform::Array<platform::Canvas*, 2> cnvStand{};
   platform::Canvas* cnvPlug = nullptr;
   platform::RectangleShape* recEggBox = nullptr;
   platform::Canvas* cnvSign = nullptr;
-  std::array<platform::Canvas*, 6> cnvChik{};
+  platform::Array<platform::Canvas*, 6> cnvChik{};
   platform::Canvas* cnvGo = nullptr;
-  std::array<platform::Canvas*, 2> cnvWalk{};
+  platform::Array<platform::Canvas*, 2> cnvWalk{};
   platform::Canvas* cnvStz = nullptr;
   platform::Canvas* cnvThs = nullptr;
-  std::array<platform::Canvas*, 4> cnvNumGn{};
-  std::array<platform::Canvas*, 6> cnvEggBut{};
-  std::array<platform::Canvas*, 5> cnvNumBlue{};
+  platform::Array<platform::Canvas*, 4> cnvNumGn{};
+  platform::Array<platform::Canvas*, 6> cnvEggBut{};
+  platform::Array<platform::Canvas*, 5> cnvNumBlue{};
   platform::Canvas* cnvMelodySign = nullptr;
   platform::StaticText* lblMessages = nullptr;
-  std::array<platform::StaticText*, 4> lblSkorTag{};  // 0, 2, 3
-  std::array<platform::StaticText*, 3> lblSkor{};
+  platform::Array<platform::StaticText*, 4> lblSkorTag{};  // 0, 2, 3
+  platform::Array<platform::StaticText*, 3> lblSkor{};
   platform::Canvas* cnvChikWalk = nullptr;
   platform::Canvas* cnvBrush = nullptr;
   platform::NotePlayer notStrazzo;
@@ -192,15 +192,15 @@ class frmStrazzo : public platform::Window {
   platform::Timer* tmrStzPlayer = nullptr;
 
   // ---- picture stores
-  std::array<platform::PictureStore, 6> welChik;
-  std::array<platform::PictureStore, 2> welGo;
-  std::array<platform::PictureStore, 13> welEggUp, welEggDn;
-  std::array<platform::PictureStore, 5> welNumBlueLit, welNumBlueUnlit;
-  std::array<platform::PictureStore, 10> welPurpNumLit, welPurpNumUnlit;
-  std::array<platform::PictureStore, 10> welNumGn;
-  std::array<platform::PictureStore, 4> welThs;
-  std::array<platform::PictureStore, 13> welStz;
-  std::array<platform::PictureStore, 4> welChikWalk, welChikWalkBak;
+  platform::Array<platform::PictureStore, 6> welChik;
+  platform::Array<platform::PictureStore, 2> welGo;
+  platform::Array<platform::PictureStore, 13> welEggUp, welEggDn;
+  platform::Array<platform::PictureStore, 5> welNumBlueLit, welNumBlueUnlit;
+  platform::Array<platform::PictureStore, 10> welPurpNumLit, welPurpNumUnlit;
+  platform::Array<platform::PictureStore, 10> welNumGn;
+  platform::Array<platform::PictureStore, 4> welThs;
+  platform::Array<platform::PictureStore, 13> welStz;
+  platform::Array<platform::PictureStore, 4> welChikWalk, welChikWalkBak;
 
   // ---- menu bar mnuStrazzo, one for the whole run
   platform::MenuItem* mnuStzGame = nullptr;
@@ -208,13 +208,13 @@ class frmStrazzo : public platform::Window {
   platform::MenuItem* mnuStzPitchCx = nullptr;
   platform::MenuItem* mnuStzLvl = nullptr;
   platform::MenuItem* mnuStzPitchRand = nullptr;
-  std::array<platform::MenuItem*, 3> mnuStzGameSwitch{};
+  platform::Array<platform::MenuItem*, 3> mnuStzGameSwitch{};
   platform::MenuItem* mnuStzGameEnd = nullptr;
   platform::MenuItem* mnuStzQuit = nullptr;
   platform::MenuItem* mnuStzOpts = nullptr;
   platform::MenuItem* mnuStzAnim = nullptr;
-  std::array<platform::MenuItem*, 3> mnuStzSpeed{};
-  std::array<platform::MenuItem*, 4> mnuStzInst{};
+  platform::Array<platform::MenuItem*, 3> mnuStzSpeed{};
+  platform::Array<platform::MenuItem*, 4> mnuStzInst{};
   platform::MenuItem* mnuStzInstRandCx = nullptr;
   platform::MenuItem* mnuStzHelp = nullptr;
   platform::MenuItem* mnuStzScores = nullptr;

@@ -1,7 +1,6 @@
 // The chicks' walk across the street lane by lane, the flashing hand, the score, and the end
 // of a game with its level-up, top-ten entry and saves.
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <numeric>
 
@@ -10,29 +9,30 @@
 #include "core/modScores.h"
 #include "core/modVars.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Array.h"
 #include "platform/base/Date.h"
 #include "platform/base/Random.h"
 
 namespace {
 
 // The x of a chick's left edge at each lane, from the street's left edge to its far side.
-constexpr std::array<int, 6> kLaneX = {29, 109, 185, 264, 336, 415};
+constexpr platform::Array<int, 6> kLaneX = {29, 109, 185, 264, 336, 415};
 constexpr int kChixPerLevel = 24;  // chicks across that raise a pitch's level
 
 int LaneX(int lane) {
-  return kLaneX[static_cast<std::size_t>(std::clamp(lane, 0, 5))];
+  return kLaneX[std::clamp(lane, 0, 5)];
 }
 
 }  // namespace
 
 void frmStrazzo::ChickReset() {
-  std::array<int, 6> order{};
+  platform::Array<int, 6> order{};
   std::iota(order.begin(), order.end(), 0);
   platform::Shuffle(order.begin(), order.end(), modVars::XX);
   iChickPosition = 0;
   iCurrentChick = 0;
   for (std::size_t k = 0; k < 6; ++k) {
-    cnvChik[k]->SetBackdrop(welChik[static_cast<std::size_t>(order[k])].Image());
+    cnvChik[k]->SetBackdrop(welChik[order[k]].Image());
     cnvChik[k]->Move(recStreet->Left() - cnvChik[k]->Width() - 5,
                      recStreet->Top() + 45 + 67 * static_cast<int>(k));
     cnvChik[k]->SetVisible(true);
@@ -53,15 +53,14 @@ void frmStrazzo::ChickWalk() {
     tmrWalk->SetMode(platform::Timer::Off);
     return;
   }
-  auto* chick = cnvChik[static_cast<std::size_t>(iCurrentChick)];
+  auto* chick = cnvChik[iCurrentChick];
   if (iChickWalkDir == 0 || iChickPosition == 0) iChickWalkDir = 1;
   const bool animated = !modVars::bStzAnimOff;
   const int frame = iChickWalkCycle;
   if (animated) {
     if (frame == 0) cnvChikWalk->Move(chick->Left() - 5, chick->Top() - 1);
     if (frame <= 3) {
-      const auto& store = iChickWalkDir > 0 ? welChikWalk[static_cast<std::size_t>(frame)]
-                                            : welChikWalkBak[static_cast<std::size_t>(frame)];
+      const auto& store = iChickWalkDir > 0 ? welChikWalk[frame] : welChikWalkBak[frame];
       cnvChikWalk->SetBackdrop(store.Image());
       cnvChikWalk->SetLeft(cnvChikWalk->Left() + 14 * iChickWalkDir);
     }
@@ -121,8 +120,8 @@ void frmStrazzo::ChickUp() {
   iChickPosition = 0;
   iCurrentChick += 1;
   iChikTryCount = 0;
-  modScores::iStzChix[static_cast<std::size_t>(modVars::iStzCurrentPitch)] += 1;
-  iGameChix[static_cast<std::size_t>(modVars::iStzCurrentPitch)] += 1;
+  modScores::iStzChix[modVars::iStzCurrentPitch] += 1;
+  iGameChix[modVars::iStzCurrentPitch] += 1;
   if (iCurrentChick < 6) {
     GiveRandPitch();
     ScoreShow();
@@ -140,7 +139,7 @@ void frmStrazzo::ScoreAdd(int points) {
 void frmStrazzo::GameEnd(bool bWon) {
   auto& levels = modScores::iStzLevels;
   auto& chix = modScores::iStzChix;
-  const auto p = static_cast<std::size_t>(modVars::iStzCurrentPitch);
+  const int p = modVars::iStzCurrentPitch;
   if (modVars::bStzPitchRand) {
     for (std::size_t q = 0; q < 12; ++q) {
       if (chix[q] < kChixPerLevel) continue;
@@ -166,9 +165,7 @@ void frmStrazzo::GameEnd(bool bWon) {
 }
 
 void frmStrazzo::ScoreTopCheck() {
-  auto& table = modScores::dStzTop[modVars::bStzPitchRand
-                                       ? 12
-                                       : static_cast<std::size_t>(modVars::iStzCurrentPitch)];
+  auto& table = modScores::dStzTop[modVars::bStzPitchRand ? 12 : modVars::iStzCurrentPitch];
   if (!(FileRules::WholeInt(table[9][1]) < iGameScore)) return;
   table[9] = {platform::Date::Now().TotalSeconds(), static_cast<double>(iGameScore),
               static_cast<double>(modVars::iStzCurrentLevel)};

@@ -10,28 +10,25 @@ using platform::Picture;
 
 bool frmStrazzo::VerifyEggBut(int i) {
   if (!bStzGameOn || AnyTimersOn() || i < 0 || i > 5) return false;
-  return !(cnvEggBut[static_cast<std::size_t>(i)]->Backdrop() == Picture::Named("imgEggOff"));
+  return !(cnvEggBut[i]->Backdrop() == Picture::Named("imgEggOff"));
 }
 
 bool frmStrazzo::cnvEggBut_MouseDown(int index, int, int) {
   if (!VerifyEggBut(index)) return false;
-  const auto s = static_cast<std::size_t>(index);
-  cnvEggBut[s]->SetBackdrop(welEggDn[static_cast<std::size_t>(iEggColor[s])].Image());
+  cnvEggBut[index]->SetBackdrop(welEggDn[iEggColor[index]].Image());
   return true;
 }
 
 void frmStrazzo::cnvEggBut_MouseUp(int index, int x, int y) {
-  const auto s = static_cast<std::size_t>(index);
-  auto* egg = cnvEggBut[s];
-  egg->SetBackdrop(welEggUp[static_cast<std::size_t>(iEggColor[s])].Image());
+  auto* egg = cnvEggBut[index];
+  egg->SetBackdrop(welEggUp[iEggColor[index]].Image());
   if (modLookups::CheckMouseUp(egg->Height(), egg->Width(), x, y)) EggClick(index);
 }
 
 void frmStrazzo::NumTag(int i, bool bLit) {
-  const auto s = static_cast<std::size_t>(i);
-  const auto& store = bProgPop[s] ? (bLit ? welPurpNumLit[s] : welPurpNumUnlit[s])
-                                  : (bLit ? welNumBlueLit[s] : welNumBlueUnlit[s]);
-  cnvNumBlue[s]->SetBackdrop(store.Image());
+  const auto& store = bProgPop[i] ? (bLit ? welPurpNumLit[i] : welPurpNumUnlit[i])
+                                  : (bLit ? welNumBlueLit[i] : welNumBlueUnlit[i]);
+  cnvNumBlue[i]->SetBackdrop(store.Image());
 }
 
 void frmStrazzo::EggClick(int i) {
@@ -44,7 +41,7 @@ void frmStrazzo::EggClick(int i) {
   lblMessages->SetText("Color the eggs that play the target pitch.");
   NumTag(i, true);
   iNumLit = i;
-  bOneEgg[static_cast<std::size_t>(i)] = true;
+  bOneEgg[i] = true;
   PlaySdLoader(i, false);
   PlayTones();
 }
@@ -62,10 +59,9 @@ void frmStrazzo::cnvBrush_MouseUp(int x, int y) {
 
 void frmStrazzo::EggPaint() {
   if (iNumLit >= 0) {
-    const auto n = static_cast<std::size_t>(iNumLit);
-    const int state = iEggColor[n] == 12 ? modVars::iStzCurrentPitch : 12;
-    cnvEggBut[n]->SetBackdrop(welEggUp[static_cast<std::size_t>(state)].Image());
-    iEggColor[n] = state;
+    const int state = iEggColor[iNumLit] == 12 ? modVars::iStzCurrentPitch : 12;
+    cnvEggBut[iNumLit]->SetBackdrop(welEggUp[state].Image());
+    iEggColor[iNumLit] = state;
   }
   lblMessages->SetText("Click GO when you're done painting.");
 }
@@ -73,7 +69,7 @@ void frmStrazzo::EggPaint() {
 void frmStrazzo::EggReset() {
   const int p = modVars::iStzCurrentPitch;
   const Picture off = Picture::Named("imgEggOff");
-  cnvEggBut[5]->SetBackdrop(bStzGameOn ? welEggUp[static_cast<std::size_t>(p)].Image() : off);
+  cnvEggBut[5]->SetBackdrop(bStzGameOn ? welEggUp[p].Image() : off);
   iEggColor[5] = p;
   cnvBrush->SetBackdrop("imgBrushOff");
   for (std::size_t i = 0; i < 5; ++i) {

@@ -1,6 +1,5 @@
 // The street window's controls, in the order they stack: the street and its markings, the
 // traffic light, egg box and sign, the chicks, the eggs and their tags, the texts and the brush.
-#include <array>
 #include <string>
 
 #include "core/Look.h"
@@ -8,6 +7,7 @@
 #include "games/street/Pictures.h"
 #include "games/street/Timing.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Array.h"
 #include "platform/base/Format.h"
 
 using platform::Canvas;
@@ -41,34 +41,31 @@ frmStrazzo::~frmStrazzo() {
 }
 
 void frmStrazzo::BuildStores() {
-  for (int k = 0; k < 6; ++k)
-    welChik[static_cast<std::size_t>(k)] = platform::PictureStore("imgChik" + std::to_string(k));
+  for (int k = 0; k < 6; ++k) welChik[k] = platform::PictureStore("imgChik" + std::to_string(k));
   welGo = {platform::PictureStore("imgButGoUp"), platform::PictureStore("imgButGoDn")};
   for (int p = 0; p <= 12; ++p) {
     const std::string n = p < 12 ? platform::TwoDigits(p) : "13";
-    welEggUp[static_cast<std::size_t>(p)] = platform::PictureStore("imgEgg" + n + "Up");
-    welEggDn[static_cast<std::size_t>(p)] = platform::PictureStore("imgEgg" + n + "Dn");
+    welEggUp[p] = platform::PictureStore("imgEgg" + n + "Up");
+    welEggDn[p] = platform::PictureStore("imgEgg" + n + "Dn");
   }
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i + 1);
-    welNumBlueLit[static_cast<std::size_t>(i)] = platform::PictureStore("imgBlue" + n + "Lit");
-    welNumBlueUnlit[static_cast<std::size_t>(i)] = platform::PictureStore("imgBlue" + n + "Unlit");
+    welNumBlueLit[i] = platform::PictureStore("imgBlue" + n + "Lit");
+    welNumBlueUnlit[i] = platform::PictureStore("imgBlue" + n + "Unlit");
   }
   for (int i = 0; i < 10; ++i) {
     const std::string n = std::to_string(i);
-    welPurpNumLit[static_cast<std::size_t>(i)] = platform::PictureStore("imgPurp" + n + "Lit");
-    welPurpNumUnlit[static_cast<std::size_t>(i)] = platform::PictureStore("imgPurp" + n + "Unlit");
-    welNumGn[static_cast<std::size_t>(i)] = platform::PictureStore("imgGn" + n);
+    welPurpNumLit[i] = platform::PictureStore("imgPurp" + n + "Lit");
+    welPurpNumUnlit[i] = platform::PictureStore("imgPurp" + n + "Unlit");
+    welNumGn[i] = platform::PictureStore("imgGn" + n);
   }
-  for (int k = 0; k < 4; ++k)
-    welThs[static_cast<std::size_t>(k)] = platform::PictureStore("imgThs" + std::to_string(k));
+  for (int k = 0; k < 4; ++k) welThs[k] = platform::PictureStore("imgThs" + std::to_string(k));
   for (int p = 0; p <= 12; ++p)
-    welStz[static_cast<std::size_t>(p)] =
-        platform::PictureStore("imgStz" + std::to_string(p < 12 ? p : 13));
+    welStz[p] = platform::PictureStore("imgStz" + std::to_string(p < 12 ? p : 13));
   for (int k = 0; k < 4; ++k) {
     const std::string n = std::to_string((k + 1) % 4);  // frames 1, 2, 3, then the rest pose 0
-    welChikWalk[static_cast<std::size_t>(k)] = platform::PictureStore("imgChikWalk" + n);
-    welChikWalkBak[static_cast<std::size_t>(k)] = platform::PictureStore("imgChikWalkBak" + n);
+    welChikWalk[k] = platform::PictureStore("imgChikWalk" + n);
+    welChikWalkBak[k] = platform::PictureStore("imgChikWalkBak" + n);
   }
 }
 
@@ -80,7 +77,7 @@ void frmStrazzo::BuildScene() {
     auto* r = new platform::RectangleShape(this, i == 0 ? 100 : 395, 90, 9, 475);
     r->SetFillColor(0xF4F400);
     r->SetBorderWidth(0);
-    recShoulder[static_cast<std::size_t>(i)] = r;
+    recShoulder[i] = r;
   }
   cnvStrip[1] = new Canvas(this, 167, 100, 18, 473, Picture::Named("imgStreetStrip"));
   cnvStrip[3] = new Canvas(this, 318, 100, 18, 473, Picture::Named("imgStreetStrip"));
@@ -95,10 +92,9 @@ void frmStrazzo::BuildScene() {
   recEggBox->SetBevel(0xFFE99D, 0x9B7800);
   cnvSign = new Canvas(this, 20, -58, 266, 138, Picture::Named("imgStreetSign"));
   for (int k = 0; k < 6; ++k) {
-    auto* c =
-        new Canvas(this, -58, 135 + 67 * k, 58, 67, welChik[static_cast<std::size_t>(k)].Image());
+    auto* c = new Canvas(this, -58, 135 + 67 * k, 58, 67, welChik[k].Image());
     c->SetMouseTransparent(true);
-    cnvChik[static_cast<std::size_t>(k)] = c;
+    cnvChik[k] = c;
   }
   cnvGo = new Canvas(cnvLight, 987, 251, 62, 60, welGo[0].Image());
   cnvGo->MouseDown = [this](int x, int y) { return cnvGo_MouseDown(x, y); };
@@ -113,28 +109,27 @@ void frmStrazzo::BuildScene() {
     auto* c = new Canvas(cnvSign, 93 + 22 * d, 40, d == 0 ? 11 : 22, 24,
                          welNumGn[d == 0 ? 1 : 9].Image());
     c->SetVisible(d == 0);
-    cnvNumGn[static_cast<std::size_t>(d)] = c;
+    cnvNumGn[d] = c;
   }
   for (auto* c : {cnvSign, cnvStz, cnvThs}) c->SetMouseTransparent(true);
   for (auto* c : cnvNumGn) c->SetMouseTransparent(true);
 }
 
 void frmStrazzo::BuildEggs() {
-  constexpr std::array<std::array<int, 2>, 5> eggs = {
-      {{561, 353}, {613, 353}, {509, 414}, {561, 414}, {613, 414}}};
-  constexpr std::array<std::array<int, 2>, 5> tags = {
-      {{567, 324}, {620, 324}, {518, 477}, {568, 477}, {621, 477}}};
+  constexpr platform::Array<platform::Array<int, 2>, 5> eggs = {
+      {{{561, 353}, {613, 353}, {509, 414}, {561, 414}, {613, 414}}}};
+  constexpr platform::Array<platform::Array<int, 2>, 5> tags = {
+      {{{567, 324}, {620, 324}, {518, 477}, {568, 477}, {621, 477}}}};
   for (int i = 0; i < 5; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    cnvEggBut[s] = new Canvas(this, eggs[s][0], eggs[s][1], 40, 60, welEggUp[12].Image());
-    cnvNumBlue[s] = new Canvas(this, tags[s][0], tags[s][1], 22, 24, welNumBlueUnlit[s].Image());
-    cnvNumBlue[s]->SetMouseTransparent(true);
+    cnvEggBut[i] = new Canvas(this, eggs[i][0], eggs[i][1], 40, 60, welEggUp[12].Image());
+    cnvNumBlue[i] = new Canvas(this, tags[i][0], tags[i][1], 22, 24, welNumBlueUnlit[i].Image());
+    cnvNumBlue[i]->SetMouseTransparent(true);
   }
   cnvMelodySign = new Canvas(this, 707, 513, 55, 74, Picture::Named("imgMelodySign"));
   cnvMelodySign->SetMouseTransparent(true);
   cnvEggBut[5] = new Canvas(this, 716, 562, 40, 60, Picture::Named("imgEggOff"));
   for (int i = 0; i < 6; ++i) {
-    auto* c = cnvEggBut[static_cast<std::size_t>(i)];
+    auto* c = cnvEggBut[i];
     c->MouseDown = [this, i](int x, int y) { return cnvEggBut_MouseDown(i, x, y); };
     c->MouseUp = [this, i](int x, int y) { cnvEggBut_MouseUp(i, x, y); };
   }

@@ -1,13 +1,13 @@
 // The target egg's sound: the player's melody file for the pitch class when the preferences
 // name one, else the pitch class's built-in melody on the tone sequencer.
 #include <algorithm>
-#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/modVars.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Array.h"
 #include "platform/base/Files.h"
 #include "platform/base/MessageBox.h"
 
@@ -21,7 +21,7 @@ struct Row {
   int offset, onset, duration;
 };
 
-const std::array<std::vector<Row>, 12> kMelodies = {{
+const platform::Array<std::vector<Row>, 12> kMelodies = {{{
     {{0, 0, 8},   {-12, 0, 2}, {-5, 2, 2}, {-8, 4, 2},  {-5, 6, 2},  {4, 8, 4},    {-12, 8, 2},
      {-5, 10, 2}, {-8, 12, 2}, {7, 12, 4}, {-5, 14, 2}, {-1, 16, 6}, {-10, 16, 2}, {-5, 18, 2},
      {-7, 20, 2}, {-5, 22, 2}, {0, 22, 1}, {2, 23, 1},  {0, 24, 8},  {-12, 24, 8}, {-1000, 32, 0}},
@@ -106,7 +106,7 @@ const std::array<std::vector<Row>, 12> kMelodies = {{
      {-7, 33, 3},  {-3, 33, 3},  {-9, 36, 3},   {-5, 36, 3}, {-10, 39, 3}, {-6, 39, 3},
      {-8, 42, 3},  {-5, 42, 3},  {-7, 45, 3},   {-4, 45, 3}, {-8, 48, 3},  {-4, 48, 3},
      {-12, 0, 6},  {-16, 6, 12}, {-13, 18, 12}, {1, 30, 12}, {0, 42, 15},  {-1000, 57, 0}},
-}};
+}}};
 
 // A stored path is taken only as an absolute path to a regular file: a relative path would
 // name a file by wherever the program happens to run, and a folder, device or pipe is no
@@ -145,7 +145,7 @@ void frmStrazzo::BuildMIDIMelodies() {
 }
 
 bool frmStrazzo::PlayMelodyMIDI(int p) {
-  const std::string& file = fTriggers[static_cast<std::size_t>(std::clamp(p, 0, 11))];
+  const std::string& file = fTriggers[std::clamp(p, 0, 11)];
   if (file.empty()) return false;
   if (movMelodies.Play(file)) return true;
   // A file that went away, is no sound or cannot be read: the built-in melody stands in for

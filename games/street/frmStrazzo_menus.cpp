@@ -96,13 +96,13 @@ void frmStrazzo::BuildMenus() {
   mnuStzPitchCx = game->Item(2);
   mnuStzLvl = game->Item(3);
   mnuStzPitchRand = game->Item(4);
-  for (int i = 0; i < 3; ++i) mnuStzGameSwitch[static_cast<std::size_t>(i)] = game->Item(6 + i);
+  for (int i = 0; i < 3; ++i) mnuStzGameSwitch[i] = game->Item(6 + i);
   mnuStzGameEnd = game->Item(10);
   mnuStzQuit = game->Item(11);
   mnuStzOpts = opts;
   mnuStzAnim = opts->Item(0);
-  for (int i = 0; i < 3; ++i) mnuStzSpeed[static_cast<std::size_t>(i)] = opts->Item(2 + i);
-  for (int i = 0; i < 4; ++i) mnuStzInst[static_cast<std::size_t>(i)] = opts->Item(6 + i);
+  for (int i = 0; i < 3; ++i) mnuStzSpeed[i] = opts->Item(2 + i);
+  for (int i = 0; i < 4; ++i) mnuStzInst[i] = opts->Item(6 + i);
   mnuStzInstRandCx = opts->Item(10);
   mnuStzHelp = help;
   mnuStzScores = help->Item(0);

@@ -1,17 +1,17 @@
 // The query ladder (every kind of egg sound in the order the levels bring them in) and the
 // readers of a query's words, by its index on the ladder.
-#include <array>
 #include <string>
 #include <vector>
 
 #include "games/street/QuerySounds.h"
 #include "games/street/frmStrazzo.h"
+#include "platform/base/Array.h"
 
 namespace {
 
-const std::array<const char*, 5> triads = {"major", "minor", "augmented", "diminished",
-                                           "suspended"};
-const std::array<const char*, 7> sevenths = {
+const platform::Array<const char*, 5> triads = {"major", "minor", "augmented", "diminished",
+                                                "suspended"};
+const platform::Array<const char*, 7> sevenths = {
     "major", "minor", "dominant", "half-diminished", "minor-major", "diminished", "suspended"};
 
 // One name a chord kind: "<head>, <kind>, <position>".
@@ -73,8 +73,8 @@ std::vector<std::string> MiddleNames() {
   group("random four", {"root", "top", "2nd", "3rd"}, 2);
   group("random five", {"root", "5th", "2nd", "3rd", "top"}, 2);
   group("random six", {"root", "6th", "2nd", "3rd", "top", "5th"}, 2);
-  const std::array<const char*, 6> sizes = {"thirds", "fourths", "fifths",
-                                            "sixths", "seconds", "sevenths"};
+  const platform::Array<const char*, 6> sizes = {"thirds", "fourths", "fifths",
+                                                 "sixths", "seconds", "sevenths"};
   for (const char* pos : {"root", "top", "2nd", "3rd", "top"})
     for (const char* s : sizes) v.push_back(std::string("paired ") + s + ", " + pos);
   for (const char* pos : {"root", "6th", "2nd", "5th", "3rd", "top"})
@@ -85,7 +85,7 @@ std::vector<std::string> MiddleNames() {
   return v;
 }
 
-const std::array<const char*, 28> kProgressions = {
+const platform::Array<const char*, 28> kProgressions = {
     "progression, 5",           "progression, 5-1-4",   "progression, 5-4-5",
     "progression, 5-6-4-5",     "progression, 5m-2m-4", "progression, 5-2m-4",
     "progression, 5-6-1-4",     "progression, 5-6-4",   "progression, 4",
@@ -111,8 +111,7 @@ void frmStrazzo::BuildQryNames() {
     else
       sSdQryNames[0] = block[0];
     sSdQryNames.insert(sSdQryNames.end(), block.begin() + 1, block.end());
-    iStzOctLoop[static_cast<std::size_t>(k)] =
-        static_cast<int>(sSdQryNames.size()) - 1 + (k == 0 ? 1 : 0);
+    iStzOctLoop[k] = static_cast<int>(sSdQryNames.size()) - 1 + (k == 0 ? 1 : 0);
   }
   iStzLvlRelease = static_cast<int>(sSdQryNames.size()) - 1;
   const auto middle = MiddleNames();
@@ -148,6 +147,7 @@ int frmStrazzo::ChordLookStructure(int index, bool bTriad) const {
   return QuerySounds::StructureOf(sSdQryNames.at(static_cast<std::size_t>(index)), bTriad);
 }
 
-std::vector<std::array<int, 3>> frmStrazzo::ChordParse(const std::string& text, int bIntro) const {
+std::vector<platform::Array<int, 3>> frmStrazzo::ChordParse(const std::string& text,
+                                                            int bIntro) const {
   return QuerySounds::ChordParse(text, bIntro != 0, iSdTriads);
 }

@@ -1,7 +1,6 @@
 // Opening and closing the street window, GO and the round cycle: a game's start, the draw of
 // the eggs, the judging of a GO, leaving the game mode, the pitch switch and the instrument.
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,12 +12,13 @@
 #include "games/street/Timing.h"
 #include "games/street/frmStrazzo.h"
 #include "launcher/frmMain.h"
+#include "platform/base/Array.h"
 #include "platform/base/Random.h"
 
 namespace {
 
 int& Level(int p) {
-  return modScores::iStzLevels[static_cast<std::size_t>(p)];
+  return modScores::iStzLevels[p];
 }
 
 }  // namespace
@@ -130,18 +130,17 @@ void frmStrazzo::GiveRandPitch() {
 void frmStrazzo::EggPop() {
   EggClear();
   const int n = modVars::XX.InRange(-1, 4);
-  std::array<bool, 5> holds{};
-  for (int i = 0; i < 5; ++i) holds[static_cast<std::size_t>(i)] = i >= n;
+  platform::Array<bool, 5> holds{};
+  for (int i = 0; i < 5; ++i) holds[i] = i >= n;
   platform::Shuffle(holds.begin(), holds.end(), modVars::XX);
   const int p = modVars::iStzCurrentPitch;
-  cnvEggBut[5]->SetBackdrop(welEggUp[static_cast<std::size_t>(p)].Image());
+  cnvEggBut[5]->SetBackdrop(welEggUp[p].Image());
   iEggColor[5] = p;
   for (int i = 0; i < 5; ++i) {
-    const auto s = static_cast<std::size_t>(i);
-    iEggAnswers[s] = holds[s] ? p : 12;
-    EggSdChoose(holds[s], i);
+    iEggAnswers[i] = holds[i] ? p : 12;
+    EggSdChoose(holds[i], i);
     bStatShot = false;
-    bOneEgg[s] = false;
+    bOneEgg[i] = false;
   }
   lblMessages->SetText("Click the eggs to hear their sounds.");
 }
@@ -193,8 +192,7 @@ void frmStrazzo::ScoreShow() {
   MakeStreetNum(modVars::iStzCurrentLevel);
   lblSkor[0]->SetText(std::to_string(iGameScore));
   lblSkor[1]->SetText(std::to_string(iTriesLeft));
-  lblSkor[2]->SetText(
-      std::to_string(modScores::iStzChix[static_cast<std::size_t>(modVars::iStzCurrentPitch)]));
+  lblSkor[2]->SetText(std::to_string(modScores::iStzChix[modVars::iStzCurrentPitch]));
 }
 
 void frmStrazzo::GameZap(bool bFull) {
@@ -249,9 +247,9 @@ void frmStrazzo::InstrumentPick(int mode) {
   if (mode == 1) modVars::iStzInstrument = 25;
   if (mode == 2) {
     const int k = std::clamp(modVars::iStzInstrument, 1, Counts::kInstruments) - 1;
-    mnuStzInst[2]->SetText(modVars::sInstrumentList[static_cast<std::size_t>(k)] + "...");
+    mnuStzInst[2]->SetText(modVars::sInstrumentList[k] + "...");
   }
-  mnuStzInst[static_cast<std::size_t>(mode)]->SetChecked(true);
+  mnuStzInst[mode]->SetChecked(true);
   if (mode <= 2) {
     notStrazzo.SetInstrument(modVars::iStzInstrument);
     modVars::bStzInstRand = false;

@@ -31,14 +31,14 @@ void frmStrazzo::StzImgReset() {
 
 void frmStrazzo::MakeStreetNum(int n) {
   const int p = std::clamp(modVars::iStzCurrentPitch, 0, 11);
-  cnvStz->SetBackdrop(welStz[static_cast<std::size_t>(p)].Image());
+  cnvStz->SetBackdrop(welStz[p].Image());
   const StreetSign::Line line = StreetSign::Compose(n, cnvSign->Left(), cnvSign->Width());
-  cnvThs->SetBackdrop(welThs[static_cast<std::size_t>(line.suffix)].Image());
+  cnvThs->SetBackdrop(welThs[line.suffix].Image());
   for (std::size_t d = 0; d < 4; ++d) {
     auto* c = cnvNumGn[d];
     c->SetVisible(line.digit[d] >= 0);
     if (line.digit[d] < 0) continue;
-    c->SetBackdrop(welNumGn[static_cast<std::size_t>(line.digit[d])].Image());
+    c->SetBackdrop(welNumGn[line.digit[d]].Image());
     c->SetBounds(line.left[d], c->Top(), line.width[d], c->Height());
   }
   cnvThs->SetLeft(line.suffixLeft);

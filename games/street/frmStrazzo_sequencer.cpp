@@ -19,14 +19,14 @@ void frmStrazzo::PlayClearBuffer() {
 void frmStrazzo::PlaySdLoader(int i, bool bMelody) {
   PlayClearBuffer();
   if (bMelody) {
-    const auto& melody = iSdMelody[static_cast<std::size_t>(std::clamp(i, 0, 11))];
+    const auto& melody = iSdMelody[std::clamp(i, 0, 11)];
     for (std::size_t r = 0; r < iTonePlayBuffer.size(); ++r) {
       iTonePlayBuffer[r] = melody[r];
       iTonePlayBuffer[r][0] += 60 + modVars::iStzCurrentPitch;
     }
     return;
   }
-  iTonePlayBuffer = iTonePlayEgg[static_cast<std::size_t>(std::clamp(i, 0, 4))];
+  iTonePlayBuffer = iTonePlayEgg[std::clamp(i, 0, 4)];
 }
 
 void frmStrazzo::tmrStzPlayer_Action() {
@@ -86,7 +86,7 @@ void frmStrazzo::PlayTones() {
 void frmStrazzo::PlaySpeedChg(int i) {
   i = std::clamp(i, 0, 2);
   for (std::size_t k = 0; k < 3; ++k) mnuStzSpeed[k]->SetChecked(static_cast<int>(k) == i);
-  tmrStzPlayer->SetPeriod(street::timing::kTickMs[static_cast<std::size_t>(i)]);
+  tmrStzPlayer->SetPeriod(street::timing::kTickMs[i]);
   modVars::iStzSpeed = i;
 }
 

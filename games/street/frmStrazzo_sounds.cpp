@@ -78,8 +78,7 @@ int frmStrazzo::EggQuery() {
 
 void frmStrazzo::EggSdFill(bool bTarget, int egg, int i) {
   const int P = modVars::iStzCurrentPitch;
-  const auto e = static_cast<std::size_t>(egg);
-  bProgPop[e] = IsProg(i);
+  bProgPop[egg] = IsProg(i);
   int p = P;
   if (!bTarget) {
     do p = modLookups::RandInt(0, 11);
@@ -94,7 +93,7 @@ void frmStrazzo::EggSdFill(bool bTarget, int egg, int i) {
     if (InRange(1, 100) > 80) o = 0;
   }
   const int base = 60 + 12 * o;
-  auto& list = iTonePlayEgg[e];
+  auto& list = iTonePlayEgg[egg];
   const int beat = iOneBeat;
   const int v = IsInterval(i);
   if (v >= 0) {
@@ -129,7 +128,7 @@ void frmStrazzo::EggSdFill(bool bTarget, int egg, int i) {
     return;
   }
   const auto& rows = iSdQryStructures[static_cast<std::size_t>(i)];
-  const bool prog = bProgPop[e];
+  const bool prog = bProgPop[egg];
   auto holdsTarget = [&](int pitch) {
     for (const auto& r : rows) {
       if (r[0] < kEndMark || (prog && r[2] == 0)) break;  // the end, or past the last chord
@@ -152,7 +151,7 @@ void frmStrazzo::EggSdFill(bool bTarget, int egg, int i) {
         found = true;
       }
     if (!found) {
-      bProgPop[e] = false;
+      bProgPop[egg] = false;
       list[0] = {base + p - (p > 9 ? 12 : 0), 0, 2 * beat, 100};
       list[1] = {kEnd, 2 * beat, 0, 0};
       return;

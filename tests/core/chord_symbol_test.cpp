@@ -21,7 +21,7 @@ TEST(ChordSymbols, TableChordsReadAsRootQualityAndInversion) {
                         {74, 'G', -1, "", 2},    {13, 'A', 0, "m", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chord);
-    auto sym = ChordSymbols::Analyse(modLists::sChordTexts[static_cast<std::size_t>(c.chord)]);
+    auto sym = ChordSymbols::Analyse(modLists::sChordTexts[c.chord]);
     EXPECT_EQ(sym.letter, c.letter);
     EXPECT_EQ(sym.accidental, c.accidental);
     EXPECT_EQ(sym.quality, c.quality);

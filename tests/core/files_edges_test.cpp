@@ -38,7 +38,7 @@ TEST_F(EdgeFiles, ARunAfterATornRecordFollowsTheLastWholeRecord) {
   modHTestVars::sUserNameH = "Somebody";
   modHTestVars::iWhichTest = 2;
   modVars::iNumBenchH[2] = 3;  // raised by the benchmark from the count it read
-  for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[2][static_cast<std::size_t>(i)] = 30 + i;
+  for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[2][i] = 30 + i;
   modTestActions::FinishHScoring();
   EXPECT_EQ(prefs.read("TQLHarmonyBench2"),
             B().str("Somebody").i32(2).raw(whole).raw(BenchRecordBytes("03/05/09", 0, 30)).b);

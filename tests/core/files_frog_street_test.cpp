@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/modInputOutput.h"
+#include "platform/base/Array.h"
 #include "platform/base/Files.h"
 #include "tests/core/files_fixture.h"
 
@@ -33,7 +34,8 @@ Bytes RecordBytes(const modScores::ChordStatsRecord& r) {
   return b.b;
 }
 
-Bytes LevelsBytes(int flies, int level, const std::array<std::array<double, 3>, 10>& top) {
+Bytes LevelsBytes(int flies, int level,
+                  const platform::Array<platform::Array<double, 3>, 10>& top) {
   B b;
   b.i32(flies).i32(level);
   for (const auto& e : top) b.dbl(e[0]).dbl(e[1]).dbl(e[2]);
@@ -49,7 +51,7 @@ TEST_F(FrogFiles, FirstOpenWritesTheEmptyRecordAndTheLevels) {
 }
 
 TEST_F(FrogFiles, LevelsFixtureLoadsBack) {
-  std::array<std::array<double, 3>, 10> top{};
+  platform::Array<platform::Array<double, 3>, 10> top{};
   for (std::size_t k = 0; k < 10; ++k) top[k] = {3.0e9 + k, 900.0 - k, 40.0 + k};
   Bytes levels = LevelsBytes(7, 3, top);
   prefs.write("TQLFrundleLevs", levels);
@@ -209,7 +211,7 @@ TEST_F(FrogFiles, OlderLayoutIsConverted) {
   Bytes s = prefs.read("TQLFrundleStats");
   ASSERT_EQ(s.size(), 12u * 1224);
   EXPECT_EQ(Bytes(s.begin(), s.begin() + 1224), RecordBytes(Game(3.0e9, 0, 0)));
-  std::array<std::array<double, 3>, 10> top{};
+  platform::Array<platform::Array<double, 3>, 10> top{};
   for (std::size_t k = 0; k < 10; ++k)
     top[k] = {3.0e9 + static_cast<double>(11 - k), 100.0 * static_cast<double>(11 - k),
               static_cast<double>(11 - k)};
@@ -228,7 +230,7 @@ TEST_F(FrogFiles, OlderLayoutWithThreeRecordsLeavesEmptyRanks) {
   EXPECT_EQ(modScores::iChordTop[0][1], 7.0);
   EXPECT_EQ(modScores::iChordTop[2][1], 5.0);
   for (std::size_t k = 3; k < 10; ++k)
-    EXPECT_EQ(modScores::iChordTop[k], (std::array<double, 3>{0, -1, -1}));
+    EXPECT_EQ(modScores::iChordTop[k], (platform::Array<double, 3>{0, -1, -1}));
 }
 
 TEST_F(FrogFiles, InterruptedConversionIsFinishedNextTime) {
@@ -243,7 +245,7 @@ TEST_F(FrogFiles, InterruptedConversionIsFinishedNextTime) {
 }
 
 TEST_F(FrogFiles, LevelsWithoutRecordsAreKept) {
-  std::array<std::array<double, 3>, 10> top{};
+  platform::Array<platform::Array<double, 3>, 10> top{};
   top[0] = {3.0e9, 500, 30};
   Bytes levels = LevelsBytes(12, 5, top);
   prefs.write("TQLFrundleLevs", levels);
@@ -267,11 +269,11 @@ TEST_F(FrogFiles, RecordsWithoutLevelsAreKept) {
 TEST_F(StreetFiles, ScoresFixtureAndLoad) {
   B b;
   for (int p = 0; p < 12; ++p) {
-    modScores::iStzLevels[static_cast<std::size_t>(p)] = p + 1;
+    modScores::iStzLevels[p] = p + 1;
     b.i32(p + 1);
   }
   for (int p = 0; p < 12; ++p) {
-    modScores::iStzChix[static_cast<std::size_t>(p)] = 2 * p;
+    modScores::iStzChix[p] = 2 * p;
     b.i32(2 * p);
   }
   double v = 0;
@@ -417,7 +419,7 @@ TEST_F(FrogFiles, AFreshRunsChallengeAppendsOnlyItsTwoRecords) {
 }
 
 TEST_F(FrogFiles, PlainOpenReadsOnlyTheLevelsFile) {
-  std::array<std::array<double, 3>, 10> top{};
+  platform::Array<platform::Array<double, 3>, 10> top{};
   top[0] = {3.0e9, 70, 8};
   prefs.write("TQLFrundleLevs", LevelsBytes(6, 2, top));
   prefs.write("TQLFrundleStats", RecordBytes(Game(3.0e9, 70, 8)));
@@ -441,7 +443,7 @@ TEST_F(FrogFiles, SaveMeetingTheOlderLayoutTakesProgressFromItsHead) {
   modInputOutput::IOChordScores(true, false);
   Bytes recs(old.b.begin() + 9, old.b.end());
   EXPECT_EQ(prefs.read("TQLFrundleStats"), B().raw(recs).raw(RecordBytes(Game(3.3e9, 50, 8))).b);
-  std::array<std::array<double, 3>, 10> top{};
+  platform::Array<platform::Array<double, 3>, 10> top{};
   top[0] = {3.3e9, 50, 8};
   for (std::size_t k = 1; k <= 3; ++k)
     top[k] = {3.0e9 + static_cast<double>(3 - k), static_cast<double>(8 - k),

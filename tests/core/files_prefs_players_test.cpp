@@ -25,10 +25,8 @@ void SetKnownPrefs() {
   bInstrumentRandom.assign(76, false);
   bInstrumentRandom[0] = bInstrumentRandom[24] = bInstrumentRandom[75] = true;
   bHarmonyInstRandy = true;
-  for (int i = 0; i < 12; ++i)
-    sPitchKeys[static_cast<std::size_t>(i)] = std::string(1, char('a' + i));
-  for (int i = 0; i < 75; ++i)
-    sChordKeys[static_cast<std::size_t>(i)] = std::string(1, char('!' + i));
+  for (int i = 0; i < 12; ++i) sPitchKeys[i] = std::string(1, char('a' + i));
+  for (int i = 0; i < 75; ++i) sChordKeys[i] = std::string(1, char('!' + i));
   sChordKeys[3] = "";
   iStzInstrument = 25;
   bStzAnimOff = true;

@@ -48,7 +48,7 @@ TEST_F(ScoreFiles, FirstStartMakesSixEmptyBenchmarkFiles) {
     std::string name = "TQLHarmonyBench" + std::to_string(n);
     EXPECT_EQ(prefs.read(name), B().str("NobodyXXXX").i32(0).b) << name;
     EXPECT_FALSE(modLookups::CheckForBenchesH(n));
-    EXPECT_EQ(modVars::iNumBenchH[static_cast<std::size_t>(n)], 0);
+    EXPECT_EQ(modVars::iNumBenchH[n], 0);
   }
   EXPECT_EQ(modHTestVars::sUserNameH, "");
 }
@@ -69,16 +69,16 @@ TEST_F(ScoreFiles, FinishedRunsAreAppendedInOrder) {
   modHTestVars::sUserNameH = "Somebody";
   modHTestVars::iWhichTest = 1;
   modVars::HarmonyGamesPlayed = {5, 8};
-  for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[1][static_cast<std::size_t>(i)] = 10 + i;
+  for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[1][i] = 10 + i;
   modVars::iNumBenchH[1] = 1;
   modTestActions::FinishHScoring();
   Bytes one = B().str("Somebody").i32(1).raw(BenchRecordBytes("03/05/09", 8, 10)).b;
   EXPECT_EQ(prefs.read("TQLHarmonyBench1"), one);
 
-  for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[1][static_cast<std::size_t>(i)] = 20 + i;
+  for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[1][i] = 20 + i;
   modVars::iNumBenchH[1] = 2;
   modTestActions::FinishHScoring();
-  for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[1][static_cast<std::size_t>(i)] = 30 + i;
+  for (int i = 0; i < 12; ++i) modVars::iTestCorrectH[1][i] = 30 + i;
   modVars::iNumBenchH[1] = 3;
   modTestActions::FinishHScoring();
   Bytes three = B().str("Somebody")

@@ -34,7 +34,7 @@ TEST_F(FrmMainTest, PadsLaunchOnlyWhenReleasedInside) {
     SCOPED_TRACE(testing::Message() << "pad " << c.pad << " at " << c.x << "," << c.y);
     RegisterFakes();
     frmMain& m = Launcher();
-    ASSERT_TRUE(tqtest::Press(*m.cnvLaunch[static_cast<std::size_t>(c.pad)], 5, 5));
+    ASSERT_TRUE(tqtest::Press(*m.cnvLaunch[c.pad], 5, 5));
     tqtest::Release(c.x, c.y);
     EXPECT_EQ(OpenGames(), Only(c.game));
     EXPECT_EQ(m.Visible(), c.game < 0);  // the game's Open hides the launcher

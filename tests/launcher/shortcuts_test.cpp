@@ -24,8 +24,8 @@ class ShortcutTest : public LauncherTest {
   static int ShownTiles(dlgKeyboardShorties& d) {
     int last = -1;
     for (int j = 0; j < 75; ++j) {
-      bool shown = d.cnvKord[static_cast<std::size_t>(j)]->Visible();
-      EXPECT_EQ(shown, d.lblChord[static_cast<std::size_t>(j)]->Visible()) << j;
+      bool shown = d.cnvKord[j]->Visible();
+      EXPECT_EQ(shown, d.lblChord[j]->Visible()) << j;
       if (shown) {
         EXPECT_EQ(last, j - 1) << "tiles shown in one run from 0";
         last = j;
@@ -54,10 +54,10 @@ TEST_F(ShortcutTest, TilesShownPerOpener) {
     modVars::iPlimLevel = c.plimLevel;
     dlgKeyboardShorties& d = Open(c.opener);
     EXPECT_EQ(ShownTiles(d), c.last);
-    for (int k = 0; k < 12; ++k) EXPECT_TRUE(d.cnvPitch[static_cast<std::size_t>(k)]->Visible());
+    for (int k = 0; k < 12; ++k) EXPECT_TRUE(d.cnvPitch[k]->Visible());
     if (c.last >= 0) {
       std::string name = PictureFamilies::ChordTileName(c.last);
-      EXPECT_EQ(d.cnvKord[static_cast<std::size_t>(c.last)]->Backdrop(), Picture::Named(name));
+      EXPECT_EQ(d.cnvKord[c.last]->Backdrop(), Picture::Named(name));
     }
     tqtest::ResetUi();
   }

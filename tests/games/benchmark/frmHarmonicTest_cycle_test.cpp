@@ -30,14 +30,14 @@ RunLog PlayRun(frmHarmonicTest& w, tqtest::VirtualClock& clock, bool byClicks,
     EXPECT_TRUE(w.LabelWanted()) << "item " << item;
     log.keys.push_back(w.iKeySignature);
     for (int s = 0; s < (two ? 2 : 1); ++s) {
-      const int drawn = w.iTestNotes[static_cast<std::size_t>(s)];
+      const int drawn = w.iTestNotes[s];
       log.draws.push_back(drawn);
       int answer = right(item) ? drawn : (drawn + 1) % 12;
       if (!right(item) && answer == w.iNoteGuess[0]) answer = (answer + 1) % 12;
       if (byClicks) {
         // Also the tile of slot 0 when the last item draws the same interval twice.
-        EXPECT_TRUE(w.cnvLabel[static_cast<std::size_t>(answer)]->Visible()) << "item " << item;
-        tqtest::Click(*w.cnvLabel[static_cast<std::size_t>(answer)]);
+        EXPECT_TRUE(w.cnvLabel[answer]->Visible()) << "item " << item;
+        tqtest::Click(*w.cnvLabel[answer]);
       } else {
         tqtest::TypeChar(w, BenchmarkTest::KeyOf(answer));
       }
@@ -105,14 +105,14 @@ TEST_F(BenchmarkTest, AWholeRunOfEveryKindDrawsEachIntervalEvenlyAndIsSaved) {
       for (std::size_t i = 0; i < log.draws.size(); ++i)
         if ((i / perItem) % 3 != 0) ++counts[static_cast<std::size_t>(log.draws[i])];
       EXPECT_EQ(folder.read("TQLHarmonyBench" + std::to_string(kind)), ExpectedFile(kind, counts));
-      EXPECT_EQ(modVars::iNumBenchH[static_cast<std::size_t>(kind)], 1);
+      EXPECT_EQ(modVars::iNumBenchH[kind], 1);
       EXPECT_TRUE(modLookups::CheckForBenchesH(kind));
 
       // A new run of the same kind is offered at once.
       EXPECT_EQ(w.Title(), "Quarrow Benchmark #2 - " + frmHarmonicTest::KindName(kind));
       EXPECT_EQ(w.txtItems->Text(), "60");
       EXPECT_EQ(modHTestVars::iTestItems, 60);
-      for (int c : modVars::iTestCorrectH[static_cast<std::size_t>(kind)]) EXPECT_EQ(c, 0);
+      for (int c : modVars::iTestCorrectH[kind]) EXPECT_EQ(c, 0);
       for (int v : modHTestVars::iPitchesAvailable) EXPECT_EQ(v, two ? 10 : 5);
       EXPECT_EQ(w.txtMessage->Text(), "Your scores have been saved.\n\nPress Enter to restart.");
       tqtest::ResetUi();

@@ -12,9 +12,9 @@ TEST_F(BenchmarkTest, ATileGlidesIntoTheSlotAThirdOfTheWayAtATick) {
     SCOPED_TRACE(tile);
     frmHarmonicTest& w = Bench();
     tqtest::TypeChar(w, "\r");
-    tqtest::Click(*w.cnvLabel[static_cast<std::size_t>(tile)]);
+    tqtest::Click(*w.cnvLabel[tile]);
     platform::Canvas& m = *w.cnvMover[0];
-    EXPECT_FALSE(w.cnvLabel[static_cast<std::size_t>(tile)]->Visible());
+    EXPECT_FALSE(w.cnvLabel[tile]->Visible());
     EXPECT_EQ(m.Left(), 67);
     EXPECT_EQ(m.Top(), 504 - 45 * tile);
     std::vector<int> lefts;

@@ -62,10 +62,10 @@ class FrogTest : public tqtest::GameTest {
   static void AnswerPitchItem(frmFrundle& w, bool right = true) {
     const int tones = w.KordPlaying[3] == 0 ? 3 : 4;
     for (int j = 0; j < tones; ++j) {
-      int pc = w.KordPlaying[static_cast<std::size_t>(j)] % 12;
+      int pc = w.KordPlaying[j] % 12;
       if (!right && j == 0) pc = (pc + 1) % 12;
       if (!right && j == 0 && w.KordPlaying[1] % 12 == pc) pc = (pc + 1) % 12;
-      tqtest::Click(*w.cnvTilePitchBig[static_cast<std::size_t>(pc)]);
+      tqtest::Click(*w.cnvTilePitchBig[pc]);
     }
   }
 
@@ -79,13 +79,11 @@ class FrogTest : public tqtest::GameTest {
   // Clicks the tile of the chord asked, or of another chord in play.
   static void ClickRight(frmFrundle& w) {
     ASSERT_GE(w.KordPlaying[4], 0);
-    tqtest::Click(*w.cnvChord[static_cast<std::size_t>(w.KordPlaying[4])]);
+    tqtest::Click(*w.cnvChord[w.KordPlaying[4]]);
   }
-  static void ClickChord(frmFrundle& w, int chord) {
-    tqtest::Click(*w.cnvChord[static_cast<std::size_t>(chord)]);
-  }
+  static void ClickChord(frmFrundle& w, int chord) { tqtest::Click(*w.cnvChord[chord]); }
   static void TypeChordKey(frmFrundle& w, int chord) {
-    tqtest::TypeText(w, modVars::sChordKeys[static_cast<std::size_t>(chord)]);
+    tqtest::TypeText(w, modVars::sChordKeys[chord]);
   }
 
   // Note-ons (velocity > 0) of the window's note player from a time on.

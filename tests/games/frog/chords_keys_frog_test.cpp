@@ -36,8 +36,7 @@ TEST_F(FrogTest, TheDrawLeansTowardTheNewestChordsInTheSecondHalf) {
     Script(c.rnd);
     w.ChordChoose();
     EXPECT_EQ(w.KordPlaying[4], c.chord);
-    for (std::size_t i = 0; i < 4; ++i)
-      EXPECT_EQ(w.KordPlaying[i], modVars::KordTones[static_cast<std::size_t>(c.chord)][i]);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.KordPlaying[i], modVars::KordTones[c.chord][i]);
   }
 }
 
@@ -229,7 +228,6 @@ TEST_F(FrogTest, ThePadPicturesWrapRound) {
   for (int call = 0; call < 23; ++call) {
     w.PadRotate();
     const int shown = call % 10;
-    EXPECT_TRUE(w.cnvPad[0]->Backdrop() == w.welPads[static_cast<std::size_t>(shown)].Image())
-        << call;
+    EXPECT_TRUE(w.cnvPad[0]->Backdrop() == w.welPads[shown].Image()) << call;
   }
 }

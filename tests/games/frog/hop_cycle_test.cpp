@@ -114,8 +114,8 @@ TEST_F(FrogTest, AWrongAnswerHopsBackAndAsksTheMissedChordAgain) {
   // The answered chord sounds and shows; the frog turns and hops back.
   auto ons = NoteOns(w);
   ASSERT_EQ(ons.size(), 3u);
-  EXPECT_EQ(ons[0].note, modVars::KordTones[static_cast<std::size_t>(named)][0]);
-  EXPECT_TRUE(w.cnvAnswer->Backdrop() == w.welChord[static_cast<std::size_t>(named)].Image());
+  EXPECT_EQ(ons[0].note, modVars::KordTones[named][0]);
+  EXPECT_TRUE(w.cnvAnswer->Backdrop() == w.welChord[named].Image());
   EXPECT_EQ(w.cnvFrog->Left(), 401);
   clock.Advance(699);
   EXPECT_EQ(w.iFrogPosition, 3);

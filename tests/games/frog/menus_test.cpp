@@ -32,7 +32,7 @@ TEST_F(FrogTest, GameSwitchesAskForTheirTargetAndQuitAsksOnlyDuringAGame) {
   const std::vector<std::string> titles = {"Absolute Pitch Strazzo", "Quarrow", "Plimmer"};
   for (int i = 0; i < 3; ++i) {
     messages.Answer(platform::mb::Cancel);
-    tqtest::ChooseMenu(*w.mnuCGameSwitch[static_cast<std::size_t>(i)]);
+    tqtest::ChooseMenu(*w.mnuCGameSwitch[i]);
     EXPECT_EQ(messages.last().text, "Quit to " + titles[static_cast<std::size_t>(i)] + "?");
     EXPECT_EQ(messages.last().title, "Switch Game");
   }

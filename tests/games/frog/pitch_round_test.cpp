@@ -26,12 +26,8 @@ class PitchRoundTest : public FrogTest {
     ClickRight(w);
     clock.Advance(1200);
   }
-  static void Enter(frmFrundle& w, int pc) {
-    tqtest::Click(*w.cnvTilePitchBig[static_cast<std::size_t>(pc)]);
-  }
-  static int Tone(const frmFrundle& w, int j) {
-    return w.KordPlaying[static_cast<std::size_t>(j)] % 12;
-  }
+  static void Enter(frmFrundle& w, int pc) { tqtest::Click(*w.cnvTilePitchBig[pc]); }
+  static int Tone(const frmFrundle& w, int j) { return w.KordPlaying[j] % 12; }
   static std::string States(const frmFrundle& w) {
     std::string s;
     for (std::size_t k = 0; k < 12; ++k) {
@@ -87,7 +83,7 @@ TEST_F(PitchRoundTest, TheFrameDropsInStepByStepAndRisesAgain) {
   EXPECT_FALSE(w.bPitchRaise);
   EXPECT_EQ(w.iFrogPosition, 0);  // hopped onto pad 0 as the frame rose
   EXPECT_EQ(w.iPitchPlayers[0], -1);
-  for (int i = 0; i < 12; ++i) EXPECT_TRUE(w.bPitchAnswers[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(w.bPitchAnswers[i]);
 }
 
 TEST_F(PitchRoundTest, AttemptsAreJudgedInTheChordsOrderAndTheThirdIsGuided) {
@@ -176,7 +172,7 @@ TEST_F(PitchRoundTest, PitchKeysInEitherCaseNameTheTonesAndChordKeysDoNothing) {
     ASSERT_TRUE(w.bPitchGuessTime) << item;
     const int tones = w.KordPlaying[3] == 0 ? 3 : 4;
     for (int j = 0; j < tones; ++j) {
-      std::string key = modVars::sPitchKeys[static_cast<std::size_t>(Tone(w, j))];
+      std::string key = modVars::sPitchKeys[Tone(w, j)];
       if (item % 2 == 0) key[0] = static_cast<char>(std::tolower(key[0]));
       Type(w, key);
     }
@@ -320,7 +316,7 @@ TEST_F(PitchRoundTest, AChallengeRoundWaitsForTheFrogToStandOnAPad) {
 TEST_F(PitchRoundTest, TheRingFollowsTheTopPictureAndTheDirection) {
   frmFrundle& w = Open();
   auto place = [&](int pc) {
-    const auto* t = w.cnvTilePitchBig[static_cast<std::size_t>(pc)];
+    const auto* t = w.cnvTilePitchBig[pc];
     return std::make_pair(t->Left() - w.ovlPitchFrame->Left(), t->Top() - w.ovlPitchFrame->Top());
   };
   using P = std::pair<int, int>;

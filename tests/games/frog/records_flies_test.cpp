@@ -7,6 +7,7 @@
 
 #include "core/modScores.h"
 #include "games/frog/dlgChordScores.h"
+#include "platform/base/Array.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
 #include "tests/games/frog/Fixture.h"
@@ -28,7 +29,7 @@ void PutInt32(std::vector<std::uint8_t>& out, std::int32_t v) {
 
 // One record as the file holds it: 153 big-endian Doubles.
 std::vector<std::uint8_t> RecordBytes(double date, double score, double distance,
-                                      const std::vector<std::array<int, 3>>& answers,
+                                      const std::vector<platform::Array<int, 3>>& answers,
                                       std::size_t first) {
   std::vector<std::uint8_t> out;
   PutDouble(out, date);
@@ -128,7 +129,7 @@ TEST_F(RecordsTest, AGameBelowTheUnlockedLevelEarnsNoFly) {
 TEST_F(RecordsTest, TheTwentyFourthFlyBringsTheBigBug) {
   modVars::iChordFlyCount = 23;
   frmFrundle& w = Open();
-  for (int i = 0; i < 23; ++i) EXPECT_TRUE(w.cnvFly[static_cast<std::size_t>(i)]->Visible());
+  for (int i = 0; i < 23; ++i) EXPECT_TRUE(w.cnvFly[i]->Visible());
   EXPECT_FALSE(w.cnvFly[23]->Visible());
   EXPECT_FALSE(w.cnvBigBug->Visible());
   Play(w);
@@ -260,8 +261,7 @@ TEST_F(RecordsTest, TheSelectorStepsWithinZeroAndTheUnlockedLevel) {
   EXPECT_TRUE(w.cnvAnswer->Backdrop() == w.welChord[2].Image());
   EXPECT_EQ(modVars::iChordLevelChoice, 2);
   auto shows = [&](int i, const char* name) {
-    return w.cnvLevelArrow[static_cast<std::size_t>(i)]->Backdrop() ==
-           platform::Picture::Named(name);
+    return w.cnvLevelArrow[i]->Backdrop() == platform::Picture::Named(name);
   };
   tqtest::Click(*w.cnvLevelArrow[1]);
   EXPECT_EQ(modVars::iChordLevelChoice, 3);

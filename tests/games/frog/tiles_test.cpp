@@ -33,13 +33,13 @@ TEST_F(FrogTest, TheGlowUnderTheMouseTellsTheChordsShapeClass) {
   ASSERT_TRUE(Settle(w));
   for (int tile : {45, 28, 13}) {
     SCOPED_TRACE(tile);
-    tqtest::Enter(*w.cnvChord[static_cast<std::size_t>(tile)]);
-    const int glow = modVars::KordProperties[static_cast<std::size_t>(tile)][3];
+    tqtest::Enter(*w.cnvChord[tile]);
+    const int glow = modVars::KordProperties[tile][3];
     EXPECT_TRUE(w.cnvTileGlow->Visible());
     EXPECT_TRUE(w.cnvTileGlow->Backdrop() == Picture::Named("imgTileGlow" + std::to_string(glow)));
-    EXPECT_EQ(w.cnvTileGlow->Left(), w.cnvChord[static_cast<std::size_t>(tile)]->Left());
-    EXPECT_EQ(w.cnvTileGlow->Top(), w.cnvChord[static_cast<std::size_t>(tile)]->Top());
-    tqtest::Leave(*w.cnvChord[static_cast<std::size_t>(tile)]);
+    EXPECT_EQ(w.cnvTileGlow->Left(), w.cnvChord[tile]->Left());
+    EXPECT_EQ(w.cnvTileGlow->Top(), w.cnvChord[tile]->Top());
+    tqtest::Leave(*w.cnvChord[tile]);
     EXPECT_FALSE(w.cnvTileGlow->Visible());
   }
   EXPECT_EQ(modVars::KordProperties[45][3], 0);
@@ -127,15 +127,14 @@ TEST_F(FrogTest, ThePitchTilesShowThePicturesTheMenuNames) {
   // three states and two sizes.
   frmFrundle& w = Open();
   for (int k = 0; k < 12; ++k) {
-    const auto s = static_cast<std::size_t>(k);
-    SCOPED_TRACE(w.mnuWheelTop[s]->Text());
+    SCOPED_TRACE(w.mnuWheelTop[k]->Text());
     const std::array<std::pair<const platform::PictureStore*, std::string>, 6> stores = {{
-        {&w.welPitch[s], "imgChordPitch"},
-        {&w.welPitchLit[s], "imgChordPitchLit"},
-        {&w.welPitchOff[s], "imgChordPitchOff"},
-        {&w.welBigPitch[s], "imgChordPitchBig"},
-        {&w.welBigPitchLit[s], "imgChordPitchBigLit"},
-        {&w.welBigPitchOff[s], "imgChordPitchBigOff"},
+        {&w.welPitch[k], "imgChordPitch"},
+        {&w.welPitchLit[k], "imgChordPitchLit"},
+        {&w.welPitchOff[k], "imgChordPitchOff"},
+        {&w.welBigPitch[k], "imgChordPitchBig"},
+        {&w.welBigPitchLit[k], "imgChordPitchBigLit"},
+        {&w.welBigPitchOff[k], "imgChordPitchBigOff"},
     }};
     for (const auto& [store, name] : stores) {
       const Picture p = Picture::Named(name + platform::TwoDigits(k));

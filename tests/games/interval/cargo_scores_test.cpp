@@ -28,12 +28,10 @@ class CargoTest : public IntervalTest {
   }
   // Picks a cargo tile by a click and waits until the box takes the next input.
   void PickCargo(frmHarmonicGame& g, int tile) {
-    ASSERT_TRUE(tqtest::Click(*g.cnvLabelX[static_cast<std::size_t>(tile)]));
+    ASSERT_TRUE(tqtest::Click(*g.cnvLabelX[tile]));
     RunUntil([&] { return g.bLabelReady || g.tmrLoadCargo->Mode() != platform::Timer::Off; });
   }
-  static std::string KeyOf(int tile) {
-    return modVars::sPitchKeys[static_cast<std::size_t>(tile == 11 ? 0 : tile + 1)];
-  }
+  static std::string KeyOf(int tile) { return modVars::sPitchKeys[tile == 11 ? 0 : tile + 1]; }
 };
 
 TEST_F(CargoTest, ADoubleNoteBoxAnsweredRight) {
@@ -144,7 +142,7 @@ TEST_F(CargoTest, ACombinationBoxRightAndWrong) {
     EXPECT_EQ(std::vector<int>(started.begin(), started.begin() + 2), c.loadedNotes);
     EXPECT_EQ(g.HarmonicScore, c.score);
     EXPECT_EQ(g.PileLoaded, c.loaded ? 1 : 0);
-    EXPECT_EQ(g.cnvLabel[static_cast<std::size_t>(c.tile)]->Left(), 12);  // the tile came back
+    EXPECT_EQ(g.cnvLabel[c.tile]->Left(), 12);  // the tile came back
     tqtest::ResetUi();
   }
 }

@@ -14,7 +14,7 @@ class GameTestInterval : public IntervalTest {
   // Points of a right answer with tile t: the rank of its interval in the order of introduction.
   static int Rank(int tile) {
     for (int k = 0; k < 12; ++k)
-      if (modVars::IntervalLevelNotes[static_cast<std::size_t>(k)] == tile + 1) return k + 1;
+      if (modVars::IntervalLevelNotes[k] == tile + 1) return k + 1;
     return 1;
   }
   static int RightTile(const frmHarmonicGame& g) {
@@ -22,12 +22,10 @@ class GameTestInterval : public IntervalTest {
   }
   static int WrongTile(const frmHarmonicGame& g) {
     for (int t : {11, 5, 3, 1, 8, 10, 4, 9, 2, 7, 0, 6})
-      if (t != RightTile(g) && g.cnvLabel[static_cast<std::size_t>(t)]->Enabled()) return t;
+      if (t != RightTile(g) && g.cnvLabel[t]->Enabled()) return t;
     return -1;
   }
-  static std::string KeyOf(int tile) {
-    return modVars::sPitchKeys[static_cast<std::size_t>(tile == 11 ? 0 : tile + 1)];
-  }
+  static std::string KeyOf(int tile) { return modVars::sPitchKeys[tile == 11 ? 0 : tile + 1]; }
 
   // One box as a player plays it: started by the switch or N, answered by key or by a click
   // on the tile, then everything it sets going is waited for. Returns the points the rules
@@ -45,7 +43,7 @@ class GameTestInterval : public IntervalTest {
     if (boxes_ % 3)
       Type(g, KeyOf(tile));
     else
-      tqtest::Click(*g.cnvLabel[static_cast<std::size_t>(tile)]);
+      tqtest::Click(*g.cnvLabel[tile]);
     EXPECT_EQ(g.iLabelMoved, tile);
     int points = right ? Rank(tile) * (C + 1) : 0;
     if (right && g.PileLoaded == 4) {
@@ -359,7 +357,7 @@ TEST_F(GameTestInterval, RestartWithBoxesOnScreenSaysSoOnceAndClearsTheScene) {
   messages.clear();
   tqtest::Click(*g.cnvSwitch);
   ASSERT_TRUE(WaitForAnswer(g));
-  tqtest::Click(*g.cnvLabel[static_cast<std::size_t>(RightTile(g))]);
+  tqtest::Click(*g.cnvLabel[RightTile(g)]);
   ASSERT_TRUE(WaitForNoBox(g));
   EXPECT_EQ(g.PileLoaded, 1);
   EXPECT_EQ(messages.count(), 0u);

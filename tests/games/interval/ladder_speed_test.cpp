@@ -70,9 +70,8 @@ TEST_F(LadderTest, TilesInPlayAndTheTitleByLevel) {
     EXPECT_EQ(g.linBox[4]->LineWidth(), c.cargoShown ? 1 : 3);
     // an enabled tile shows its on picture, a disabled one its off picture
     for (int i = 0; i < 12; ++i) {
-      auto u = static_cast<std::size_t>(i);
-      EXPECT_EQ(g.cnvLabel[u]->Backdrop(),
-                g.cnvLabel[u]->Enabled() ? g.welTiles[u].Image() : g.welTilesOff[u].Image());
+      EXPECT_EQ(g.cnvLabel[i]->Backdrop(),
+                g.cnvLabel[i]->Enabled() ? g.welTiles[i].Image() : g.welTilesOff[i].Image());
     }
   }
 }

@@ -18,7 +18,7 @@ class MotionTest : public IntervalTest {
     return tops;
   }
   // The key that answers with the tile of an interval of n semitones.
-  static std::string KeyFor(int n) { return modVars::sPitchKeys[static_cast<std::size_t>(n % 12)]; }
+  static std::string KeyFor(int n) { return modVars::sPitchKeys[n % 12]; }
   // A level-1 box asking the tritone, from the tube.
   void TritoneBox(frmHarmonicGame& g) {
     ScriptRandom({Pick(2, 1, 4), Pick(1, 0, 1)});
@@ -129,7 +129,7 @@ TEST_F(MotionTest, RightAndWrongBoxesLandOnTheirPilesAndAreCountedOnce) {
     EXPECT_EQ(rest->Left(), c.left);
     EXPECT_EQ(rest->Top(), 460);
     EXPECT_FALSE(g.cnvBoxMain->Visible());
-    EXPECT_EQ(g.cnvLabel[static_cast<std::size_t>(c.interval - 1)]->Left(), 12);
+    EXPECT_EQ(g.cnvLabel[c.interval - 1]->Left(), 12);
     EXPECT_EQ(g.txtMessage->Text(), "Click the ON switch to continue.");
     EXPECT_EQ(g.cnvSwitch->Backdrop(), Picture::Named("imgSwitchOff"));
     clock.Advance(5000);

@@ -20,7 +20,7 @@ class WindowTest : public IntervalTest {
   static std::vector<int> EnabledTiles(const frmHarmonicGame& g) {
     std::vector<int> on;
     for (int i = 0; i < 12; ++i)
-      if (g.cnvLabel[static_cast<std::size_t>(i)]->Enabled()) on.push_back(i);
+      if (g.cnvLabel[i]->Enabled()) on.push_back(i);
     return on;
   }
   static void TableBest(int level) {
@@ -241,13 +241,13 @@ TEST_F(WindowTest, QuitToAnotherGameAsksAndClosesOnOK) {
     RegisterOther(c.target);
     frmHarmonicGame& g = Game();
     messages.Answer(platform::mb::Cancel);
-    tqtest::ChooseMenu(*g.mnuHGameSwitch[static_cast<std::size_t>(c.item)]);
+    tqtest::ChooseMenu(*g.mnuHGameSwitch[c.item]);
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_EQ(messages.last().text, c.question);
     EXPECT_EQ(messages.last().title, "Switch Game");
     EXPECT_TRUE(GameOpen());
     messages.Answer(platform::mb::OK);
-    tqtest::ChooseMenu(*g.mnuHGameSwitch[static_cast<std::size_t>(c.item)]);
+    tqtest::ChooseMenu(*g.mnuHGameSwitch[c.item]);
     EXPECT_FALSE(GameOpen());
     EXPECT_TRUE(Implicit<OtherGame>::Exists());
     GameIds::Unregister(c.target);

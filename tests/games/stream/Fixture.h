@@ -30,12 +30,12 @@ class StreamTest : public tqtest::GameTest {
 
   // Notes the stream sounds at slot s, step by step (a block chord's in one step).
   static std::vector<int> SlotNotes(const frmPlimmer& w, int s) {
-    const auto& row = w.iStreamChords[static_cast<std::size_t>(s)];
+    const auto& row = w.iStreamChords[s];
     std::vector<int> out;
     for (int j = 0; j < 4; ++j) {
-      const int t = row.tones[static_cast<std::size_t>(j)];
+      const int t = row.tones[j];
       if (t < 0 || t > 3) continue;
-      const int n = modVars::KordTones[static_cast<std::size_t>(row.chord)][static_cast<std::size_t>(t)];
+      const int n = modVars::KordTones[row.chord][t];
       if (n > 20) out.push_back(n);
     }
     return out;
@@ -45,18 +45,18 @@ class StreamTest : public tqtest::GameTest {
   // (right for a block slot; a broken slot wants the spelled order for that).
   static void ClickEveryChord(frmPlimmer& w) {
     for (int b = 0; b < frmPlimmer::kSlots; ++b)
-      tqtest::Click(*w.cnvChordCx[static_cast<std::size_t>(w.iStreamChords[static_cast<std::size_t>(b)].chord)]);
+      tqtest::Click(*w.cnvChordCx[w.iStreamChords[static_cast<std::size_t>(b)].chord]);
   }
 
   // Types the stream's own notes into the current box, by the pitch keys.
   static void TypeSlot(frmPlimmer& w, int s) {
-    const auto& row = w.iStreamChords[static_cast<std::size_t>(s)];
+    const auto& row = w.iStreamChords[s];
     const int k = row.chord;
-    const int n = modVars::KordTones[static_cast<std::size_t>(k)][3] < 20 ? 3 : 4;
+    const int n = modVars::KordTones[k][3] < 20 ? 3 : 4;
     for (int j = 0; j < n; ++j) {
-      const int t = row.kind == 1 ? j : row.tones[static_cast<std::size_t>(j)];
-      const int note = modVars::KordTones[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
-      tqtest::TypeText(w, modVars::sPitchKeys[static_cast<std::size_t>(note % 12)]);
+      const int t = row.kind == 1 ? j : row.tones[j];
+      const int note = modVars::KordTones[k][t];
+      tqtest::TypeText(w, modVars::sPitchKeys[note % 12]);
     }
   }
 

@@ -10,11 +10,11 @@ namespace {
 
 // A game in progress at the level with the stream stopped and box 0 current; slot b is set.
 void SetSlot(frmPlimmer& w, int b, const frmPlimmer::Row& row) {
-  w.iStreamChords[static_cast<std::size_t>(b)] = row;
+  w.iStreamChords[b] = row;
 }
 
 std::string PitchKey(int pc) {
-  return modVars::sPitchKeys[static_cast<std::size_t>(pc)];
+  return modVars::sPitchKeys[pc];
 }
 
 }  // namespace
@@ -31,10 +31,10 @@ class BoxTest : public StreamTest {
 
 TEST_F(BoxTest, PaletteTilesFillTheCurrentBoxAndMoveOnAfterBox24ToBox0) {
   frmPlimmer& w = Game(8);
-  SetSlot(w, 0, {0, 1, 2, -1, 1, 1});
-  SetSlot(w, 1, {2, 0, 1, -1, 0, -1});
+  SetSlot(w, 0, {{0, 1, 2, -1}, 1, 1});
+  SetSlot(w, 1, {{2, 0, 1, -1}, 0, -1});
   tqtest::Click(*w.cnvChordCx[1]);
-  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{{0, 1, 2, -1}, 1, 1}));
   EXPECT_TRUE(w.cnvChordPiq[0]->Visible());
   EXPECT_TRUE(w.cnvChordPiq[0]->Backdrop() == w.welChord[1].Image());
   EXPECT_EQ(w.iCurrentBox, 1);
@@ -43,7 +43,7 @@ TEST_F(BoxTest, PaletteTilesFillTheCurrentBoxAndMoveOnAfterBox24ToBox0) {
   EXPECT_FALSE(w.cnvSpk->Visible());  // box 1 is empty
   // A broken slot shows the chord's dots in spelled order, centred for three.
   tqtest::Click(*w.cnvChordCx[0]);
-  EXPECT_EQ(w.iBoxChords[1], (frmPlimmer::Row{0, 1, 2, -1, 0, -1}));
+  EXPECT_EQ(w.iBoxChords[1], (frmPlimmer::Row{{0, 1, 2, -1}, 0, -1}));
   EXPECT_FALSE(w.cnvChordPiq[1]->Visible());
   for (int j = 0; j < 3; ++j) {
     EXPECT_TRUE(w.cnvDot[4 + j]->Visible());
@@ -73,8 +73,8 @@ TEST_F(BoxTest, PaletteTilesFillTheCurrentBoxAndMoveOnAfterBox24ToBox0) {
 
 TEST_F(BoxTest, AFourNoteChordInAThreeNoteSlotAndTheOtherWayRound) {
   frmPlimmer& w = Game(1105);
-  SetSlot(w, 0, {0, 1, 2, -1, 7, -1});   // three-note slot
-  SetSlot(w, 1, {0, 1, 2, 3, 9, -1});    // four-note slot
+  SetSlot(w, 0, {{0, 1, 2, -1}, 7, -1});  // three-note slot
+  SetSlot(w, 1, {{0, 1, 2, 3}, 9, -1});   // four-note slot
   tqtest::Click(*w.cnvChordCx[9]);
   for (int j = 0; j < 4; ++j) EXPECT_TRUE(w.cnvDot[j]->Visible());
   EXPECT_EQ(w.cnvDot[2]->Left(), 74 + 97);
@@ -87,7 +87,7 @@ TEST_F(BoxTest, AFourNoteChordInAThreeNoteSlotAndTheOtherWayRound) {
 
 TEST_F(BoxTest, PitchKeysTypeTheStreamsNotesInTheirOctave) {
   frmPlimmer& w = Game(1105);
-  SetSlot(w, 0, {2, 0, 1, -1, 7, -1});  // D5, G4, B4
+  SetSlot(w, 0, {{2, 0, 1, -1}, 7, -1});  // D5, G4, B4
   tqtest::TypeText(w, PitchKey(2));
   EXPECT_EQ(w.iBoxChords[0].kind, -3);
   EXPECT_EQ(w.iBoxChords[0].tones[0], 74);
@@ -96,11 +96,11 @@ TEST_F(BoxTest, PitchKeysTypeTheStreamsNotesInTheirOctave) {
   tqtest::TypeText(w, "x");  // in no map: nothing
   EXPECT_EQ(w.iTypeCycle, 2);
   tqtest::TypeText(w, PitchKey(0));  // C, eleven below B4
-  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{74, 66, 60, 0, -1, -2}));
+  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{{74, 66, 60, 0}, -1, -2}));
   EXPECT_EQ(w.iCurrentBox, 1);
   EXPECT_TRUE(w.cnvDot[1]->Backdrop() == w.welPitch[18].Image());
   // A note below the lowest picture (A#3 typed for G#3's place) shows its pitch class dark.
-  SetSlot(w, 1, {0, 1, 2, -1, 13, -1});  // A3, C4, E4
+  SetSlot(w, 1, {{0, 1, 2, -1}, 13, -1});  // A3, C4, E4
   EXPECT_EQ(modVars::KordTones[13][0], 57);
   tqtest::TypeText(w, PitchKey(10));
   EXPECT_EQ(w.iBoxChords[1].tones[0], 46);
@@ -124,7 +124,7 @@ TEST_F(BoxTest, TypedBlockChordsMatchTheChordTableInTypedOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chord);
     frmPlimmer& w = Game(1105);
-    SetSlot(w, 0, {0, 1, 2, c.slot == 0 ? -1 : 3, c.slot, 1});  // a block slot
+    SetSlot(w, 0, {{0, 1, 2, c.slot == 0 ? -1 : 3}, c.slot, 1});  // a block slot
     for (int pc : c.pcs) tqtest::TypeText(w, PitchKey(pc));
     EXPECT_EQ(w.iCurrentBox, 1);
     EXPECT_EQ(w.iBoxChords[0].kind, c.chord < 0 ? 0 : 1);
@@ -138,8 +138,8 @@ TEST_F(BoxTest, TypedBlockChordsMatchTheChordTableInTypedOrder) {
 
 TEST_F(BoxTest, BackspaceAndLeavingABoxGiveBackWhatItHeld) {
   frmPlimmer& w = Game(8);
-  SetSlot(w, 0, {0, 1, 2, -1, 1, 1});
-  SetSlot(w, 1, {0, 2, 1, -1, 0, -1});
+  SetSlot(w, 0, {{0, 1, 2, -1}, 1, 1});
+  SetSlot(w, 1, {{0, 2, 1, -1}, 0, -1});
   tqtest::Click(*w.cnvChordCx[1]);  // box 0: chord 1
   tqtest::Click(*w.cnvChordCx[0]);  // box 1: chord 0 in a broken slot
   // A click on the tile inside a box does nothing.
@@ -152,7 +152,7 @@ TEST_F(BoxTest, BackspaceAndLeavingABoxGiveBackWhatItHeld) {
   EXPECT_TRUE(w.cnvBufDot[1]->Visible());
   EXPECT_FALSE(w.cnvChordPiq[0]->Visible());
   tqtest::Click(*w.recChord[0], 3, 3);  // its margin: the tile takes no click
-  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{{0, 1, 2, -1}, 1, 1}));
   EXPECT_TRUE(w.cnvChordPiq[0]->Visible());
   EXPECT_FALSE(w.cnvBufDot[0]->Visible());
   // Box 1: a note typed over the placed chord, taken back with Backspace: the chord returns.
@@ -160,7 +160,7 @@ TEST_F(BoxTest, BackspaceAndLeavingABoxGiveBackWhatItHeld) {
   tqtest::TypeText(w, PitchKey(7));
   EXPECT_EQ(w.iBoxChords[1].kind, -3);
   tqtest::TypeKey(w, platform::key::Backspace);
-  EXPECT_EQ(w.iBoxChords[1], (frmPlimmer::Row{0, 1, 2, -1, 0, -1}));
+  EXPECT_EQ(w.iBoxChords[1], (frmPlimmer::Row{{0, 1, 2, -1}, 0, -1}));
   tqtest::TypeKey(w, platform::key::Backspace);  // nothing typed: nothing happens
   EXPECT_EQ(w.iBoxChords[1].kind, -1);
   // The same entry abandoned by leaving the box empties it.
@@ -178,11 +178,11 @@ TEST_F(BoxTest, ZappingABoxMidEntryEndsTheEntry) {
     bool button;  // emptied by the zap button, else by Delete
   };
   const Case cases[] = {
-      {"block slot, zap button", {0, 1, 2, -1, 1, 1}, true, true},
-      {"block slot, Delete", {0, 1, 2, -1, 1, 1}, true, false},
-      {"block slot empty before, Delete", {0, 1, 2, -1, 1, 1}, false, false},
-      {"broken slot, zap button", {0, 2, 1, -1, 1, -1}, true, true},
-      {"broken slot empty before, Delete", {0, 2, 1, -1, 1, -1}, false, false},
+      {"block slot, zap button", {{0, 1, 2, -1}, 1, 1}, true, true},
+      {"block slot, Delete", {{0, 1, 2, -1}, 1, 1}, true, false},
+      {"block slot empty before, Delete", {{0, 1, 2, -1}, 1, 1}, false, false},
+      {"broken slot, zap button", {{0, 2, 1, -1}, 1, -1}, true, true},
+      {"broken slot empty before, Delete", {{0, 2, 1, -1}, 1, -1}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -247,8 +247,8 @@ TEST_F(BoxTest, TabArrowsAndDeleteMoveAndEmptyBoxes) {
 TEST_F(BoxTest, SingleKeyChordsAnswerBlockSlotsOnlyAndOnlyChordsInPlayAndOn) {
   modVars::bNoteShorties = true;
   frmPlimmer& w = Game(8);
-  SetSlot(w, 0, {0, 1, 2, -1, 0, 1});
-  SetSlot(w, 1, {0, 1, 2, -1, 0, -1});
+  SetSlot(w, 0, {{0, 1, 2, -1}, 0, 1});
+  SetSlot(w, 1, {{0, 1, 2, -1}, 0, -1});
   tqtest::TypeText(w, modVars::sChordKeys[2]);  // chord 2 is not in play
   tqtest::TypeText(w, PitchKey(0));              // pitch keys do nothing in a block slot
   EXPECT_EQ(w.iBoxChords[0].kind, 0);
@@ -261,12 +261,12 @@ TEST_F(BoxTest, SingleKeyChordsAnswerBlockSlotsOnlyAndOnlyChordsInPlayAndOn) {
 
 TEST_F(BoxTest, APaletteChordOverAHalfTypedBlockEntryLeavesNoTypedDotBehind) {
   frmPlimmer& w = Game(8);
-  SetSlot(w, 0, {0, 1, 2, -1, 1, 1});
+  SetSlot(w, 0, {{0, 1, 2, -1}, 1, 1});
   tqtest::TypeText(w, PitchKey(5));
   tqtest::TypeText(w, PitchKey(9));
   ASSERT_TRUE(w.cnvBufDot[1]->Visible());
   tqtest::Click(*w.cnvChordCx[1]);
-  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  EXPECT_EQ(w.iBoxChords[0], (frmPlimmer::Row{{0, 1, 2, -1}, 1, 1}));
   EXPECT_TRUE(w.cnvChordPiq[0]->Visible());
   for (auto* d : w.cnvBufDot) EXPECT_FALSE(d->Visible());
   EXPECT_EQ(w.iBoxBuffer, (std::array<int, 4>{}));
@@ -277,7 +277,7 @@ TEST_F(BoxTest, SingleKeysOfChordsThatDifferOnlyInCaseAnswerTheirOwnChords) {
   frmPlimmer& w = Game(1105);  // the last level: every chord in play
   ASSERT_EQ(modVars::sChordKeys[0], "q");
   ASSERT_EQ(modVars::sChordKeys[54], "Q");
-  for (int b = 0; b < 2; ++b) SetSlot(w, b, {0, 1, 2, -1, 0, 1});
+  for (int b = 0; b < 2; ++b) SetSlot(w, b, {{0, 1, 2, -1}, 0, 1});
   tqtest::TypeText(w, "q");
   tqtest::TypeText(w, "Q");
   EXPECT_EQ(w.iBoxChords[0].chord, 0);
@@ -325,15 +325,15 @@ TEST_F(StreamTest, ThePaletteSwitchesChordsOutsideAGameAndKeepsOneOn) {
 
 TEST_F(BoxTest, PlayAndStopResolveAHalfTypedEntryAndBox0StartsAfresh) {
   frmPlimmer& w = Game(8);
-  for (int b : {0, 3}) SetSlot(w, b, {0, 1, 2, -1, 1, 1});  // block slots of chord 1
-  SetSlot(w, 4, {0, 2, 1, -1, 0, -1});
+  for (int b : {0, 3}) SetSlot(w, b, {{0, 1, 2, -1}, 1, 1});  // block slots of chord 1
+  SetSlot(w, 4, {{0, 2, 1, -1}, 0, -1});
   w.SwitchBox(3);
   tqtest::Click(*w.cnvChordCx[1]);  // box 3: chord 1
   w.SwitchBox(3);
   tqtest::TypeText(w, PitchKey(0));
   tqtest::TypeText(w, PitchKey(5));
   tqtest::TypeKey(w, platform::key::Return);  // Play: box 3 gets its chord back
-  EXPECT_EQ(w.iBoxChords[3], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  EXPECT_EQ(w.iBoxChords[3], (frmPlimmer::Row{{0, 1, 2, -1}, 1, 1}));
   EXPECT_EQ(w.iCurrentBox, 0);
   EXPECT_EQ(w.iTypeCycle, 0);
   // Box 0 takes a whole entry of its own: C, F, A is chord 1.
@@ -382,13 +382,13 @@ TEST_F(BoxTest, PlayAndStopTakeTheBoxToolsAndFrameToBox0WhereAnswersNowGo) {
 
 TEST_F(BoxTest, GivingUpOverAHalfTypedBlockEntryLeavesNoTypedDotAndKeepsTheBox) {
   frmPlimmer& w = Game(8);
-  SetSlot(w, 3, {0, 1, 2, -1, 1, 1});
+  SetSlot(w, 3, {{0, 1, 2, -1}, 1, 1});
   w.SwitchBox(3);
   tqtest::TypeText(w, PitchKey(0));
   tqtest::TypeText(w, PitchKey(5));
   ASSERT_TRUE(w.cnvBufDot[1]->Visible());
   tqtest::Click(*w.cnvDefeat);
-  EXPECT_EQ(w.iBoxChords[3], (frmPlimmer::Row{0, 1, 2, -1, 1, 1}));
+  EXPECT_EQ(w.iBoxChords[3], (frmPlimmer::Row{{0, 1, 2, -1}, 1, 1}));
   for (auto* d : w.cnvBufDot) EXPECT_FALSE(d->Visible());
   EXPECT_EQ(w.iBoxBuffer, (std::array<int, 4>{}));
   EXPECT_EQ(w.iTypeCycle, 0);

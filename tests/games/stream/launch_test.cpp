@@ -12,8 +12,8 @@ constexpr int kTick = stream::timing::kNoteMs;
 
 // A stream of chord 0 alone, every slot a block chord but slot s, which plays `row`.
 void StreamOfBlocks(frmPlimmer& w, int s, const frmPlimmer::Row& row) {
-  for (auto& r : w.iStreamChords) r = {0, 1, 2, -1, 0, 1};
-  w.iStreamChords[static_cast<std::size_t>(s)] = row;
+  for (auto& r : w.iStreamChords) r = {{0, 1, 2, -1}, 0, 1};
+  w.iStreamChords[s] = row;
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ TEST_F(StreamTest, TheFirstDifferenceCapsizesTheVesselAndReplaysBothSides) {
   frmPlimmer& w = Open(8);  // chords 0 and 1 in play
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
-  StreamOfBlocks(w, 6, {0, 1, 2, -1, 1, 1});  // slot 6 plays chord 1 (C4, F4, A4)
+  StreamOfBlocks(w, 6, {{0, 1, 2, -1}, 1, 1});  // slot 6 plays chord 1 (C4, F4, A4)
   for (int b = 0; b < 25; ++b) tqtest::Click(*w.cnvChordCx[0]);  // box 6 answers chord 0
   ASSERT_TRUE(w.cnvRepeat->Backdrop() == Picture::Named("imgCheckUp"));
   const auto vesselFigure = w.iPlimAnimal[1];
@@ -82,16 +82,19 @@ TEST_F(StreamTest, WhatTheLaunchedComparisonPassesAndWhatItDoesNot) {
   };
   // Chord 7 is G4,B4,D5 and chord 9 G4,B4,D5,F5; chord 4 is D4,G4,B4.
   const Case cases[] = {
-      {"block, right chord, any dots", {0, 1, 2, -1, 7, 1}, {2, 1, 0, -1, 7, 1}, true},
-      {"block, wrong chord", {0, 1, 2, -1, 7, 1}, {0, 1, 2, -1, 4, 1}, false},
-      {"broken, other chord, a note short", {1, 2, 0, -1, 4, -1}, {0, 1, -1, -1, 7, -1}, false},
-      {"broken, other chord, every step the same note", {0, 1, 2, -1, 7, -1}, {0, 1, 2, 3, 9, -1}, true},
-      {"broken, typed notes", {2, 0, 1, -1, 7, -1}, {74, 67, 71, 0, -1, -2}, true},
-      {"broken, typed short", {2, 0, 1, -1, 7, -1}, {74, 67, 0, 0, -1, -2}, false},
+      {"block, right chord, any dots", {{0, 1, 2, -1}, 7, 1}, {{2, 1, 0, -1}, 7, 1}, true},
+      {"block, wrong chord", {{0, 1, 2, -1}, 7, 1}, {{0, 1, 2, -1}, 4, 1}, false},
+      {"broken, other chord, a note short", {{1, 2, 0, -1}, 4, -1}, {{0, 1, -1, -1}, 7, -1}, false},
+      {"broken, other chord, every step the same note",
+       {{0, 1, 2, -1}, 7, -1},
+       {{0, 1, 2, 3}, 9, -1},
+       true},
+      {"broken, typed notes", {{2, 0, 1, -1}, 7, -1}, {{74, 67, 71, 0}, -1, -2}, true},
+      {"broken, typed short", {{2, 0, 1, -1}, 7, -1}, {{74, 67, 0, 0}, -1, -2}, false},
       // A three-note chord for a four-note one has no tone at the fourth step.
-      {"four-note slot, three-note box", {0, 1, 2, 3, 9, -1}, {0, 1, 2, -1, 7, -1}, false},
+      {"four-note slot, three-note box", {{0, 1, 2, 3}, 9, -1}, {{0, 1, 2, -1}, 7, -1}, false},
       // An empty box is no answer, whatever its chord column still holds.
-      {"empty box", {0, 1, 2, -1, 0, 1}, {0, 0, 0, 0, 0, 0}, false},
+      {"empty box", {{0, 1, 2, -1}, 0, 1}, {{0, 0, 0, 0}, 0, 0}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,7 +102,7 @@ TEST_F(StreamTest, WhatTheLaunchedComparisonPassesAndWhatItDoesNot) {
     tqtest::Click(*w.cnvNext);
     tqtest::Click(*w.cnvNext);
     StreamOfBlocks(w, 0, c.stream);
-    w.iBoxChords.fill({0, 1, 2, -1, 0, 1});
+    w.iBoxChords.fill({{0, 1, 2, -1}, 0, 1});
     w.iBoxChords[0] = c.box;
     w.LaunchPlims();
     clock.Advance(25 * 4 * kTick);
@@ -131,16 +134,16 @@ TEST_F(StreamTest, ABlockSlotIsJudgedByTheNotesItsAnswerSounds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     frmPlimmer& w = Open(1105);
-    if (c.off >= 0) tqtest::Click(*w.cnvChordCx[static_cast<std::size_t>(c.off)]);
+    if (c.off >= 0) tqtest::Click(*w.cnvChordCx[c.off]);
     tqtest::Click(*w.cnvNext);
     tqtest::Click(*w.cnvNext);
-    StreamOfBlocks(w, 0, {0, 1, 2, -1, c.stream, 1});
+    StreamOfBlocks(w, 0, {{0, 1, 2, -1}, c.stream, 1});
     if (c.answer >= 0)
-      tqtest::Click(*w.cnvChordCx[static_cast<std::size_t>(c.answer)]);
+      tqtest::Click(*w.cnvChordCx[c.answer]);
     else
       TypeSlot(w, 0);
     EXPECT_EQ(w.iBoxChords[0].kind, 1);
-    for (std::size_t b = 1; b < 25; ++b) w.iBoxChords[b] = {0, 1, 2, -1, 0, 1};
+    for (std::size_t b = 1; b < 25; ++b) w.iBoxChords[b] = {{0, 1, 2, -1}, 0, 1};
     w.LaunchPlims();
     clock.Advance(25 * 4 * kTick);
     EXPECT_EQ(w.lblMessages->Text() != "click Cancel Game to restart", c.wins);
@@ -152,7 +155,7 @@ TEST_F(StreamTest, AnEmptyBoxReplaysSilenceAndShowsTheBlankNote) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
-  StreamOfBlocks(w, 0, {2, 1, 0, -1, 0, -1});
+  StreamOfBlocks(w, 0, {{2, 1, 0, -1}, 0, -1});
   clock.Advance(10);
   const auto t = clock.Now();
   tqtest::TypeKey(w, platform::key::Return, platform::mod::Shift);  // launched with boxes empty
@@ -175,7 +178,7 @@ TEST_F(StreamTest, ShiftReturnWithoutAGameStartsTheStreamAndDuringALossReplayDoe
   EXPECT_TRUE(w.cnvNext->Backdrop() == Picture::Named("imgNoteButUp"));
   // Lose at once, then Shift+Return while the replay runs.
   tqtest::Click(*w.cnvNext);
-  StreamOfBlocks(w, 0, {2, 1, 0, -1, 0, -1});
+  StreamOfBlocks(w, 0, {{2, 1, 0, -1}, 0, -1});
   tqtest::TypeKey(w, platform::key::Return, platform::mod::Shift);
   ASSERT_NE(w.tmrLose->Mode(), 0);
   tqtest::TypeKey(w, platform::key::Return, platform::mod::Shift);

@@ -53,7 +53,7 @@ TEST_F(StreamTest, SwitchesAskForTheirTargetAndQuitAsksOnlyDuringAGame) {
   const std::vector<std::string> titles = {"Absolute Pitch Strazzo", "Quarrow", "Frundle"};
   for (int i = 0; i < 3; ++i) {
     messages.Answer(platform::mb::Cancel);
-    tqtest::ChooseMenu(*w.mnuNGameSwitch[static_cast<std::size_t>(i)]);
+    tqtest::ChooseMenu(*w.mnuNGameSwitch[i]);
     EXPECT_EQ(messages.last().text, "Quit to " + titles[static_cast<std::size_t>(i)] + "?");
   }
   EXPECT_TRUE(platform::Implicit<frmPlimmer>::Exists());
@@ -76,7 +76,7 @@ TEST_F(StreamTest, TheSingleKeyOptionIsSavedAndClearsTheTypingBuffer) {
   frmPlimmer& w = Open(0);
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
-  w.iStreamChords[0] = {0, 1, 2, -1, 0, 1};
+  w.iStreamChords[0] = {{0, 1, 2, -1}, 0, 1};
   tqtest::TypeText(w, modVars::sPitchKeys[0]);
   ASSERT_TRUE(w.cnvBufDot[0]->Visible());
   tqtest::ChooseMenu(*w.mnuNoteSingles);

@@ -15,7 +15,7 @@ TEST_F(StreamTest, EachSpeedTicksAtItsPeriodAndIsSaved) {
   for (const Case c : {Case{0, 450}, Case{1, 600}, Case{2, 300}}) {
     SCOPED_TRACE(c.item);
     frmPlimmer& w = Open(0);
-    tqtest::ChooseMenu(*w.mnuPlimSpeed[static_cast<std::size_t>(c.item)]);
+    tqtest::ChooseMenu(*w.mnuPlimSpeed[c.item]);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(w.mnuPlimSpeed[i]->Checked(), i == c.item);
     EXPECT_EQ(w.tmrNote->Period(), c.period);
     modVars::iPlimSpeed = -1;
@@ -78,8 +78,8 @@ TEST_F(StreamTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNoteToI
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
   // Box 0 as a broken slot holding chord 0 in the order 2, 1, 0.
-  w.iStreamChords[0] = {2, 1, 0, -1, 0, -1};
-  w.iBoxChords[0] = {2, 1, 0, -1, 0, -1};
+  w.iStreamChords[0] = {{2, 1, 0, -1}, 0, -1};
+  w.iBoxChords[0] = {{2, 1, 0, -1}, 0, -1};
   w.SwitchBox(0);
   ASSERT_TRUE(w.cnvSpk->Visible());
   clock.Advance(10);
@@ -100,10 +100,10 @@ TEST_F(StreamTest, APreviewOfAHalfTypedBoxSoundsAndEndsTheTypedNotes) {
   frmPlimmer& w = Open(80);
   tqtest::Click(*w.cnvNext);
   tqtest::Click(*w.cnvNext);
-  w.iStreamChords[0] = {0, 1, 2, 3, 9, -1};  // G4, B4, D5, F5
+  w.iStreamChords[0] = {{0, 1, 2, 3}, 9, -1};  // G4, B4, D5, F5
   tqtest::Click(*w.cnvChordCx[9]);
   w.SwitchBox(0);
-  for (int pc : {7, 11, 1}) tqtest::TypeText(w, modVars::sPitchKeys[static_cast<std::size_t>(pc)]);
+  for (int pc : {7, 11, 1}) tqtest::TypeText(w, modVars::sPitchKeys[pc]);
   ASSERT_EQ(w.iBoxChords[0].kind, -3);  // C#5 typed where D5 sounds, one note to go
   clock.Advance(10);
   const auto t = clock.Now();
@@ -123,10 +123,10 @@ TEST_F(StreamTest, NoNoteIsLeftSoundingAfterAPreviewOrALossReplay) {
   };
   // Chord 0 is C4,E4,G4, chord 1 C4,F4,A4, chord 9 G4,B4,D5,F5.
   const Case previews[] = {
-      {"three-note broken chord", {2, 1, 0, -1, 0, -1}, {2, 1, 0, -1, 0, -1}},
-      {"four-note broken chord", {3, 1, 0, 2, 9, -1}, {3, 1, 0, 2, 9, -1}},
-      {"block chord", {0, 1, 2, -1, 0, 1}, {0, 1, 2, -1, 0, 1}},
-      {"typed notes short of four", {0, 1, 2, 3, 9, -1}, {67, 71, 73, 0, -1, -2}},
+      {"three-note broken chord", {{2, 1, 0, -1}, 0, -1}, {{2, 1, 0, -1}, 0, -1}},
+      {"four-note broken chord", {{3, 1, 0, 2}, 9, -1}, {{3, 1, 0, 2}, 9, -1}},
+      {"block chord", {{0, 1, 2, -1}, 0, 1}, {{0, 1, 2, -1}, 0, 1}},
+      {"typed notes short of four", {{0, 1, 2, 3}, 9, -1}, {{67, 71, 73, 0}, -1, -2}},
   };
   for (const Case& c : previews) {
     SCOPED_TRACE(c.what);
@@ -145,8 +145,8 @@ TEST_F(StreamTest, NoNoteIsLeftSoundingAfterAPreviewOrALossReplay) {
   }
   // A loss at slot 0: the replay's last step sounds the box's side for its second, then ends it.
   const Case losses[] = {
-      {"block slot", {0, 1, 2, -1, 1, 1}, {0, 1, 2, -1, 0, 1}},
-      {"broken slot", {2, 1, 0, -1, 0, -1}, {0, 1, 2, -1, 0, -1}},
+      {"block slot", {{0, 1, 2, -1}, 1, 1}, {{0, 1, 2, -1}, 0, 1}},
+      {"broken slot", {{2, 1, 0, -1}, 0, -1}, {{0, 1, 2, -1}, 0, -1}},
   };
   for (bool playAgain : {false, true}) {
     for (const Case& c : losses) {
@@ -154,8 +154,8 @@ TEST_F(StreamTest, NoNoteIsLeftSoundingAfterAPreviewOrALossReplay) {
       frmPlimmer& w = Open(1105);
       tqtest::Click(*w.cnvNext);
       tqtest::Click(*w.cnvNext);
-      w.iStreamChords.fill({0, 1, 2, -1, 0, 1});
-      w.iBoxChords.fill({0, 1, 2, -1, 0, 1});
+      w.iStreamChords.fill({{0, 1, 2, -1}, 0, 1});
+      w.iBoxChords.fill({{0, 1, 2, -1}, 0, 1});
       w.iStreamChords[0] = c.slot;
       w.iBoxChords[0] = c.box;
       const auto lossAt = clock.Now();

@@ -43,9 +43,8 @@ class StreetTest : public tqtest::GameTest {
   void Colour(frmStrazzo& w, int right) {
     const int p = modVars::iStzCurrentPitch;
     for (int i = 0; i < 5; ++i) {
-      const auto s = static_cast<std::size_t>(i);
-      const int want = i < right ? w.iEggAnswers[s] : (w.iEggAnswers[s] == p ? 12 : p);
-      if (w.iEggColor[s] == want) continue;
+      const int want = i < right ? w.iEggAnswers[i] : (w.iEggAnswers[i] == p ? 12 : p);
+      if (w.iEggColor[i] == want) continue;
       w.iNumLit = i;
       tqtest::Click(*w.cnvBrush);
     }

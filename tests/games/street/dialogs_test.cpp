@@ -8,6 +8,7 @@
 #include "games/street/dlgStrazzoPitchCx.h"
 #include "games/street/dlgStrazzoScores.h"
 #include "games/street/dlgStrazzoStats.h"
+#include "platform/base/Array.h"
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
 #include "tests/games/street/Fixture.h"
@@ -20,7 +21,7 @@ double Day(int d, int hour = 12) {
 
 // Records games straight into the statistics file: pitch class, date, misses, false alarms,
 // right answers.
-void Record(std::initializer_list<std::array<double, 5>> games) {
+void Record(std::initializer_list<platform::Array<double, 5>> games) {
   for (const auto& g : games) {
     modVars::iStzCurrentPitch = static_cast<int>(g[0]);
     modScores::iStzStatShot = {static_cast<int>(g[2]), static_cast<int>(g[3]),
@@ -32,11 +33,11 @@ void Record(std::initializer_list<std::array<double, 5>> games) {
   modVars::iStzCurrentPitch = 0;
 }
 
-std::array<int, 4> Heights(const dlgStrazzoStats& d) {
+platform::Array<int, 4> Heights(const dlgStrazzoStats& d) {
   return {d.recStat[0]->Height(), d.recStat[1]->Height(), d.recStat[3]->Height(),
           d.recStat[2]->Height()};
 }
-std::array<std::string, 4> Shares(const dlgStrazzoStats& d) {
+platform::Array<std::string, 4> Shares(const dlgStrazzoStats& d) {
   return {d.lblStat[0]->Text(), d.lblStat[1]->Text(), d.lblStat[3]->Text(), d.lblStat[2]->Text()};
 }
 
@@ -63,8 +64,8 @@ TEST_F(StreetTest, TheStatisticsDialogShowsThePeriodsSharesAsBars) {
     EXPECT_EQ(d.iPitchShowing, 0);
     EXPECT_TRUE(Shows(d.cnvEgg, "imgEgg00Up"));
     EXPECT_EQ(d.lblGameQty->Text(), "1");
-    EXPECT_EQ(Shares(d), (std::array<std::string, 4>{"75%", "25%", "10%", "90%"}));
-    EXPECT_EQ(Heights(d), (std::array<int, 4>{150, 50, 20, 180}));
+    EXPECT_EQ(Shares(d), (platform::Array<std::string, 4>{"75%", "25%", "10%", "90%"}));
+    EXPECT_EQ(Heights(d), (platform::Array<int, 4>{150, 50, 20, 180}));
     EXPECT_EQ(d.recStat[0]->Top(), 197);
     EXPECT_EQ(d.lblStat[0]->Top(), 172);
     EXPECT_EQ(d.recStat[2]->Top(), 167);
@@ -87,27 +88,27 @@ TEST_F(StreetTest, TheStatisticsDialogShowsThePeriodsSharesAsBars) {
     // One day only: misses 1 and false alarms 2; 5 right of 8.
     d.lstDait[1]->SetListIndex(0);  // as the player chooses it
     EXPECT_EQ(d.lblGameQty->Text(), "2");
-    EXPECT_EQ(Shares(d), (std::array<std::string, 4>{"33%", "66%", "38%", "62%"}));
+    EXPECT_EQ(Shares(d), (platform::Array<std::string, 4>{"33%", "66%", "38%", "62%"}));
     // The first day after the last moves the last along.
     d.lstDait[0]->SetListIndex(1);  // as the player chooses it
     EXPECT_EQ(d.lstDait[1]->ListIndex(), 1);
     EXPECT_EQ(d.lblGameQty->Text(), "1");
     // 29 right of 100: 0.29 x 100 falls just below 29.
-    EXPECT_EQ(Shares(d), (std::array<std::string, 4>{"100%", "0%", "72%", "28%"}));
+    EXPECT_EQ(Shares(d), (platform::Array<std::string, 4>{"100%", "0%", "72%", "28%"}));
     // A day whose games hold no answers at all divides by nothing.
     d.lstDait[1]->SetListIndex(2);  // as the player chooses it
     d.lstDait[0]->SetListIndex(2);  // as the player chooses it
     EXPECT_EQ(d.lblGameQty->Text(), "1");
-    EXPECT_EQ(Shares(d), (std::array<std::string, 4>{"0%", "0%", "0%", "0%"}));
+    EXPECT_EQ(Shares(d), (platform::Array<std::string, 4>{"0%", "0%", "0%", "0%"}));
     // D#: a damaged record's negative count counts as none; the shares stay whole percents.
     d.IncrementPitch(1);
-    EXPECT_EQ(Shares(d), (std::array<std::string, 4>{"100%", "0%", "100%", "0%"}));
-    EXPECT_EQ(Heights(d), (std::array<int, 4>{200, 0, 200, 0}));
+    EXPECT_EQ(Shares(d), (platform::Array<std::string, 4>{"100%", "0%", "100%", "0%"}));
+    EXPECT_EQ(Heights(d), (platform::Array<int, 4>{200, 0, 200, 0}));
     // G has more games than D: D's lists held none of them.
     d.IncrementPitch(4);
     EXPECT_EQ(d.lstDait[0]->ListCount(), 4);
     EXPECT_EQ(d.lblGameQty->Text(), "4");
-    EXPECT_EQ(Shares(d), (std::array<std::string, 4>{"0%", "0%", "0%", "100%"}));
+    EXPECT_EQ(Shares(d), (platform::Array<std::string, 4>{"0%", "0%", "0%", "100%"}));
     EXPECT_EQ(d.recStat[0]->Top(), 347);
     EXPECT_EQ(d.lblStat[0]->Top(), 322);
     // The close button acts only when released on it; Escape closes too.
@@ -203,7 +204,7 @@ TEST_F(StreetTest, AcceptingAnotherLevelEndsTheGameAndClearsTheChicks) {
 
 TEST_F(StreetTest, ThePitchChoiceOpensPitchesByTheLevelsReached) {
   struct {
-    std::array<int, 12> levels;
+    platform::Array<int, 12> levels;
     std::vector<int> open;
   } cases[] = {
       {{1}, {0}},
@@ -219,7 +220,7 @@ TEST_F(StreetTest, ThePitchChoiceOpensPitchesByTheLevelsReached) {
     d.Show();
     std::vector<int> open;
     for (int i = 0; i < 12; ++i) {
-      const bool off = Shows(d.cnvPitchCx[static_cast<std::size_t>(i)], "imgEggOff");
+      const bool off = Shows(d.cnvPitchCx[i], "imgEggOff");
       EXPECT_EQ(off, d.Locked(i));
       if (!off) open.push_back(i);
     }

@@ -28,7 +28,7 @@ TEST_F(StreetTest, TabSelectsSpaceReplaysAndTheBrushPaintsTwiceBackToPlain) {
     platform::SetModifiersHeld(0);
     EXPECT_EQ(w.iNumLit, t.selected);
     for (int i = 0; i < 5; ++i)
-      EXPECT_EQ(Shows(w.cnvNumBlue[static_cast<std::size_t>(i)],
+      EXPECT_EQ(Shows(w.cnvNumBlue[i],
                       "imgBlue" + std::to_string(i + 1) + (i == t.selected ? "Lit" : "Unlit")),
                 true)
           << i;

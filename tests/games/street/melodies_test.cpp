@@ -33,15 +33,15 @@ TEST_F(StreetTest, EveryMelodyKeepsItsCountLengthAndRange) {
                                          {35, 24, 46, 82},
                                          {35, 57, 55, 72}}};
   for (int p = 0; p < 12; ++p) {
-    const auto& m = w.iSdMelody[static_cast<std::size_t>(p)];
+    const auto& m = w.iSdMelody[p];
     const auto& s = shapes[static_cast<std::size_t>(p)];
     int end = 0;
-    while (m[static_cast<std::size_t>(end)][0] != -1000) ++end;
+    while (m[end][0] != -1000) ++end;
     EXPECT_EQ(end, s.notes) << p;
-    EXPECT_EQ(m[static_cast<std::size_t>(end)][1], s.length) << p;
+    EXPECT_EQ(m[end][1], s.length) << p;
     int lo = 200, hi = -200, most = 0;
     for (int r = 0; r < end; ++r) {
-      const auto& row = m[static_cast<std::size_t>(r)];
+      const auto& row = m[r];
       lo = std::min(lo, 60 + p + row[0]);
       hi = std::max(hi, 60 + p + row[0]);
       EXPECT_LE(row[1] + row[2], s.length) << p << " row " << r;
@@ -50,7 +50,7 @@ TEST_F(StreetTest, EveryMelodyKeepsItsCountLengthAndRange) {
     for (int t = 0; t < s.length; ++t) {
       int n = 0;
       for (int r = 0; r < end; ++r) {
-        const auto& row = m[static_cast<std::size_t>(r)];
+        const auto& row = m[r];
         n += row[1] <= t && t < row[1] + row[2] ? 1 : 0;
       }
       most = std::max(most, n);
@@ -71,7 +71,7 @@ TEST_F(StreetTest, TheTargetEggPlaysTheBuiltInMelodyOfThePitchToItsLastTick) {
     int stopMs;
   } cases[] = {{7, {67, 43}, 22 * 125}, {0, {60, 48}, 32 * 125}, {11, {59}, 57 * 125}};
   for (const auto& c : cases) {
-    modScores::iStzLevels[static_cast<std::size_t>(c.pitch)] = 1;
+    modScores::iStzLevels[c.pitch] = 1;
     modVars::iStzCurrentPitch = c.pitch;
     frmStrazzo& w = Open();
     Type(w, platform::key::Return);

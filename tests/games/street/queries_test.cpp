@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/base/Array.h"
 #include "tests/games/street/Fixture.h"
 
 TEST_F(StreetTest, TheLadderHoldsItsNamesAndMarksOnceEveryOpening) {
@@ -93,7 +94,7 @@ TEST_F(StreetTest, TheLadderHoldsItsNamesAndMarksOnceEveryOpening) {
       EXPECT_EQ(w.sSdQryNames[static_cast<std::size_t>(i)], name) << i;
     // The second pass repeats the first, name for name.
     for (std::size_t i = 0; i < 50; ++i) EXPECT_EQ(w.sSdQryNames[i + 50], w.sSdQryNames[i]) << i;
-    EXPECT_EQ(w.iStzOctLoop, (std::array<int, 2>{50, 99}));
+    EXPECT_EQ(w.iStzOctLoop, (platform::Array<int, 2>{50, 99}));
     EXPECT_EQ(w.iStzLvlRelease, 99);
     w.Close();
     platform::FlushGraveyard();
@@ -140,7 +141,7 @@ TEST_F(StreetTest, TheWordsOfAQueryGiveItsOrderPositionTypeAndStructure) {
 
 TEST_F(StreetTest, ChordParseReadsRootsFlatsAndMinorsAndPlacesTheTonic) {
   frmStrazzo& w = Open();
-  using Rows = std::vector<std::array<int, 3>>;
+  using Rows = std::vector<platform::Array<int, 3>>;
   struct {
     const char* text;
     int intro;

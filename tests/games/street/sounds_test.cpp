@@ -225,7 +225,7 @@ TEST_F(StreetTest, TheSequencerPlaysATwoBeatToneForFourTicksAtEachSpeed) {
   const std::pair<int, int> speeds[] = {{0, 500}, {1, 800}, {2, 360}};
   for (const auto& [speed, ms] : speeds) {
     w.PlaySpeedChg(speed);
-    EXPECT_TRUE(w.mnuStzSpeed[static_cast<std::size_t>(speed)]->Checked());
+    EXPECT_TRUE(w.mnuStzSpeed[speed]->Checked());
     w.iTonePlayEgg[0] = {};
     w.iTonePlayEgg[0][0] = {60, 0, 4, 100};
     w.iTonePlayEgg[0][1] = {-1000, 4, 0, 0};
@@ -296,7 +296,7 @@ TEST_F(StreetTest, ANoteLongerThanItsSoundEndsWithItAndAListWithoutEndStillStops
 TEST_F(StreetTest, MoreNotesAtOnceThanSlotsStillLeaveNothingSoundingAtTheEnd) {
   frmStrazzo& w = Open();
   w.iTonePlayEgg[0] = {};
-  for (int k = 0; k < 31; ++k) w.iTonePlayEgg[0][static_cast<std::size_t>(k)] = {40 + k, 0, 4, 100};
+  for (int k = 0; k < 31; ++k) w.iTonePlayEgg[0][k] = {40 + k, 0, 4, 100};
   w.iTonePlayEgg[0][31] = {-1000, 4, 0, 0};
   sink.Clear();
   w.PlaySdLoader(0, false);
