@@ -9,14 +9,6 @@ namespace QuerySounds {
 
 namespace {
 
-const platform::Array<const char*, 7> kIntervals = {"single tone",
-                                                    "harmonic interval, top",
-                                                    "ascending interval, top",
-                                                    "descending interval, bottom",
-                                                    "descending interval, top",
-                                                    "ascending interval, bottom",
-                                                    "harmonic interval, bottom"};
-
 // The interval sizes of the pair figures, seconds to sevenths: the least and the most
 // semitones from a pair's lower tone to its upper one.
 constexpr platform::Array<platform::Array<int, 2>, 6> kPairSizes = {
@@ -118,8 +110,8 @@ void Time(Rows& rows, const Query& q, const std::vector<int>& onsets, int beat) 
 
 Query Parse(const std::string& name) {
   Query q;
-  for (std::size_t k = 0; k < kIntervals.size(); ++k)
-    if (name == kIntervals[k]) q.interval = static_cast<int>(k);
+  for (std::size_t k = 0; k < kIntervalNames.size(); ++k)
+    if (name == kIntervalNames[k]) q.interval = static_cast<int>(k);
   q.progression = Has(name, "progression");
   q.playOrder = static_cast<PlayOrder>(
       LastWord(name, std::array{"harmonic", "ascending", "descending", "random", "paired"}, 0, 0));

@@ -23,13 +23,8 @@ void AddChordNames(std::vector<std::string>& v, const std::string& head, const K
 
 const std::vector<std::string>& Block1() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> v = {"single tone",
-                                  "harmonic interval, top",
-                                  "ascending interval, top",
-                                  "descending interval, bottom",
-                                  "descending interval, top",
-                                  "ascending interval, bottom",
-                                  "harmonic interval, bottom"};
+    std::vector<std::string> v(QuerySounds::kIntervalNames.begin(),
+                               QuerySounds::kIntervalNames.end());
     auto add = [&v](const std::string& head, const auto& kinds, const std::string& pos) {
       AddChordNames(v, head, kinds, pos);
     };
