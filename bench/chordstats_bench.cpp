@@ -6,6 +6,9 @@
 //   chordstats_bench              the times, in the process
 //   chordstats_bench write DIR    writes the player's data into DIR/tonquill, for a run of the
 //                                 program from outside (XDG_CONFIG_HOME=DIR)
+//   chordstats_bench player DIR LEVEL   writes a player whose frog game stands at LEVEL and
+//                                 who has no records yet (from level 1 on, Return repeats
+//                                 the chord: the key the benchmark presses in the program)
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
@@ -19,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/FileRules.h"
 #include "core/TQL.h"
 #include "core/modInputOutput.h"
 #include "core/modLookups.h"
@@ -111,7 +115,8 @@ struct Stats {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool writeOnly = argc == 3 && std::string(argv[1]) == "write";
+  const bool levelOnly = argc == 4 && std::string(argv[1]) == "player";
+  const bool writeOnly = (argc == 3 && std::string(argv[1]) == "write") || levelOnly;
   if (writeOnly || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")))
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   std::string folder;
@@ -132,6 +137,14 @@ int main(int argc, char** argv) {
   TQL::Event_Open();
   modLookups::MakeChords();
   modVars::iChordHeightTolerance = 150;
+  if (levelOnly) {
+    modVars::iChordLevel = std::clamp(std::atoi(argv[3]), 0, FileRules::kMaxChordLevel);
+    modInputOutput::IOChordScores(true, false);
+    std::printf("a player at frog level %d, in %s/tonquill\n", modVars::iChordLevel,
+                folder.c_str());
+    platform::ShutdownApplication();
+    return 0;
+  }
   modInputOutput::IOChordScores(false, false);  // the frog window's opening: the levels file
   const std::int64_t bytes = WriteRecords(folder + "/tonquill/TQLFrundleStats");
   if (writeOnly) {
