@@ -26,6 +26,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "XWait.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -129,49 +131,7 @@ Display_& X() {
 
 // Forgets what the display reported so far (windows of programs that have ended).
 void Drain() {
-  Display* d = X().d;
-  XSync(d, False);
-  while (XPending(d)) {
-    XEvent e;
-    XNextEvent(d, &e);
-  }
-}
-
-// Waits for the first top-level window that is mapped and then drawn into; returns it and the
-// time it was drawn, or nothing after timeoutMs.
-std::optional<std::pair<Window, Clock::time_point>> WaitDrawn(int timeoutMs) {
-  Display* d = X().d;
-  std::map<Window, Damage> damage;
-  std::set<Window> mapped;
-  std::optional<std::pair<Window, Clock::time_point>> found;
-  const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  const int fd = ConnectionNumber(d);
-  while (!found && Clock::now() < until) {
-    if (!XPending(d)) {
-      fd_set set;
-      FD_ZERO(&set);
-      FD_SET(fd, &set);
-      timeval tv{0, 2000};
-      select(fd + 1, &set, nullptr, nullptr, &tv);
-      continue;
-    }
-    XEvent e;
-    XNextEvent(d, &e);
-    if (e.type == CreateNotify && e.xcreatewindow.parent == DefaultRootWindow(d)) {
-      damage[e.xcreatewindow.window] =
-          XDamageCreate(d, e.xcreatewindow.window, XDamageReportNonEmpty);
-    } else if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(d)) {
-      mapped.insert(e.xmap.window);
-      if (!damage.count(e.xmap.window))
-        damage[e.xmap.window] = XDamageCreate(d, e.xmap.window, XDamageReportNonEmpty);
-    } else if (e.type == X().damageEvent + XDamageNotify) {
-      auto* de = reinterpret_cast<XDamageNotifyEvent*>(&e);
-      if (mapped.count(de->drawable)) found = std::make_pair(de->drawable, Clock::now());
-    }
-  }
-  for (auto& [w, dmg] : damage) XDamageDestroy(d, dmg);
-  Drain();
-  return found;
+  outside::Drain(X().d);
 }
 
 int IgnoreErrors(Display*, XErrorEvent*) {
@@ -269,7 +229,7 @@ int Paint(int runs, const std::string& a, const std::string& b) {
       if (fresh && k == 0) setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
       const auto start = Clock::now();
       const pid_t pid = Spawn(k == 0 ? a : b);
-      const auto drawn = WaitDrawn(20000);
+      const auto drawn = outside::WaitDrawn(X().d, X().damageEvent, 20000);
       if (drawn) t[k] = Ms(drawn->second - start);
       Stop(pid);
       if (fresh && k == 0) std::system(("rm -rf '" + folder + "'").c_str());
@@ -438,7 +398,7 @@ bool Start(Subject& s) {
   s.pid = Spawn(s.command);
   const std::size_t waits = std::max<std::size_t>(1, s.route.size());
   for (std::size_t i = 0; i < waits; ++i) {
-    const auto drawn = WaitDrawn(20000);
+    const auto drawn = outside::WaitDrawn(X().d, X().damageEvent, 20000);
     if (!drawn) {
       std::fprintf(stderr, "measure: %s showed no window\n", s.command.c_str());
       return false;
@@ -621,7 +581,7 @@ double PssMb(pid_t pid) {
 int Idle(int seconds, int samples, const std::string& command) {
   const pid_t server = PidOfEnv("TQ_BENCH_SERVER_PID");
   const pid_t pid = Spawn(command);
-  const auto drawn = WaitDrawn(20000);
+  const auto drawn = outside::WaitDrawn(X().d, X().damageEvent, 20000);
   if (drawn && getenv("TQ_BENCH_RETURN")) {  // past a first window that Return closes
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Focus(drawn->first);
@@ -664,7 +624,7 @@ int Idle(int seconds, int samples, const std::string& command) {
 int Busy(int seconds, const std::string& command) {
   const pid_t server = PidOfEnv("TQ_BENCH_SERVER_PID");
   const pid_t pid = Spawn(command);
-  if (!WaitDrawn(30000)) {
+  if (!outside::WaitDrawn(X().d, X().damageEvent, 30000)) {
     std::fprintf(stderr, "measure: %s showed no window\n", command.c_str());
     Stop(pid);
     return 2;
@@ -698,7 +658,7 @@ int Anim(int seconds, int runs, const std::string& a, const std::string& b) {
     double c[2] = {NAN, NAN}, x[2] = {NAN, NAN};
     for (int k = 0; k < 2; ++k) {
       const pid_t pid = Spawn(k == 0 ? a : b);
-      if (WaitDrawn(20000)) {
+      if (outside::WaitDrawn(X().d, X().damageEvent, 20000)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const double n0 = RunNs(pid), x0 = xserver ? CpuSeconds(xserver) : 0;
         const auto t0 = Clock::now();

@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "XWait.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -62,11 +64,7 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 
 // Forgets what the display reported so far.
 void Drain() {
-  XSync(g_display, False);
-  while (XPending(g_display)) {
-    XEvent e;
-    XNextEvent(g_display, &e);
-  }
+  outside::Drain(g_display);
 }
 
 pid_t Spawn(const std::string& command) {
@@ -92,42 +90,6 @@ void Stop(pid_t pid) {
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
-}
-
-// The first top-level window mapped from now on and then drawn into, and when it was drawn.
-std::optional<std::pair<Window, Clock::time_point>> WaitDrawn(int timeoutMs) {
-  const Window root = DefaultRootWindow(g_display);
-  std::map<Window, Damage> damage;
-  std::set<Window> mapped;
-  std::optional<std::pair<Window, Clock::time_point>> found;
-  const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  const int fd = ConnectionNumber(g_display);
-  while (!found && Clock::now() < until) {
-    if (!XPending(g_display)) {
-      fd_set set;
-      FD_ZERO(&set);
-      FD_SET(fd, &set);
-      timeval tv{0, 2000};
-      select(fd + 1, &set, nullptr, nullptr, &tv);
-      continue;
-    }
-    XEvent e;
-    XNextEvent(g_display, &e);
-    if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
-      damage[e.xcreatewindow.window] =
-          XDamageCreate(g_display, e.xcreatewindow.window, XDamageReportNonEmpty);
-    } else if (e.type == MapNotify && e.xmap.event == root) {
-      mapped.insert(e.xmap.window);
-      if (!damage.count(e.xmap.window))
-        damage[e.xmap.window] = XDamageCreate(g_display, e.xmap.window, XDamageReportNonEmpty);
-    } else if (e.type == g_damageEvent + XDamageNotify) {
-      auto* de = reinterpret_cast<XDamageNotifyEvent*>(&e);
-      if (mapped.count(de->drawable)) found = std::make_pair(de->drawable, Clock::now());
-    }
-  }
-  for (auto& [w, d] : damage) XDamageDestroy(g_display, d);
-  Drain();
-  return found;
 }
 
 void Focus(Window w) {
@@ -159,18 +121,18 @@ struct Side {
 bool Start(Side& s, bool program) {
   Drain();
   s.pid = Spawn(s.command);
-  auto w = WaitDrawn(20000);
+  auto w = outside::WaitDrawn(g_display, g_damageEvent, 20000);
   if (!w) return false;
   if (program) {
     Sleep(500);
     Focus(w->first);
     Tap(XK_Return);  // the splash closes; the launcher shows
-    auto launcher = WaitDrawn(10000);
+    auto launcher = outside::WaitDrawn(g_display, g_damageEvent, 10000);
     if (!launcher) return false;
     Sleep(300);
     Focus(launcher->first);
     Tap(XK_c);  // the frog game
-    w = WaitDrawn(10000);
+    w = outside::WaitDrawn(g_display, g_damageEvent, 10000);
     if (!w) return false;
   }
   s.home = w->first;
@@ -183,7 +145,7 @@ bool Start(Side& s, bool program) {
 std::optional<double> Ask(Side& s) {
   Focus(s.home);
   Tap(XK_t, true);
-  auto box = WaitDrawn(10000);
+  auto box = outside::WaitDrawn(g_display, g_damageEvent, 10000);
   if (!box) return std::nullopt;
   Sleep(300);
   Focus(box->first);
@@ -191,13 +153,13 @@ std::optional<double> Ask(Side& s) {
   Drain();
   const auto ok = Clock::now();
   Tap(XK_Return);
-  auto shown = WaitDrawn(10000);
+  auto shown = outside::WaitDrawn(g_display, g_damageEvent, 10000);
   if (!shown) return std::nullopt;
   const double ms = Ms(shown->second - ok);
   Sleep(400);
   Focus(shown->first);
   Tap(XK_Return);
-  auto back = WaitDrawn(10000);
+  auto back = outside::WaitDrawn(g_display, g_damageEvent, 10000);
   if (back) s.home = back->first;
   Sleep(300);
   return ms;

@@ -1,0 +1,64 @@
+#pragma once
+// What the measuring programs share: waiting for a window to be drawn, seen from the X server.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <sys/select.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace outside {
+
+using Clock = std::chrono::steady_clock;
+
+// Reads and drops every event the X server has sent so far.
+inline void Drain(Display* d) {
+  XSync(d, False);
+  while (XPending(d)) {
+    XEvent e;
+    XNextEvent(d, &e);
+  }
+}
+
+// Waits for the first top-level window that is mapped and then drawn into; returns it and the
+// time it was drawn, or nothing after timeoutMs. damageEvent: the Damage extension's first
+// event number.
+inline std::optional<std::pair<Window, Clock::time_point>> WaitDrawn(Display* d, int damageEvent,
+                                                                  int timeoutMs) {
+  std::map<Window, Damage> damage;
+  std::set<Window> mapped;
+  std::optional<std::pair<Window, Clock::time_point>> found;
+  const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  const int fd = ConnectionNumber(d);
+  while (!found && Clock::now() < until) {
+    if (!XPending(d)) {
+      fd_set set;
+      FD_ZERO(&set);
+      FD_SET(fd, &set);
+      timeval tv{0, 2000};
+      select(fd + 1, &set, nullptr, nullptr, &tv);
+      continue;
+    }
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type == CreateNotify && e.xcreatewindow.parent == DefaultRootWindow(d)) {
+      damage[e.xcreatewindow.window] =
+          XDamageCreate(d, e.xcreatewindow.window, XDamageReportNonEmpty);
+    } else if (e.type == MapNotify && e.xmap.event == DefaultRootWindow(d)) {
+      mapped.insert(e.xmap.window);
+      if (!damage.count(e.xmap.window))
+        damage[e.xmap.window] = XDamageCreate(d, e.xmap.window, XDamageReportNonEmpty);
+    } else if (e.type == damageEvent + XDamageNotify) {
+      auto* de = reinterpret_cast<XDamageNotifyEvent*>(&e);
+      if (mapped.count(de->drawable)) found = std::make_pair(de->drawable, Clock::now());
+    }
+  }
+  for (auto& [w, dmg] : damage) XDamageDestroy(d, dmg);
+  Drain(d);
+  return found;
+}
+
+}  // namespace outside
