@@ -65,7 +65,7 @@ void WriteDouble(platform::BinaryStream& s, double v) {
 // in forty is a Super Fly Challenge, stored as two records of score 0.
 std::int64_t WriteRecords(const std::string& path) {
   std::mt19937 rng(20);
-  auto s = platform::BinaryStream::Create(path);
+  auto s = platform::BinaryStream::Create(path, /*replacing=*/true);
   for (int i = 0; i < 153; ++i) WriteDouble(*s, 0);  // the empty record a new file begins with
   double day = platform::Date(2022, 1, 3, 17).TotalSeconds();
   int written = 0;
