@@ -97,8 +97,9 @@ int main(int argc, char** argv) {
     std::printf("Note-on to first sample: not measured\n");
   }
   if (!r.driver.empty())  // the server's or the ALSA device's grant
-    std::printf("Granted while sounding:  %.2f ms queued (%.2f ms a period), %.2f ms in the device\n",
-                sounding.grantedBufferMs, sounding.grantedPeriodMs, sounding.grantedSinkMs);
+    std::printf(
+        "Granted while sounding:  %.2f ms queued (%.2f ms a period), %.2f ms in the device\n",
+        sounding.grantedBufferMs, sounding.grantedPeriodMs, sounding.grantedSinkMs);
   if (!changes.empty()) {
     std::sort(changes.begin(), changes.end());
     std::printf("Instrument change:      median %.2f ms, max %.2f (%zu instruments loaded)\n",

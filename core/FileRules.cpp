@@ -124,8 +124,8 @@ void TellQuitFailures() {
   if (names.empty()) return;
   std::string text;
   if (names.size() == 1) {
-    text = "Tonquill could not save the file \"" + names[0] + "\"" + inFolder() +
-           " as it quit." + "\r\r" + "The latest changes to it are lost.";
+    text = "Tonquill could not save the file \"" + names[0] + "\"" + inFolder() + " as it quit." +
+           "\r\r" + "The latest changes to it are lost.";
   } else {
     text = "Tonquill could not save these files" + inFolder() + " as it quit:" + "\r";
     for (const auto& n : names) text += "\r\"" + n + "\"";

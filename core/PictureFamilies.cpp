@@ -514,9 +514,10 @@ std::string RaisedButton(int w, int h, double rx, const std::string& colour, But
          SvgParts::N(h - 2) + "\" rx=\"" + SvgParts::N(rx) + "\" fill=\"" + fill + "\" " +
          SvgParts::Outlined() + "/>\n";
   if (look != ButtonLook::Down) {
-    out += "<path d=\"M" + SvgParts::N(rx * 0.5 + 2) + " " + SvgParts::N(h - 4) + " H" +
-           SvgParts::N(w - rx * 0.5 - 2) +
-           "\" stroke=\"#1E3C4B\" stroke-width=\"2.5\" opacity=\"0.18\" stroke-linecap=\"round\"/>\n";
+    out +=
+        "<path d=\"M" + SvgParts::N(rx * 0.5 + 2) + " " + SvgParts::N(h - 4) + " H" +
+        SvgParts::N(w - rx * 0.5 - 2) +
+        "\" stroke=\"#1E3C4B\" stroke-width=\"2.5\" opacity=\"0.18\" stroke-linecap=\"round\"/>\n";
     const double sheen = look == ButtonLook::Off ? 0.2 : 0.45;
     out += 2 * rx + 2 >= std::min(w, h) ? SvgParts::RoundHighlight(w, h, sheen)
                                         : SvgParts::Highlight(w, h, sheen);

@@ -11,8 +11,8 @@
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgSelectPlayer.h"
 #include "platform/audio/Audio.h"
-#include "platform/base/MessageBox.h"
 #include "platform/base/Array.h"
+#include "platform/base/MessageBox.h"
 
 namespace {
 

@@ -27,7 +27,7 @@ inline void Drain(Display* d) {
 // time it was drawn, or nothing after timeoutMs. damageEvent: the Damage extension's first
 // event number.
 inline std::optional<std::pair<Window, Clock::time_point>> WaitDrawn(Display* d, int damageEvent,
-                                                                  int timeoutMs) {
+                                                                     int timeoutMs) {
   std::map<Window, Damage> damage;
   std::set<Window> mapped;
   std::optional<std::pair<Window, Clock::time_point>> found;

@@ -469,7 +469,8 @@ int Keys(int rounds, Subject a, Subject b) {
   for (Subject* s : {&a, &b})
     std::printf("keys-after-quiet\t%s\tms\t%s\n", s->command.c_str(), Stats(s->afterQuiet).c_str());
   std::printf("keys-after-quiet\tratio\t-\t%s\n", Stats(quietRatio).c_str());
-  for (Subject* s : {&a, &b}) std::printf("granted\t%s\t-\t%s\n", s->command.c_str(), s->granted.c_str());
+  for (Subject* s : {&a, &b})
+    std::printf("granted\t%s\t-\t%s\n", s->command.c_str(), s->granted.c_str());
   Stop(a.pid);
   Stop(b.pid);
   return 0;
@@ -556,7 +557,8 @@ int Cadence(int seconds, const std::string& label, const std::string& command) {
     }
   }
   const char* l = label.c_str();
-  const auto found = std::count_if(onsets.begin(), onsets.end(), [](auto& o) { return o.has_value(); });
+  const auto found =
+      std::count_if(onsets.begin(), onsets.end(), [](auto& o) { return o.has_value(); });
   std::printf("cadence\t%s\tchords\t%zu asked, %zu onsets found\n", l, marks.size(),
               static_cast<std::size_t>(found));
   std::printf("cadence\t%s\tfirst gap ms\t%s\n", l, Stats(firstGap, "%.1f").c_str());

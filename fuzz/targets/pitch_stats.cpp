@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Bytes saved = Read("TQLStrazzoStats");
   Check(saved.size() == whole + modInputOutput::Layouts::kPitchRecordBytes,
         "a statistics save appends one record after the last whole one");
-  Check(std::equal(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(whole),
-                   saved.begin()),
-        "a statistics save changes nothing before its record");
+  Check(
+      std::equal(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(whole), saved.begin()),
+      "a statistics save changes nothing before its record");
   modInputOutput::IOPitchStats(false);
   CheckRanges();
   Check(Messages() == 0, "the statistics reader reports nothing");

@@ -56,7 +56,7 @@ class frmChordStats : public platform::Window {
 
   // Window properties
   bool NoCalq = false;
-  std::vector<std::array<int, 6>> ChordErrors;       // (chord 0..u, category 0..5)
+  std::vector<std::array<int, 6>> ChordErrors;  // (chord 0..u, category 0..5)
   // (chord played 0..u, answered 0..kLastChord)
   std::vector<std::array<int, Counts::kChords>> ChordConfusions;
   int iRecQty = 0;

@@ -8,10 +8,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/Format.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 frmHarmonicGame::frmHarmonicGame() : Window(771, 555, platform::WindowKind::Document, "Quarrow") {
   PictureFamilies::Register();

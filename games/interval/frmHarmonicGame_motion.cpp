@@ -147,12 +147,11 @@ void frmHarmonicGame::ChordBox(bool bOnBelt) {
 void frmHarmonicGame::SlideBox() {
   if (!Running(tmrSlideBox)) {
     int conv = WhichConveyor();
-    int period =
-        conv == 3
-            ? Scaled(interval::timing::kSlideMainBeltMs)
-            : std::max(1, static_cast<int>(
-                              Scaled(interval::timing::kSlideBoxMs) *
-                              (modVars::HarmonyChordSpeed ? interval::timing::kFastChordShare : 1.0)));
+    int period = conv == 3 ? Scaled(interval::timing::kSlideMainBeltMs)
+                           : std::max(1, static_cast<int>(Scaled(interval::timing::kSlideBoxMs) *
+                                                          (modVars::HarmonyChordSpeed
+                                                               ? interval::timing::kFastChordShare
+                                                               : 1.0)));
     if (tmrSlideBox->Period() != period) tmrSlideBox->SetPeriod(period);
     if (conv == 3 && CheckGuess()) conv = 4;
     BoxDestinationLeft = LocationLefts[std::min(conv + 1, 6)];

@@ -57,9 +57,9 @@ std::string Flag(double d) {
 
 std::string Cross(double d) {
   auto P = [&](double x, double y) { return N(x + d) + " " + N(y + d); };
-  return Rimmed("M" + P(9.5, 8.5) + " L" + P(19.5, 19.5) + " M" + P(19.5, 8.5) + " L" +
-                    P(9.5, 19.5),
-                3, kIvory);
+  return Rimmed(
+      "M" + P(9.5, 8.5) + " L" + P(19.5, 19.5) + " M" + P(19.5, 8.5) + " L" + P(9.5, 19.5), 3,
+      kIvory);
 }
 
 std::string Speaker(double d) {
@@ -152,15 +152,17 @@ std::string Boat(int f) {
   for (int x : {17, 27, 37})
     out += "<circle cx=\"" + std::to_string(x) +
            "\" cy=\"41\" r=\"1.8\" fill=\"#FFF6DC\" stroke=\"#1E3C4B\" stroke-width=\"1\"/>\n";
-  out += "<path d=\"M31 9 Q38 15 41 22\" fill=\"none\" stroke=\"#FFFFFF\" stroke-width=\"1.5\" "
-         "opacity=\"0.6\" stroke-linecap=\"round\"/>\n";
+  out +=
+      "<path d=\"M31 9 Q38 15 41 22\" fill=\"none\" stroke=\"#FFFFFF\" stroke-width=\"1.5\" "
+      "opacity=\"0.6\" stroke-linecap=\"round\"/>\n";
   return out;
 }
 
 std::string Wave(double shift) {
-  return "<path d=\"M" + N(4 - shift) + " 47 Q" + N(10 - shift) + " 44 " + N(16 - shift) +
-         " 47 T" + N(28 - shift) + " 47 T" + N(40 - shift) + " 47 T" + N(52 - shift) + " 47 T" +
-         N(64 - shift) + " 47\" fill=\"none\" stroke=\"#BFE6F5\" stroke-width=\"2\" "
+  return "<path d=\"M" + N(4 - shift) + " 47 Q" + N(10 - shift) + " 44 " + N(16 - shift) + " 47 T" +
+         N(28 - shift) + " 47 T" + N(40 - shift) + " 47 T" + N(52 - shift) + " 47 T" +
+         N(64 - shift) +
+         " 47\" fill=\"none\" stroke=\"#BFE6F5\" stroke-width=\"2\" "
          "stroke-linecap=\"round\"/>\n";
 }
 
@@ -183,15 +185,17 @@ std::string Capsized() {
          "\" stroke-width=\"2.5\" stroke-linecap=\"round\"/>\n";
   out += "<path d=\"M3 40 H51 L45 22 H9 Z\" fill=\"" + std::string(l.hull) + "\" " + kOutlined +
          " stroke-linejoin=\"round\"/>\n";
-  out += "<path d=\"M12 25.5 H30\" stroke=\"#FFFFFF\" stroke-width=\"2.5\" opacity=\"0.4\" "
-         "stroke-linecap=\"round\"/>\n";
+  out +=
+      "<path d=\"M12 25.5 H30\" stroke=\"#FFFFFF\" stroke-width=\"2.5\" opacity=\"0.4\" "
+      "stroke-linecap=\"round\"/>\n";
   for (int x : {16, 27, 38})
     out += "<circle cx=\"" + std::to_string(x) +
            "\" cy=\"32\" r=\"2.2\" fill=\"#FFF6DC\" stroke=\"#1E3C4B\" stroke-width=\"1\"/>\n";
   out += "</g>\n";
   out += Wave(0);
-  out += "<path d=\"M-2 42 Q5 39 11 42 T23 42 T35 42 T47 42 T59 42\" fill=\"none\" "
-         "stroke=\"#BFE6F5\" stroke-width=\"2\" stroke-linecap=\"round\"/>\n";
+  out +=
+      "<path d=\"M-2 42 Q5 39 11 42 T23 42 T35 42 T47 42 T59 42\" fill=\"none\" "
+      "stroke=\"#BFE6F5\" stroke-width=\"2\" stroke-linecap=\"round\"/>\n";
   for (const auto& [x, y, r] : platform::Array<platform::Array<double, 3>, 6>{
            {{{4, 26, 2.4}, {8, 17, 1.7}, {3, 9, 1.2}, {50, 20, 2.4}, {46, 12, 1.7}, {51, 5, 1.2}}}})
     out += "<circle cx=\"" + N(x) + "\" cy=\"" + N(y) + "\" r=\"" + N(r) +

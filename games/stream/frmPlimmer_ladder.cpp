@@ -104,7 +104,8 @@ void frmPlimmer::MakeStream() {
   if (near || custom || L < 4) {
     for (int s = 0; s < n; ++s) {
       Row& row = iStreamChords[s];
-      const int k = active[static_cast<std::size_t>(Random(0, static_cast<int>(active.size()) - 1))];
+      const int k =
+          active[static_cast<std::size_t>(Random(0, static_cast<int>(active.size()) - 1))];
       const int p = PlimChordPerms(k);
       const int last = p < 20 ? 2 : 3;
       row.tones[3] = -1;
@@ -165,6 +166,7 @@ void frmPlimmer::LevelShift(int direction) {
   int step = direction == 0 ? -1 : direction;
   if (platform::ShiftKeyDown()) step *= 7;
   if (iPlimCurrentLevel + step < 0) step = -iPlimCurrentLevel;
-  if (iPlimCurrentLevel + step > modVars::iPlimLevel) step = modVars::iPlimLevel - iPlimCurrentLevel;
+  if (iPlimCurrentLevel + step > modVars::iPlimLevel)
+    step = modVars::iPlimLevel - iPlimCurrentLevel;
   LevelChange(step);
 }

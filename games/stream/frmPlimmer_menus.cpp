@@ -113,8 +113,8 @@ void frmPlimmer::_mnuNoteQuit_Action() {
 
 void frmPlimmer::_mnuPlimSpeed_Action(int index) {
   if (bStreamOn) {
-    platform::MsgBox("You cannot change plims mid-stream.", platform::mb::OKOnly + platform::mb::Stop,
-                     "Plimmer");
+    platform::MsgBox("You cannot change plims mid-stream.",
+                     platform::mb::OKOnly + platform::mb::Stop, "Plimmer");
     return;
   }
   PlimSpeed(index);
@@ -153,8 +153,7 @@ void frmPlimmer::SetArrowImg() {
 
 bool frmPlimmer::cnvArrowNav_MouseDown(int index, int, int) {
   if (bLaunch || bGameActive) return false;
-  if (index == 0 ? iPlimCurrentLevel <= 0 : iPlimCurrentLevel >= modVars::iPlimLevel)
-    return false;
+  if (index == 0 ? iPlimCurrentLevel <= 0 : iPlimCurrentLevel >= modVars::iPlimLevel) return false;
   cnvArrowNav[index]->SetBackdrop(welArrowNav[3 * index + 1].Image());
   return true;
 }

@@ -89,8 +89,7 @@ void frmPlimmer::ShowHelpChord(int level) {
     }
   }
   const int d = (cnvHelpChord->Left() - cnvHelpDot[0]->Left()) / (iNotABox[3] < 0 ? 7 : 9);
-  for (std::size_t i = 1; i < 4; ++i)
-    cnvHelpDot[i]->SetLeft(cnvHelpDot[i - 1]->Left() + 2 * d);
+  for (std::size_t i = 1; i < 4; ++i) cnvHelpDot[i]->SetLeft(cnvHelpDot[i - 1]->Left() + 2 * d);
   lblEquals->SetLeft(cnvHelpChord->Left() - d);
 }
 

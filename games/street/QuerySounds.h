@@ -13,10 +13,13 @@ namespace QuerySounds {
 
 // The single tone and the six interval figures, by their interval number; the ladder's first
 // names.
-inline constexpr platform::Array<const char*, 7> kIntervalNames = {
-    "single tone",          "harmonic interval, top",    "ascending interval, top",
-    "descending interval, bottom", "descending interval, top", "ascending interval, bottom",
-    "harmonic interval, bottom"};
+inline constexpr platform::Array<const char*, 7> kIntervalNames = {"single tone",
+                                                                   "harmonic interval, top",
+                                                                   "ascending interval, top",
+                                                                   "descending interval, bottom",
+                                                                   "descending interval, top",
+                                                                   "ascending interval, bottom",
+                                                                   "harmonic interval, bottom"};
 
 // A row of a sound: tone as an offset from the reference tone (the one that will carry the
 // egg's pitch), start tick, duration in ticks.

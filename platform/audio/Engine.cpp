@@ -22,8 +22,8 @@
 namespace platform::audio {
 namespace {
 
-constexpr int kPeriodSize = 128;   // frames
-constexpr int kPeriods = 3;        // 384 frames at 48 kHz: 8 ms
+constexpr int kPeriodSize = 128;  // frames
+constexpr int kPeriods = 3;       // 384 frames at 48 kHz: 8 ms
 // The sound server is asked for the same; a note while what is queued is only silence drops
 // that silence instead of waiting behind it (as a note after a rest does).
 constexpr int kServerPeriod = kPeriodSize;
@@ -127,9 +127,9 @@ struct Engine::Impl {
 
   // Pausing the output while nothing sounds.
   std::atomic<int> heldNotes{0};
-  std::atomic<std::uint32_t> epoch{0};  // counts notes and media asked for
-  int silentFrames = 0;                 // the rendering thread's
-  std::atomic<int> inaudibleFrames{0};  // rendered since the last audible block; written by it
+  std::atomic<std::uint32_t> epoch{0};    // counts notes and media asked for
+  int silentFrames = 0;                   // the rendering thread's
+  std::atomic<int> inaudibleFrames{0};    // rendered since the last audible block; written by it
   std::atomic<std::uint32_t> renders{0};  // blocks rendered for the output
   std::uint32_t rendersBeforeNote = 0;    // under m: when the last note was given to the synth
 

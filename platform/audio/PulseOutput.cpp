@@ -20,7 +20,7 @@ struct PulseOutput::Impl {
   pa_buffer_attr resting{};  // while paused: a corked stream's latency still sets the device's
   std::atomic<bool> paused{true};
   std::atomic<long> underruns{0};
-  std::atomic<bool> lost{false};  // the server went away (killed, restarted)
+  std::atomic<bool> lost{false};   // the server went away (killed, restarted)
   std::vector<float> left, right;  // the rendering thread's
   // Requests left unfilled while paused are not asked again: resuming fills them from the
   // connection's thread.

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -46,29 +46,57 @@ bool pass() {
 }
 
 namespace sys {
-int access(const char* p, int m) { return pass() ? ::access(p, m) : -1; }
+int access(const char* p, int m) {
+  return pass() ? ::access(p, m) : -1;
+}
 ssize_t copy_file_range(int a, loff_t* ao, int b, loff_t* bo, std::size_t n, unsigned f) {
   return pass() ? ::copy_file_range(a, ao, b, bo, n, f) : -1;
 }
-int fchmod(int fd, mode_t m) { return pass() ? ::fchmod(fd, m) : -1; }
-int fchown(int fd, uid_t u, gid_t g) { return pass() ? ::fchown(fd, u, g) : -1; }
-int flock(int fd, int op) { return pass() ? ::flock(fd, op) : -1; }
-int fstat(int fd, struct ::stat* st) { return pass() ? ::fstat(fd, st) : -1; }
-int fsync(int fd) { return pass() ? ::fsync(fd) : -1; }
-int ftruncate(int fd, off_t n) { return pass() ? ::ftruncate(fd, n) : -1; }
-off_t lseek(int fd, off_t at, int how) { return pass() ? ::lseek(fd, at, how) : -1; }
-int lstat(const char* p, struct ::stat* st) { return pass() ? ::lstat(p, st) : -1; }
-int mkdir(const char* p, mode_t m) { return pass() ? ::mkdir(p, m) : -1; }
-int mkostemp(char* t, int f) { return pass() ? ::mkostemp(t, f) : -1; }
-int open(const char* p, int f, mode_t m = 0) { return pass() ? ::open(p, f, m) : -1; }
-DIR* opendir(const char* p) { return pass() ? ::opendir(p) : nullptr; }
+int fchmod(int fd, mode_t m) {
+  return pass() ? ::fchmod(fd, m) : -1;
+}
+int fchown(int fd, uid_t u, gid_t g) {
+  return pass() ? ::fchown(fd, u, g) : -1;
+}
+int flock(int fd, int op) {
+  return pass() ? ::flock(fd, op) : -1;
+}
+int fstat(int fd, struct ::stat* st) {
+  return pass() ? ::fstat(fd, st) : -1;
+}
+int fsync(int fd) {
+  return pass() ? ::fsync(fd) : -1;
+}
+int ftruncate(int fd, off_t n) {
+  return pass() ? ::ftruncate(fd, n) : -1;
+}
+off_t lseek(int fd, off_t at, int how) {
+  return pass() ? ::lseek(fd, at, how) : -1;
+}
+int lstat(const char* p, struct ::stat* st) {
+  return pass() ? ::lstat(p, st) : -1;
+}
+int mkdir(const char* p, mode_t m) {
+  return pass() ? ::mkdir(p, m) : -1;
+}
+int mkostemp(char* t, int f) {
+  return pass() ? ::mkostemp(t, f) : -1;
+}
+int open(const char* p, int f, mode_t m = 0) {
+  return pass() ? ::open(p, f, m) : -1;
+}
+DIR* opendir(const char* p) {
+  return pass() ? ::opendir(p) : nullptr;
+}
 ssize_t pread(int fd, void* b, std::size_t n, off_t at) {
   return pass() ? ::pread(fd, b, n, at) : -1;
 }
 ssize_t readlink(const char* p, char* b, std::size_t n) {
   return pass() ? ::readlink(p, b, n) : -1;
 }
-int rename(const char* a, const char* b) { return pass() ? ::rename(a, b) : -1; }
+int rename(const char* a, const char* b) {
+  return pass() ? ::rename(a, b) : -1;
+}
 // A rename that fails with EEXIST rather than replace b; where the file system cannot do
 // that, a hard link does the same.
 int renameNew(const char* a, const char* b) {
@@ -79,9 +107,15 @@ int renameNew(const char* a, const char* b) {
   ::unlink(a);
   return 0;
 }
-int stat(const char* p, struct ::stat* st) { return pass() ? ::stat(p, st) : -1; }
-int unlink(const char* p) { return pass() ? ::unlink(p) : -1; }
-ssize_t write(int fd, const void* b, std::size_t n) { return pass() ? ::write(fd, b, n) : -1; }
+int stat(const char* p, struct ::stat* st) {
+  return pass() ? ::stat(p, st) : -1;
+}
+int unlink(const char* p) {
+  return pass() ? ::unlink(p) : -1;
+}
+ssize_t write(int fd, const void* b, std::size_t n) {
+  return pass() ? ::write(fd, b, n) : -1;
+}
 }  // namespace sys
 
 std::string& overridePath() {
@@ -217,8 +251,7 @@ void syncFolderOf(const std::string& path) {
 }
 
 // The temporary file a journal names for `name` in `folder`, if it is one of that file's.
-bool journalEntryFits(const std::string& folder, const std::string& name,
-                      const std::string& tmp) {
+bool journalEntryFits(const std::string& folder, const std::string& name, const std::string& tmp) {
   if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
     return false;
   std::string target = followLinks(folder + "/" + name);
@@ -363,7 +396,7 @@ FileRewrite::FileRewrite(const std::string& path, bool newOnly) : newOnly_(newOn
   if (path.empty() || (writeFault() && writeFault()(path))) return;
   target_ = followLinks(path);
   // A folder (or anything but a file) where the file should be is left alone.
-  if (struct stat st {}; sys::lstat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
+  if (struct stat st{}; sys::lstat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
   // An existing file we may not write stays as it is, as an in-place write would leave it.
   if (sys::access(target_.c_str(), F_OK) == 0 && sys::access(target_.c_str(), W_OK) != 0) return;
   tmp_ = target_ + ".tmp-XXXXXX";
@@ -590,8 +623,8 @@ void FinishPendingSaves(const std::string& folder) {
   std::vector<std::string> f;
   for (std::size_t at = 0, z; (z = j.find('\0', at)) != std::string::npos; at = z + 1)
     f.push_back(j.substr(at, z - at));
-  const bool whole = f.size() >= 3 && f.size() % 2 == 0 && f.front() == kJournalMark &&
-                     f.back() == kJournalEnd;
+  const bool whole =
+      f.size() >= 3 && f.size() % 2 == 0 && f.front() == kJournalMark && f.back() == kJournalEnd;
   for (std::size_t i = 1; whole && i + 1 < f.size() - 1; i += 2) {
     const std::string& name = f[i];
     const std::string& tmp = f[i + 1];

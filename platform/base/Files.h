@@ -19,9 +19,9 @@ std::string PrefsFile(const std::string& name);
 // Tests point the folder elsewhere; an empty path restores the real one.
 void SetPrefsFolderOverride(const std::string& path);
 
-bool FileExists(const std::string& path);          // a regular file, also behind a link
+bool FileExists(const std::string& path);  // a regular file, also behind a link
 enum class PathKind { None, File, Folder, Other };
-PathKind KindOf(const std::string& path);         // links followed
+PathKind KindOf(const std::string& path);          // links followed
 std::int64_t FileLength(const std::string& path);  // -1 when there is no such file
 bool CreateEmptyFile(const std::string& path);     // false when it cannot be made
 bool DeleteFile(const std::string& path);          // false when it was not there or cannot go

@@ -1,10 +1,10 @@
 // Static texts on labels, entry fields on line edits.
 #include "platform/ui/Texts.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>

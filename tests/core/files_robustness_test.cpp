@@ -238,8 +238,8 @@ TEST_F(FileRobustness, AFolderWhereADataFileShouldBeIsToldAndLeftAlone) {
   EXPECT_TRUE(fs::is_directory(prefs.file("TQLPrefs6") + "/inside"));
   EXPECT_EQ(modVars::HarmonyGameLevel, 4);
   if (const char* dir = std::getenv("TQ_SHOTS_DIR")) {
-    EXPECT_TRUE(tqtest::GrabMessageBoxToPng(messages.last(), std::string(dir) +
-                                                                 "/file_folder_in_the_way.png"));
+    EXPECT_TRUE(tqtest::GrabMessageBoxToPng(messages.last(),
+                                            std::string(dir) + "/file_folder_in_the_way.png"));
     messages.Listen();
   }
 }

@@ -235,7 +235,10 @@ TEST_F(SelectPlayerTest, AButtonReleasedOutsideOnlyComesBackUp) {
 TEST_F(SelectPlayerTest, NamesNotEditedAreSavedByteForByte) {
   auto file = [](const std::string& third) {
     std::vector<std::uint8_t> b = {0, 0, 0, 2, 0, 0, 0, 2};
-    for (std::string n : {std::string("Ann\xFF\xFE"), std::string("B\xE9" "b\x80"), third}) {
+    for (std::string n : {std::string("Ann\xFF\xFE"),
+                          std::string("B\xE9"
+                                      "b\x80"),
+                          third}) {
       b.push_back(static_cast<std::uint8_t>(n.size()));
       b.insert(b.end(), n.begin(), n.end());
     }

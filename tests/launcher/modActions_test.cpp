@@ -202,8 +202,8 @@ TEST_F(ModActionsTest, SavesThatFailAtTheQuitAreNamedInOneMessage) {
   EXPECT_NE(text.find("\"TQLHarmonicScoring\""), std::string::npos) << text;
   EXPECT_NE(text.find("lost"), std::string::npos) << text;
   if (const char* dir = std::getenv("TQ_SHOTS_DIR")) {
-    EXPECT_TRUE(tqtest::GrabMessageBoxToPng(messages.last(), std::string(dir) +
-                                                                 "/file_not_saved_at_quit.png"));
+    EXPECT_TRUE(tqtest::GrabMessageBoxToPng(messages.last(),
+                                            std::string(dir) + "/file_not_saved_at_quit.png"));
     messages.Listen();
   }
 }

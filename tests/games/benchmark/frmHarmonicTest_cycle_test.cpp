@@ -120,7 +120,8 @@ TEST_F(BenchmarkTest, AWholeRunOfEveryKindDrawsEachIntervalEvenlyAndIsSaved) {
   }
 }
 
-TEST_F(BenchmarkTest, TheEndOfARunSwitchesAutoPlayAndAutoDropOffAndKeepsItsMessageUntilTheNextItem) {
+TEST_F(BenchmarkTest,
+       TheEndOfARunSwitchesAutoPlayAndAutoDropOffAndKeepsItsMessageUntilTheNextItem) {
   frmHarmonicTest& w = Bench();
   tqtest::DialogResponder responder;
   responder.Next([](platform::Window& d) { tqtest::Click(*dynamic_cast<dlgGenericOK&>(d).cmdOK); });

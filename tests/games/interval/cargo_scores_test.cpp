@@ -319,7 +319,9 @@ TEST_F(HighScoreTest, NamesAreTrimmedBlankIsNobodyAndLongOnesFitTheFile) {
 // A player's name that is not valid UTF-8 shows a replacement character in the field and, left
 // as shown, goes into the table byte for byte; an edited name is stored as typed.
 TEST_F(HighScoreTest, APlayersNameLeftAsShownIsStoredByteForByte) {
-  modVars::sPlayerNames = {"B\xE9" "b"};
+  modVars::sPlayerNames = {
+      "B\xE9"
+      "b"};
   modVars::iCurrentPlayer = 0;
   for (const std::string typed : {"", "Bo"}) {
     SCOPED_TRACE(typed);
@@ -335,8 +337,12 @@ TEST_F(HighScoreTest, APlayersNameLeftAsShownIsStoredByteForByte) {
     });
     dialogs.NextAs<dlgHarmonicScores>([](dlgHarmonicScores& d) { tqtest::Click(*d.cmdOK); });
     g.GameOver();
-    EXPECT_EQ(shown, "B\xEF\xBF\xBD" "b");
-    EXPECT_EQ(modScores::sHarmonicScores[0][0], typed.empty() ? std::string("B\xE9" "b") : typed);
+    EXPECT_EQ(shown,
+              "B\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(modScores::sHarmonicScores[0][0], typed.empty() ? std::string("B\xE9"
+                                                                            "b")
+                                                              : typed);
     tqtest::ResetUi();
   }
 }

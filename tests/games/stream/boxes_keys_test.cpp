@@ -118,8 +118,8 @@ TEST_F(BoxTest, TypedBlockChordsMatchTheChordTableInTypedOrder) {
   // no three-note chord (row 40 is E4,F4,A4,C5), and E, G, B, C is row 26, not row 22
   // (E4,G4,B4) with an empty fourth place read as a C, also typed where another chord plays;
   // D, F, A, C is row 29, not row 19.
-  const Case cases[] = {{0, {0, 4, 7}, 0},       {0, {4, 7, 0}, 5},  {0, {4, 7, 11}, 22},
-                        {0, {4, 5, 9}, -1},      {0, {0, 1, 2}, -1}, {26, {4, 7, 11, 0}, 26},
+  const Case cases[] = {{0, {0, 4, 7}, 0},       {0, {4, 7, 0}, 5},     {0, {4, 7, 11}, 22},
+                        {0, {4, 5, 9}, -1},      {0, {0, 1, 2}, -1},    {26, {4, 7, 11, 0}, 26},
                         {25, {4, 7, 11, 0}, 26}, {29, {2, 5, 9, 0}, 29}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chord);
@@ -250,7 +250,7 @@ TEST_F(BoxTest, SingleKeyChordsAnswerBlockSlotsOnlyAndOnlyChordsInPlayAndOn) {
   SetSlot(w, 0, {{0, 1, 2, -1}, 0, 1});
   SetSlot(w, 1, {{0, 1, 2, -1}, 0, -1});
   tqtest::TypeText(w, modVars::sChordKeys[2]);  // chord 2 is not in play
-  tqtest::TypeText(w, PitchKey(0));              // pitch keys do nothing in a block slot
+  tqtest::TypeText(w, PitchKey(0));             // pitch keys do nothing in a block slot
   EXPECT_EQ(w.iBoxChords[0].kind, 0);
   tqtest::TypeText(w, modVars::sChordKeys[1]);
   EXPECT_EQ(w.iBoxChords[0].chord, 1);
@@ -362,7 +362,7 @@ TEST_F(BoxTest, PlayAndStopTakeTheBoxToolsAndFrameToBox0WhereAnswersNowGo) {
   for (const Step& step : {Step{"Play again", true}, Step{"Stop", false}}) {
     SCOPED_TRACE(step.what);
     tqtest::Click(*w.recChord[7], 3, 3);  // beside its tile or dots
-    tqtest::Click(*w.cnvChordCx[0]);  // box 7: chord 0
+    tqtest::Click(*w.cnvChordCx[0]);      // box 7: chord 0
     tqtest::Click(*w.recChord[7], 3, 3);  // beside its tile or dots
     ASSERT_TRUE(w.cnvZap->Visible());
     tqtest::TypeKey(w, platform::key::Return);

@@ -46,8 +46,8 @@ TEST_F(StreamTest, EachLevelNamesItsChordBlockOrBrokenAndItsNoteOrder) {
     const char* order;
   };
   const Case cases[] = {
-      {0, 0, -1, "012"},  {1, 0, -1, "021"},   {3, 0, -1, "120"},   {5, 0, -1, "210"},
-      {8, 1, 1, "012"},   {9, 1, -1, "012"},   {14, 1, -1, "210"},  {17, 2, 1, "012"},
+      {0, 0, -1, "012"},  {1, 0, -1, "021"},   {3, 0, -1, "120"},    {5, 0, -1, "210"},
+      {8, 1, 1, "012"},   {9, 1, -1, "012"},   {14, 1, -1, "210"},   {17, 2, 1, "012"},
       {80, 9, 1, "0123"}, {81, 9, -1, "0123"}, {104, 9, -1, "3210"}, {1097, 74, 1, "012"},
   };
   for (const Case& c : cases) {
@@ -133,8 +133,8 @@ TEST_F(StreamTest, TheArrowsAndKeysMoveTheLevelWithinTheLevelsReached) {
     bool shift;
     int expected;
   };
-  const Case cases[] = {{5, 1, false, 6},  {5, 0, false, 4}, {5, -1, false, 4}, {10, 1, true, 12},
-                        {3, 0, true, 0},   {0, 0, false, 0}, {12, 1, false, 12}, {9, 0, true, 2}};
+  const Case cases[] = {{5, 1, false, 6}, {5, 0, false, 4}, {5, -1, false, 4},  {10, 1, true, 12},
+                        {3, 0, true, 0},  {0, 0, false, 0}, {12, 1, false, 12}, {9, 0, true, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.start * 10 + c.direction);
     frmPlimmer& w = Open(12);

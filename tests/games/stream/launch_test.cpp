@@ -55,7 +55,8 @@ TEST_F(StreamTest, TheFirstDifferenceCapsizesTheVesselAndReplaysBothSides) {
     const int sec = static_cast<int>((e.timeMs - lossAt) / 1000);
     if (steps.empty() || steps.back().first != sec) steps.push_back({sec, e.note});
   }
-  const std::vector<std::pair<int, int>> want = {{0, 60}, {1, 60}, {2, 60}, {3, 60}, {4, 60}, {5, 60}};
+  const std::vector<std::pair<int, int>> want = {{0, 60}, {1, 60}, {2, 60},
+                                                 {3, 60}, {4, 60}, {5, 60}};
   EXPECT_EQ(steps, want);
   std::vector<int> firstStep;
   for (const auto& e : NoteOns(w, lossAt))

@@ -88,9 +88,11 @@ TEST_F(StreamTest, APreviewPlaysTheCurrentBoxAndHoldsAThreeNoteChordsLastNoteToI
   clock.Advance(5 * 450);
   std::vector<std::pair<int, int>> got;  // (tick, note; negative: ended), from the first
   for (const auto& e : sink.NotesOf(w.notNotes.Id()))
-    if (e.timeMs >= t && (e.velocity > 0 || !got.empty())) got.push_back({static_cast<int>((e.timeMs - t) / 450), e.velocity ? e.note : -e.note});
+    if (e.timeMs >= t && (e.velocity > 0 || !got.empty()))
+      got.push_back({static_cast<int>((e.timeMs - t) / 450), e.velocity ? e.note : -e.note});
   // The third note is held over tick 3 and ended by the closing tick.
-  const std::vector<std::pair<int, int>> want = {{0, 67}, {1, -67}, {1, 64}, {2, -64}, {2, 60}, {4, -60}};
+  const std::vector<std::pair<int, int>> want = {{0, 67},  {1, -67}, {1, 64},
+                                                 {2, -64}, {2, 60},  {4, -60}};
   EXPECT_EQ(got, want);
   EXPECT_EQ(w.tmrNote->Mode(), 0);
   EXPECT_EQ(w.lblStream->Text(), "Play");
@@ -177,10 +179,12 @@ TEST_F(StreamTest, NoNoteIsLeftSoundingAfterAPreviewOrALossReplay) {
         ASSERT_TRUE(w.bStreamOn);
         const auto& events = sink.NotesOf(w.notNotes.Id());
         for (int n : boxSide) {
-          const auto off = std::find_if(events.begin(), events.end(),
-                                        [n](const auto& e) { return e.note == n && e.velocity == 0; });
-          const auto on = std::find_if(events.begin(), events.end(),
-                                       [n](const auto& e) { return e.note == n && e.velocity > 0; });
+          const auto off = std::find_if(events.begin(), events.end(), [n](const auto& e) {
+            return e.note == n && e.velocity == 0;
+          });
+          const auto on = std::find_if(events.begin(), events.end(), [n](const auto& e) {
+            return e.note == n && e.velocity > 0;
+          });
           EXPECT_TRUE(off != events.end() && off < on) << n;
         }
         clock.Advance(stream::timing::kLoseStepMs / 2);

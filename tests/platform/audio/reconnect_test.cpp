@@ -38,8 +38,7 @@ constexpr int kRate = Engine::kSampleRate;
 constexpr float kAudible = 1e-3f;
 
 bool WaitUntil(const std::function<bool()>& done, int ms = 10000) {
-  for (int i = 0; i < ms && !done(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < ms && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return done();
 }
 
@@ -57,9 +56,7 @@ struct FakeServer {
     const char* Name() const override { return "fake"; }
     // As the sound server's stream: asks with rendering held (the test renders on its own
     // thread only between calls), and keeps what it was told.
-    void DropQueuedSilence(bool (*silent)(void*), void* d) override {
-      drops.push_back(silent(d));
-    }
+    void DropQueuedSilence(bool (*silent)(void*), void* d) override { drops.push_back(silent(d)); }
     std::vector<bool> drops;
     // What the server would play next: nothing while paused or gone.
     std::vector<float> Pull(int frames) {
@@ -106,9 +103,9 @@ struct FakeServer {
 TEST(SoundComesBack, TheNextNoteAfterTheServerIsBackSoundsAndNothingStaleWithIt) {
   FakeServer server;
   auto engine = Engine::Create(
-      {.offline = false,
-       .soundServer = false,
-       .openOutput = [&](Output::RenderFn r, void* d) { return server.Open(r, d); }});
+      {.offline = false, .soundServer = false, .openOutput = [&](Output::RenderFn r, void* d) {
+         return server.Open(r, d);
+       }});
   ASSERT_TRUE(engine->WaitReady(60000));
   if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
   ASSERT_TRUE(engine->WaitPreloaded(10000));
@@ -151,9 +148,9 @@ TEST(SoundComesBack, TheNextNoteAfterTheServerIsBackSoundsAndNothingStaleWithIt)
 TEST(SoundComesBack, ANoteOnAPlayingOutputDropsOnlyQueuedSilence) {
   FakeServer server;
   auto engine = Engine::Create(
-      {.offline = false,
-       .soundServer = false,
-       .openOutput = [&](Output::RenderFn r, void* d) { return server.Open(r, d); }});
+      {.offline = false, .soundServer = false, .openOutput = [&](Output::RenderFn r, void* d) {
+         return server.Open(r, d);
+       }});
   ASSERT_TRUE(engine->WaitReady(60000));
   if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
   ASSERT_TRUE(engine->WaitPreloaded(10000));
@@ -191,15 +188,20 @@ class PrivatePulse {
 
   bool Start() {
     const std::string run = dir_ + "/run", state = dir_ + "/state";
-    std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + run, "PULSE_RUNTIME_PATH=" + run + "/pulse",
-                                    "PULSE_STATE_PATH=" + state, "HOME=" + dir_,
-                                    "PATH=/usr/bin:/bin"};
+    std::vector<std::string> env = {
+        "XDG_RUNTIME_DIR=" + run, "PULSE_RUNTIME_PATH=" + run + "/pulse",
+        "PULSE_STATE_PATH=" + state, "HOME=" + dir_, "PATH=/usr/bin:/bin"};
     std::filesystem::create_directories(run + "/pulse");
     std::filesystem::create_directories(state);
     std::filesystem::permissions(run, std::filesystem::perms::owner_all);
     std::vector<std::string> args = {
-        "/usr/bin/pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-        "--use-pid-file=no", "--disallow-exit", "--log-target=stderr",
+        "/usr/bin/pulseaudio",
+        "-n",
+        "--daemonize=no",
+        "--exit-idle-time=-1",
+        "--use-pid-file=no",
+        "--disallow-exit",
+        "--log-target=stderr",
         "--load=module-null-sink sink_name=tq_null rate=48000",
         "--load=module-native-protocol-unix socket=" + socket_ + " auth-anonymous=1"};
     std::vector<char*> argv, envp;

@@ -133,7 +133,7 @@ TEST(Files, ASaveGroupLandsTogetherAndAJournalIsFinishedOnlyForItsOwnFiles) {
   prefs.write("TQLB.tmp-Xyz789", {'s', 't', 'r', 'a', 'y'});
   prefs.write("Other.tmp-Qqq111", {'x'});
   journal({{"TQLA", a + ".tmp-Abc123"},
-           {"TQLA", b + ".tmp-Xyz789"},        // another file's
+           {"TQLA", b + ".tmp-Xyz789"},  // another file's
            {"TQLC", prefs.file("Other.tmp-Qqq111")},
            {"../TQLA", a + ".tmp-Abc123"}});
   platform::FinishPendingSaves(prefs.path());

@@ -43,7 +43,7 @@ QImage LabelLike(const StaticText& t, Align align, bool multiline) {
   label.setFont(ours->font());
   label.setPalette(ours->palette());
   label.setAutoFillBackground(ours->autoFillBackground());
-  const Qt::Alignment h = align == Align::Center ? Qt::AlignHCenter
+  const Qt::Alignment h = align == Align::Center  ? Qt::AlignHCenter
                           : align == Align::Right ? Qt::AlignRight
                                                   : Qt::AlignLeft;
   label.setAlignment(h | Qt::AlignTop);
@@ -87,8 +87,8 @@ TEST_F(TextTest, TextsLookAsTheToolkitsLabelsDrawThem) {
       {"Ear training games", "Arial Black", 14, Align::Left, false, true, false},
       {"Tonquill", "Arial Black", 20, Align::Center, false, true, false},
       {"Intervals, chords,\rstreams and pitch", "Arial", 14, Align::Left, true, true, false},
-      {"A line long enough to be wrapped at the width of its label", "Arial", 12,
-       Align::Right, true, true, true},
+      {"A line long enough to be wrapped at the width of its label", "Arial", 12, Align::Right,
+       true, true, true},
       {"Greyed", "System", 13, Align::Left, false, false, false},
       {"", "Arial", 12, Align::Left, false, true, true},
       // A text in a right-to-left script reads from the right, as in the toolkit's label.
