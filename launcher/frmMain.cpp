@@ -176,10 +176,10 @@ void frmMain::PlayMainChord(int type) {
   for (int n : notes) notMain.PlayNote(n, 127);
 }
 
+// Asked as the splash closes: the notice comes on the timer, once the splash is gone.
 void frmMain::CheckSound() {
   if (gSoundNoticeShown) return;
   tmrSoundCheck->SetMode(platform::Timer::Multiple);
-  tmrSoundCheck_Action();
 }
 
 void frmMain::tmrSoundCheck_Action() {

@@ -83,7 +83,10 @@ TEST_F(LauncherShots, NoSoundNotice) {
   modVars::bStarter = false;
   dlgAbout::ShowBox();
   EXPECT_TRUE(tqtest::GrabMessageBoxToPng(
-      [] { tqtest::TypeKey(Implicit<dlgAbout>::Get(), platform::key::Return); },
+      [this] {
+        tqtest::TypeKey(Implicit<dlgAbout>::Get(), platform::key::Return);
+        clock.Advance(100);
+      },
       shots::Dir() + "/no_sound_notice.png"));
   frmMain::ForgetSoundNotice();
 }
