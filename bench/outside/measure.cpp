@@ -26,7 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "XWait.h"
+#include "Outside.h"
 
 #include <algorithm>
 #include <atomic>
@@ -80,28 +80,12 @@ std::vector<std::string> Split(const std::string& s) {
 void Drain();
 
 pid_t Spawn(const std::string& command) {
-  const std::vector<std::string> args = Split(command);
+  std::vector<std::string> args = Split(command);
   Drain();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
+  return outside::Spawn(std::move(args));
 }
 
-void Stop(pid_t pid) {
-  kill(pid, SIGTERM);
-  for (int i = 0; i < 100; ++i) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
+using outside::Stop;
 
 // ---- the display
 

@@ -18,7 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "XWait.h"
+#include "Outside.h"
 
 #include <algorithm>
 #include <chrono>
@@ -71,26 +71,10 @@ pid_t Spawn(const std::string& command) {
   std::vector<std::string> args;
   std::istringstream in(command);
   for (std::string w; in >> w;) args.push_back(w);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
+  return outside::Spawn(std::move(args));
 }
 
-void Stop(pid_t pid) {
-  kill(pid, SIGTERM);
-  for (int i = 0; i < 100; ++i) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-    Sleep(10);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
+using outside::Stop;
 
 void Focus(Window w) {
   XRaiseWindow(g_display, w);

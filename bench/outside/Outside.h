@@ -1,18 +1,49 @@
 #pragma once
-// What the measuring programs share: waiting for a window to be drawn, seen from the X server.
+// What the measuring programs share: starting and stopping a program, and waiting for a window
+// to be drawn, seen from the X server.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <signal.h>
 #include <sys/select.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace outside {
 
 using Clock = std::chrono::steady_clock;
+
+// Runs a program with these arguments; its pid.
+inline pid_t Spawn(std::vector<std::string> args) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+// Asks a program to end, and ends it after a second if it has not.
+inline void Stop(pid_t pid) {
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 100; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
 
 // Reads and drops every event the X server has sent so far.
 inline void Drain(Display* d) {
