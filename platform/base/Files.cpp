@@ -593,6 +593,9 @@ std::vector<std::string> SaveGroup::Commit() {
       drop(0);
       return lost;
     }
+    // A new journal reaches the disk from the syncing thread: it must be there before the
+    // first rename, or a power cut could leave some files landed and a journal read as empty.
+    WaitForFileSyncs();
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (sys::rename(list[i].tmp.c_str(), list[i].target.c_str()) != 0) {
