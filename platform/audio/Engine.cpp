@@ -26,8 +26,6 @@ constexpr int kPeriodSize = 128;  // frames
 constexpr int kPeriods = 3;       // 384 frames at 48 kHz: 8 ms
 // The sound server is asked for the same; a note while what is queued is only silence drops
 // that silence instead of waiting behind it (as a note after a rest does).
-constexpr int kServerPeriod = kPeriodSize;
-constexpr int kServerPeriods = kPeriods;
 constexpr int kFileChannels = 16;  // a MIDI file's channel c plays on 16 + c
 // Every instrument that is preloaded stays selected on a silent channel of its own, so that
 // its samples stay in memory while players switch between instruments.
@@ -232,10 +230,9 @@ void Engine::Impl::Load() {
   report.offline = options.offline;
   if (device && (heldNotes > 0 || incoming.load())) device->Resume();  // asked for during the load
   report.driver = device ? device->Name() : "";
-  const bool server = device && report.driver == "pulseaudio";
-  report.periodSize = server ? kServerPeriod : kPeriodSize;
-  report.periods = server ? kServerPeriods : kPeriods;
-  report.latencyMs = 1000.0 * report.periodSize * report.periods / kSampleRate;
+  report.periodSize = kPeriodSize;
+  report.periods = kPeriods;
+  report.latencyMs = 1000.0 * kPeriodSize * kPeriods / kSampleRate;
   report.ready = true;
   settled = true;
   settledCv.notify_all();
@@ -246,7 +243,7 @@ std::unique_ptr<Output> Engine::Impl::OpenOutput(const std::string& kind) {
   if (options.openOutput) return options.openOutput(&Impl::OutputRender, this);
   std::unique_ptr<Output> o;
   if (options.soundServer && (kind.empty() || kind == "pulseaudio"))
-    o = PulseOutput::Open(kSampleRate, kServerPeriod, kServerPeriods, &Impl::OutputRender, this);
+    o = PulseOutput::Open(kSampleRate, kPeriodSize, kPeriods, &Impl::OutputRender, this);
   // Never ALSA in place of a server that went away: it would hold the device the server
   // needs when it comes back.
   if (!o && (kind.empty() || kind == "alsa"))
@@ -458,7 +455,7 @@ void Engine::Impl::Wake(bool note) {
 }
 
 // Asked with rendering held: nothing rendered since the note reached the synth, and all that
-// is queued (at most the ALSA device's length) rendered below the audible line.
+// is queued (at most the length asked for) rendered below the audible line.
 bool Engine::Impl::QueueIsSilence(void* data) {
   auto* d = static_cast<Impl*>(data);
   return d->renders.load() == d->rendersBeforeNote &&

@@ -1,12 +1,19 @@
 #include "tests/platform/audio/AudioFixtures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <fstream>
 #include <numbers>
+#include <thread>
 
 namespace tqtest::audio {
+
+bool WaitUntil(const std::function<bool()>& done, int ms) {
+  for (int i = 0; i < ms && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return done();
+}
 
 double PitchHz(const std::vector<float>& x, int sampleRate) {
   const int minLag = sampleRate / 2000, maxLag = sampleRate / 40;

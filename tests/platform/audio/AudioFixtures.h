@@ -2,10 +2,14 @@
 // Small signal tools and files the audio tests write themselves.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tqtest::audio {
+
+// Waits for a state reached on another thread; false after ms (a generous deadline).
+bool WaitUntil(const std::function<bool()>& done, int ms = 10000);
 
 // Pitch by normalised autocorrelation, in Hz; 0 when there is no clear period.
 double PitchHz(const std::vector<float>& x, int sampleRate);

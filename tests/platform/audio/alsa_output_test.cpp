@@ -28,13 +28,6 @@ constexpr float kAudible = 1e-3f;
 constexpr float kQuiet = 1e-4f;
 constexpr float kFrameUnit = 1.0f / 16777216.0f;  // a frame's number times this is exact
 
-// Waits for a state the output reaches on its own thread; false after a generous deadline.
-bool WaitUntil(const std::function<bool()>& done) {
-  for (int i = 0; i < 10000 && !done(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return done();
-}
-
 // A short real wait: only to see that nothing is rendered meanwhile.
 void Linger() {
   std::this_thread::sleep_for(std::chrono::milliseconds(60));

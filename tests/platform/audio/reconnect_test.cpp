@@ -37,11 +37,6 @@ namespace {
 constexpr int kRate = Engine::kSampleRate;
 constexpr float kAudible = 1e-3f;
 
-bool WaitUntil(const std::function<bool()>& done, int ms = 10000) {
-  for (int i = 0; i < ms && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return done();
-}
-
 // The stand-in for a sound server: while it is up, outputs open; the test pulls their frames.
 struct FakeServer {
   struct Stream : Output {
@@ -96,16 +91,20 @@ struct FakeServer {
     if (current) current->lost = true;
     current = nullptr;
   }
+  // An engine whose every output is opened here.
+  std::unique_ptr<Engine> NewEngine() {
+    return Engine::Create(
+        {.offline = false, .soundServer = false, .openOutput = [this](Output::RenderFn r, void* d) {
+           return Open(r, d);
+         }});
+  }
 };
 
 }  // namespace
 
 TEST(SoundComesBack, TheNextNoteAfterTheServerIsBackSoundsAndNothingStaleWithIt) {
   FakeServer server;
-  auto engine = Engine::Create(
-      {.offline = false, .soundServer = false, .openOutput = [&](Output::RenderFn r, void* d) {
-         return server.Open(r, d);
-       }});
+  auto engine = server.NewEngine();
   ASSERT_TRUE(engine->WaitReady(60000));
   if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
   ASSERT_TRUE(engine->WaitPreloaded(10000));
@@ -147,10 +146,7 @@ TEST(SoundComesBack, TheNextNoteAfterTheServerIsBackSoundsAndNothingStaleWithIt)
 // sounds is never dropped.
 TEST(SoundComesBack, ANoteOnAPlayingOutputDropsOnlyQueuedSilence) {
   FakeServer server;
-  auto engine = Engine::Create(
-      {.offline = false, .soundServer = false, .openOutput = [&](Output::RenderFn r, void* d) {
-         return server.Open(r, d);
-       }});
+  auto engine = server.NewEngine();
   ASSERT_TRUE(engine->WaitReady(60000));
   if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
   ASSERT_TRUE(engine->WaitPreloaded(10000));
