@@ -277,8 +277,8 @@ std::vector<std::string> Names() {
   std::vector<std::string> out;
   for (int p = 0; p <= 13; ++p) {
     if (p == 12) continue;
-    out.push_back("imgEgg" + platform::TwoDigits(p) + "Up");
-    out.push_back("imgEgg" + platform::TwoDigits(p) + "Dn");
+    out.push_back(EggName(p, "Up"));
+    out.push_back(EggName(p, "Dn"));
   }
   out.push_back("imgEggOff");
   out.push_back("imgEggOffDn");
@@ -326,6 +326,10 @@ int NumberAfter(const std::string& name, const std::string& prefix, const std::s
 }
 
 }  // namespace
+
+std::string EggName(int p, const char* state) {
+  return "imgEgg" + platform::TwoDigits(p) + state;
+}
 
 std::string EggColor(int p) {
   return kEggColors[p < 0 || p > 12 ? 12 : p];

@@ -16,6 +16,8 @@ namespace street::pictures {
 
 // The egg colour of each pitch class, and of the uncoloured egg (12).
 std::string EggColor(int p);
+// The name of pitch class p's egg picture, `state` "Up" or "Dn": "imgEgg07Up".
+std::string EggName(int p, const char* state);
 std::optional<std::string> Picture(const std::string& name);
 // Registers the families above with the picture layer (once).
 void Register();

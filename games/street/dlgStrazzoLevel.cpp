@@ -10,16 +10,11 @@
 #include "games/street/Pictures.h"
 #include "games/street/StreetSign.h"
 #include "games/street/frmStrazzo.h"
-#include "platform/base/Format.h"
 
 namespace {
 
 int Pitch() {
   return std::clamp(modVars::iStzCurrentPitch, 0, 11);
-}
-
-std::string Egg(int p, const char* state) {
-  return "imgEgg" + platform::TwoDigits(p) + state;
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ dlgStrazzoLevel::dlgStrazzoLevel()
 
 void dlgStrazzoLevel::Event_Open() {
   const int p = Pitch();
-  cnvPitchEgg[1]->SetBackdrop(Egg(p, "Up"));
+  cnvPitchEgg[1]->SetBackdrop(street::pictures::EggName(p, "Up"));
   iTopLvl = std::max(modScores::iStzLevels[p], 1);
   iNewLvl = std::max(modVars::iStzCurrentLevel, 1);
   MakeLvlNum();
@@ -139,7 +134,8 @@ void dlgStrazzoLevel::CheckArrows() {
 }
 
 bool dlgStrazzoLevel::cnvPitchEgg_MouseDown(int index, int, int) {
-  cnvPitchEgg[index]->SetBackdrop(index == 0 ? "imgEggOffDn" : Egg(Pitch(), "Dn"));
+  cnvPitchEgg[index]->SetBackdrop(index == 0 ? "imgEggOffDn"
+                                             : street::pictures::EggName(Pitch(), "Dn"));
   return true;
 }
 
@@ -152,7 +148,7 @@ void dlgStrazzoLevel::cnvPitchEgg_MouseUp(int index, int x, int y) {
       LevelSet();
     return;
   }
-  e->SetBackdrop(index == 0 ? "imgEggOff" : Egg(Pitch(), "Up"));
+  e->SetBackdrop(index == 0 ? "imgEggOff" : street::pictures::EggName(Pitch(), "Up"));
 }
 
 bool dlgStrazzoLevel::cnvArrowLvl_MouseDown(int index, int, int) {

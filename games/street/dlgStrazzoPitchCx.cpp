@@ -10,16 +10,11 @@
 #include "games/street/Pictures.h"
 #include "games/street/frmStrazzo.h"
 #include "platform/base/Array.h"
-#include "platform/base/Format.h"
 
 namespace {
 
 constexpr platform::Array<bool, 12> kWhite = {true,  false, true,  false, true,  true,
                                               false, true,  false, true,  false, true};
-
-std::string Egg(int p, const char* state) {
-  return "imgEgg" + platform::TwoDigits(p) + state;
-}
 
 int Level(int p) {
   return modScores::iStzLevels[p];
@@ -34,7 +29,7 @@ dlgStrazzoPitchCx::dlgStrazzoPitchCx()
   SetBackColor(0xF8C300);
   for (int i = 0; i < 12; ++i) {
     auto* e = new platform::Canvas(this, 22 + 52 * (i % 6), i < 6 ? 26 : 98, 40, 60,
-                                   platform::Picture::Named(Egg(i, "Up")));
+                                   platform::Picture::Named(street::pictures::EggName(i, "Up")));
     e->MouseEnter = [this, i] { cnvPitchCx_MouseEnter(i); };
     e->MouseExit = [this, i] { cnvPitchCx_MouseExit(i); };
     e->MouseDown = [this, i](int x, int y) { return cnvPitchCx_MouseDown(i, x, y); };
@@ -81,7 +76,7 @@ void dlgStrazzoPitchCx::cnvPitchCx_MouseExit(int) {
 
 bool dlgStrazzoPitchCx::cnvPitchCx_MouseDown(int index, int, int) {
   if (Locked(index)) return false;
-  cnvPitchCx[index]->SetBackdrop(Egg(index, "Dn"));
+  cnvPitchCx[index]->SetBackdrop(street::pictures::EggName(index, "Dn"));
   return true;
 }
 
@@ -92,5 +87,5 @@ void dlgStrazzoPitchCx::cnvPitchCx_MouseUp(int index, int x, int y) {
     Close();
     return;
   }
-  e->SetBackdrop(Egg(index, "Up"));
+  e->SetBackdrop(street::pictures::EggName(index, "Up"));
 }

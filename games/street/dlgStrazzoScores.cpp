@@ -12,14 +12,6 @@
 #include "platform/base/Date.h"
 #include "platform/base/Format.h"
 
-namespace {
-
-std::string EggUp(int p) {
-  return "imgEgg" + platform::TwoDigits(p) + "Up";
-}
-
-}  // namespace
-
 dlgStrazzoScores::dlgStrazzoScores()
     : dlgHighScores({.title = "Absolute Pitch Strazzo High Scores",
                      .registerPictures =
@@ -54,5 +46,6 @@ void dlgStrazzoScores::Event_Open() {
     lblDistance[i]->SetText(shown ? std::to_string(road) : "");
   }
   for (auto* egg : cnvShowy)
-    egg->SetBackdrop(EggUp(modVars::bStzPitchRand ? modVars::XX.InRange(0, 11) : t));
+    egg->SetBackdrop(
+        street::pictures::EggName(modVars::bStzPitchRand ? modVars::XX.InRange(0, 11) : t, "Up"));
 }

@@ -11,7 +11,6 @@
 #include "games/street/Pictures.h"
 #include "platform/base/Array.h"
 #include "platform/base/Date.h"
-#include "platform/base/Format.h"
 
 namespace {
 
@@ -19,10 +18,6 @@ constexpr int kBaseTop = 347;  // the bars stand on the base line's top edge
 
 // Its counts and captions, centred in their columns.
 constexpr Look::TextLook kCentred{.align = platform::Align::Center};
-
-std::string EggUpName(int p) {
-  return "imgEgg" + platform::TwoDigits(p) + "Up";
-}
 
 std::string DayOf(double seconds) {
   return platform::Date::FromTotalSeconds(seconds).ShortDate();
@@ -107,7 +102,7 @@ void dlgStrazzoStats::IncrementPitch(int step) {
 
 void dlgStrazzoStats::PitchStatFill() {
   const int p = iPitchShowing;
-  cnvEgg->SetBackdrop(EggUpName(p));
+  cnvEgg->SetBackdrop(street::pictures::EggName(p, "Up"));
   for (auto* l : lstDait) l->DeleteAllRows();
   const auto& games = modScores::dStzStats[p];
   std::string previous;
