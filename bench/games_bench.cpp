@@ -75,8 +75,7 @@ int main(int argc, char** argv) {
         // The pitch round: a tone of the chord named about every 300 ms.
         pitchRound = true;
         if (!g.bPitchGuessTime || ++pitchTicks % 15 != 0) return;
-        const auto j = static_cast<std::size_t>(std::clamp(g.iPitchGuessCycle, 0, 3));
-        g.PitchSelect(g.KordPlaying[j] % 12);
+        g.PitchSelect(g.KordPlaying[std::clamp(g.iPitchGuessCycle, 0, 3)] % 12);
         ++answered;
       } else if (g.Aktive()) {
         g.iGuessNum = g.KordPlaying[4];
@@ -101,13 +100,12 @@ int main(int argc, char** argv) {
         return;
       }
       for (int i = 0; i < 5; ++i) {
-        if (g.bOneEgg[static_cast<std::size_t>(i)]) continue;
+        if (g.bOneEgg[i]) continue;
         g.EggClick(i);
         return;
       }
       for (int i = 0; i < 5; ++i) {
-        const auto n = static_cast<std::size_t>(i);
-        if (g.iEggColor[n] == g.iEggAnswers[n]) continue;
+        if (g.iEggColor[i] == g.iEggAnswers[i]) continue;
         g.iNumLit = i;
         g.EggPaint();
       }
