@@ -9,36 +9,19 @@
 // given. Measures only.
 //
 //   build/games_bench frog|street [seconds]      (20 s by default)
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "core/PictureFamilies.h"
-#include "core/TQL.h"
+#include "bench/AutoPlay.h"
 #include "core/modVars.h"
-#include "games/Registry.h"
 #include "games/frog/frmFrundle.h"
 #include "games/street/frmStrazzo.h"
-#include "platform/audio/Audio.h"
 #include "platform/audio/Engine.h"
 #include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "platform/ui/Ui.h"
-
-namespace {
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const std::string game = argc > 1 ? argv[1] : "";
@@ -47,22 +30,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const double seconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20.0;
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::InitApplication(argc, argv);
-  platform::StartAudio();
-  std::string folder = (std::filesystem::temp_directory_path() / "tq-games-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
-    std::perror("games_bench: a temporary folder");
-    return 1;
-  }
-  platform::SetPrefsFolderOverride(folder);
-  PictureFamilies::Register();
-  RegisterAllGames();
-  TQL::Event_Open();
+  bench::Program program;
+  if (!program.Open(argc, argv, "games_bench")) return 1;
   modVars::ChordAutoPlay = true;
-  platform::audio::Engine::Get().WaitReady(60000);
-  platform::audio::Engine::Get().WaitPreloaded(10000);
+  bench::Program::WaitForSound();
 
   int answered = 0, games = 0;
   bool pitchRound = false;
@@ -75,8 +46,7 @@ int main(int argc, char** argv) {
         // The pitch round: a tone of the chord named about every 300 ms.
         pitchRound = true;
         if (!g.bPitchGuessTime || ++pitchTicks % 15 != 0) return;
-        const auto j = static_cast<std::size_t>(std::clamp(g.iPitchGuessCycle, 0, 3));
-        g.PitchSelect(g.KordPlaying[j] % 12);
+        g.PitchSelect(g.KordPlaying[std::clamp(g.iPitchGuessCycle, 0, 3)] % 12);
         ++answered;
       } else if (g.Aktive()) {
         g.iGuessNum = g.KordPlaying[4];
@@ -101,13 +71,12 @@ int main(int argc, char** argv) {
         return;
       }
       for (int i = 0; i < 5; ++i) {
-        if (g.bOneEgg[static_cast<std::size_t>(i)]) continue;
+        if (g.bOneEgg[i]) continue;
         g.EggClick(i);
         return;
       }
       for (int i = 0; i < 5; ++i) {
-        const auto n = static_cast<std::size_t>(i);
-        if (g.iEggColor[n] == g.iEggAnswers[n]) continue;
+        if (g.iEggColor[i] == g.iEggAnswers[i]) continue;
         g.iNumLit = i;
         g.EggPaint();
       }
@@ -115,7 +84,7 @@ int main(int argc, char** argv) {
       ++answered;
     };
   }
-  const double cpu0 = CpuSeconds();
+  const double cpu0 = bench::CpuSeconds();
   const std::int64_t t0 = platform::ClockMs();
   platform::Timer stop(nullptr, static_cast<int>(seconds * 1000));
   stop.Action = [] { platform::QuitApplication(); };
@@ -123,7 +92,7 @@ int main(int argc, char** argv) {
   stop.SetMode(platform::Timer::Single);
   platform::RunApplication();
   const double wall = (platform::ClockMs() - t0) / 1000.0;
-  const double cpu = CpuSeconds() - cpu0;
+  const double cpu = bench::CpuSeconds() - cpu0;
 
   std::printf("%s game auto-played for %.1f s (%s, with sound)\n", game.c_str(), wall,
               std::getenv("DISPLAY") ? "on the display" : "offscreen");
@@ -133,7 +102,6 @@ int main(int argc, char** argv) {
   const platform::audio::EngineReport r = platform::audio::Engine::Get().Report();
   std::printf("  sound output              %s, %ld underruns\n",
               r.driver.empty() ? "none" : r.driver.c_str(), r.underruns);
-  platform::ShutdownApplication();
-  std::filesystem::remove_all(folder);
+  program.Close();
   return 0;
 }

@@ -11,29 +11,22 @@
 //     --level N      starts at level N (13: boxes of the second tier, with cadences)
 //     --marks FILE   writes when each cadence chord was asked (CLOCK_MONOTONIC ns, its place
 //                    in the cadence), for the benchmark to find its onsets on the monitor
-#include <sys/resource.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "core/PictureFamilies.h"
-#include "core/TQL.h"
+#include "bench/AutoPlay.h"
 #include "core/modVars.h"
-#include "games/Registry.h"
 #include "games/interval/frmHarmonicGame.h"
 #include "launcher/frmMain.h"
-#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSink.h"
 #include "platform/audio/Engine.h"
 #include "platform/base/Clock.h"
-#include "platform/base/Files.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -48,12 +41,6 @@ std::int64_t MonotonicNs() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 using TimerMember = platform::Timer* frmHarmonicGame::*;
@@ -95,22 +82,9 @@ int main(int argc, char** argv) {
       seconds = std::max(1.0, std::atof(argv[i]));
     }
   }
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::InitApplication(argc, argv);
   NullSink sink;
-  if (silent) platform::SetAudioSink(&sink);
-  platform::StartAudio();
-  std::string folder =
-      (std::filesystem::temp_directory_path() / "tq-interval-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
-    std::perror("interval_bench: a temporary folder");
-    return 1;
-  }
-  platform::SetPrefsFolderOverride(folder);
-  PictureFamilies::Register();
-  RegisterAllGames();
-  TQL::Event_Open();
+  bench::Program program;
+  if (!program.Open(argc, argv, "interval_bench", silent ? &sink : nullptr)) return 1;
   modVars::bStarter = true;
   modVars::HarmonyPretestShown = true;
   modVars::HarmonyAnimSpeed = 0;
@@ -119,10 +93,7 @@ int main(int argc, char** argv) {
     // strings, organ, flute, guitar, brass, choir, harp, vibraphone beside the piano
     modVars::iRandomInstruments = {1, 49, 20, 74, 25, 62, 53, 47, 12};
   }
-  if (!silent) {  // the first box's sound is not held up by the SoundFont's load
-    platform::audio::Engine::Get().WaitReady(60000);
-    platform::audio::Engine::Get().WaitPreloaded(10000);
-  }
+  if (!silent) bench::Program::WaitForSound();
 
   frmHarmonicGame& g = platform::Implicit<frmHarmonicGame>::Get();
   g.mnuAutoInterval->SetChecked(quietMs < 0);
@@ -198,7 +169,7 @@ int main(int argc, char** argv) {
     mark();
   };
 
-  const double cpu0 = CpuSeconds();
+  const double cpu0 = bench::CpuSeconds();
   const std::int64_t t0 = platform::ClockMs();
   platform::Timer stop(nullptr, static_cast<int>(seconds * 1000));
   stop.Action = [] { platform::QuitApplication(); };
@@ -208,7 +179,7 @@ int main(int argc, char** argv) {
   mark();
   platform::RunApplication();
   const double wall = (platform::ClockMs() - t0) / 1000.0;
-  const double cpu = CpuSeconds() - cpu0;
+  const double cpu = bench::CpuSeconds() - cpu0;
 
   std::printf("interval game auto-played for %.1f s at speed 0 (%s, %s)\n", wall,
               std::getenv("DISPLAY") ? "on the display" : "offscreen",
@@ -226,8 +197,6 @@ int main(int argc, char** argv) {
                 r.driver.empty() ? "none" : r.driver.c_str(), r.underruns, r.grantedBufferMs);
   }
   if (marks) std::fclose(marks);
-  if (silent) platform::SetAudioSink(nullptr);
-  platform::ShutdownApplication();
-  std::filesystem::remove_all(folder);
+  program.Close();
   return 0;
 }

@@ -34,6 +34,6 @@ TEST_F(FrogShots, MainStates) {
   clock.Advance(1200 + 400);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/frog_circle_dropping.png"));
   clock.Advance(600);
-  tqtest::Click(*w.cnvTilePitchBig[static_cast<std::size_t>(w.KordPlaying[0] % 12)]);
+  tqtest::Click(*w.cnvTilePitchBig[w.KordPlaying[0] % 12]);
   EXPECT_TRUE(tqtest::GrabWindowToPng(w, d + "/frog_circle.png"));
 }
