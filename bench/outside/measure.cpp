@@ -1,7 +1,8 @@
 // Measures programs from outside, as a player meets them: on an X display (Xvfb) and a sound
 // server with a null sink. Every figure is a median over several runs; pairs give ratios.
 //
-//   measure paint RUNS "A ..." "B ..."    exec to the first top-level window mapped and drawn
+//   measure paint RUNS "A ..." "B ..." [...]  exec to the first top-level window mapped and
+//                                         drawn, against each reference B ...
 //                                         (TQ_BENCH_FRESH=1: A in a new data folder each run)
 //   measure keys ROUNDS "A ..." ROUTE KEY "B ..." ROUTE KEY
 //                                         key press to the first audible sample on the monitor,
@@ -200,34 +201,38 @@ pid_t PidOfEnv(const char* name) {
 
 // With TQ_BENCH_FRESH set, A starts every run in a data folder of its own, empty, as a new
 // user's first start does (rows "paint-fresh"); else all runs share the folder it was given.
-int Paint(int runs, const std::string& a, const std::string& b) {
+// Each round starts A and then every reference once, and gives a ratio against each.
+int Paint(int runs, const std::string& a, const std::vector<std::string>& refs) {
   const bool fresh = getenv("TQ_BENCH_FRESH") != nullptr;
   const char* row = fresh ? "paint-fresh" : "paint";
   std::string base = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/tq-paint-XXXXXX";
   if (fresh && !mkdtemp(base.data())) return 2;
-  std::vector<double> ta, tb, ratio;
-  for (int i = -1; i < runs; ++i) {  // the first pair warms the caches up
-    double t[2] = {NAN, NAN};
-    for (int k = 0; k < 2; ++k) {
+  std::vector<std::string> commands{a};
+  commands.insert(commands.end(), refs.begin(), refs.end());
+  std::vector<std::vector<double>> times(commands.size()), ratios(refs.size());
+  for (int i = -1; i < runs; ++i) {  // the first round warms the caches up
+    std::vector<double> t(commands.size(), NAN);
+    for (std::size_t k = 0; k < commands.size(); ++k) {
       const std::string folder = base + "/" + std::to_string(i + 1);
       if (fresh && k == 0) setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
       const auto start = Clock::now();
-      const pid_t pid = Spawn(k == 0 ? a : b);
+      const pid_t pid = Spawn(commands[k]);
       const auto drawn = outside::WaitDrawn(X().d, X().damageEvent, 20000);
       if (drawn) t[k] = Ms(drawn->second - start);
       Stop(pid);
       if (fresh && k == 0) std::system(("rm -rf '" + folder + "'").c_str());
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
-    if (i < 0 || std::isnan(t[0]) || std::isnan(t[1])) continue;
-    ta.push_back(t[0]);
-    tb.push_back(t[1]);
-    ratio.push_back(t[0] / t[1]);
+    if (i < 0 || std::any_of(t.begin(), t.end(), [](double v) { return std::isnan(v); }))
+      continue;
+    for (std::size_t k = 0; k < commands.size(); ++k) times[k].push_back(t[k]);
+    for (std::size_t k = 0; k < refs.size(); ++k) ratios[k].push_back(t[0] / t[k + 1]);
   }
   if (fresh) rmdir(base.c_str());
-  std::printf("%s\t%s\tms\t%s\n", row, a.c_str(), Stats(ta, "%.1f").c_str());
-  std::printf("%s\t%s\tms\t%s\n", row, b.c_str(), Stats(tb, "%.1f").c_str());
-  std::printf("%s\tratio\t-\t%s\n", row, Stats(ratio).c_str());
+  for (std::size_t k = 0; k < commands.size(); ++k)
+    std::printf("%s\t%s\tms\t%s\n", row, commands[k].c_str(), Stats(times[k], "%.1f").c_str());
+  for (std::size_t k = 0; k < refs.size(); ++k)
+    std::printf("%s\tratio to %s\t-\t%s\n", row, refs[k].c_str(), Stats(ratios[k]).c_str());
   return 0;
 }
 
@@ -677,7 +682,8 @@ int Anim(int seconds, int runs, const std::string& a, const std::string& b) {
 int main(int argc, char** argv) {
   XSetErrorHandler(&IgnoreErrors);
   const std::string what = argc > 1 ? argv[1] : "";
-  if (what == "paint" && argc == 5) return Paint(std::atoi(argv[2]), argv[3], argv[4]);
+  if (what == "paint" && argc >= 5)
+    return Paint(std::atoi(argv[2]), argv[3], std::vector<std::string>(argv + 4, argv + argc));
   if (what == "keys" && argc == 9) {
     Subject a, b;
     a.command = argv[3];
@@ -694,7 +700,7 @@ int main(int argc, char** argv) {
     return Anim(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
   if (what == "cadence" && argc == 5) return Cadence(std::atoi(argv[2]), argv[3], argv[4]);
   std::fprintf(stderr,
-               "usage: measure paint RUNS A B | keys ROUNDS A ROUTE KEY B ROUTE KEY | "
+               "usage: measure paint RUNS A B [C ...] | keys ROUNDS A ROUTE KEY B ROUTE KEY | "
                "idle SECONDS SAMPLES A | busy SECONDS A | anim SECONDS RUNS A B | "
                "cadence SECONDS LABEL A\n");
   return 2;
