@@ -4,11 +4,15 @@
 //            chord once the frog lands
 //   street   hears the target and every egg, colours those that hold it and presses GO, so a
 //            chick walks
-// and starts a new game when one ends. Prints the answers given, the share of one core used
-// (the synthesizer's included) and the output's underruns. Offscreen unless a display is
-// given. Measures only.
+//   stream   presses Play, answers each box once its chord has sounded (a block chord by its
+//            palette tile, a broken one by its notes' pitch keys in the order they sound) and
+//            launches the vessels once the stream has ended and every box holds its answer
+//            (a game takes about 90 s at the normal speed: 45 s heard, 45 s launched)
+// and starts a new game when one ends. Prints the answers given (and the streams won), the
+// share of one core used (the synthesizer's included) and the output's underruns. Offscreen
+// unless a display is given. Measures only.
 //
-//   build/games_bench frog|street [seconds]      (20 s by default)
+//   build/games_bench frog|street|stream [seconds]      (20 s by default)
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +22,7 @@
 #include "bench/AutoPlay.h"
 #include "core/modVars.h"
 #include "games/frog/frmFrundle.h"
+#include "games/stream/frmPlimmer.h"
 #include "games/street/frmStrazzo.h"
 #include "platform/audio/Engine.h"
 #include "platform/base/Clock.h"
@@ -25,8 +30,8 @@
 
 int main(int argc, char** argv) {
   const std::string game = argc > 1 ? argv[1] : "";
-  if (game != "frog" && game != "street") {
-    std::fprintf(stderr, "usage: games_bench frog|street [seconds]\n");
+  if (game != "frog" && game != "street" && game != "stream") {
+    std::fprintf(stderr, "usage: games_bench frog|street|stream [seconds]\n");
     return 2;
   }
   const double seconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20.0;
@@ -37,6 +42,8 @@ int main(int argc, char** argv) {
 
   int answered = 0, games = 0;
   bool pitchRound = false;
+  const frmPlimmer* plim = nullptr;  // the stream game: its level rises by one with every win
+  int level0 = 0;
   int pitchTicks = 0;
   platform::Timer bot(nullptr, 20);
   if (game == "frog") {
@@ -56,6 +63,51 @@ int main(int argc, char** argv) {
         g.NewChordGame();
         ++games;
       }
+    };
+  } else if (game == "stream") {
+    frmPlimmer& g = platform::Implicit<frmPlimmer>::Get();
+    plim = &g;
+    level0 = g.iPlimCurrentLevel;
+    // A click inside a control, as its mouse handlers receive it.
+    const auto click = [](auto down, auto up) {
+      if (down(1, 1)) up(1, 1);
+    };
+    bot.Action = [&] {
+      if (g.tmrLose->Mode() != platform::Timer::Off || g.bLaunch) return;
+      if (!g.bGameActive) {
+        click([&](int x, int y) { return g.cnvNext_MouseDown(x, y); },
+              [&](int x, int y) { g.cnvNext_MouseUp(x, y); });
+        ++games;
+        return;
+      }
+      const int b = g.iCurrentBox;
+      if (b < 0 || b >= frmPlimmer::kSlots) return;
+      if (g.iBoxChords[b].kind != frmPlimmer::Row::kEmpty) {
+        // Every box answered: launch once the stream has played out, by the launch button,
+        // or by Shift+Return where typed notes came last and left the button dark.
+        if (g.bStreamOn) return;
+        if (g.cnvRepeat->Backdrop() != platform::Picture::Named("imgCheckOff")) {
+          click([&](int x, int y) { return g.cnvRepeat_MouseDown(x, y); },
+                [&](int x, int y) { g.cnvRepeat_MouseUp(x, y); });
+        } else {
+          platform::SetModifiersHeld(platform::mod::Shift);
+          g.Event_KeyDown(std::string(1, platform::key::Return));
+          platform::ClearKeyState();
+        }
+        return;
+      }
+      if (g.bStreamOn && g.iStreamCycle <= b) return;  // its chord not heard yet
+      const frmPlimmer::Row& slot = g.iStreamChords[b];
+      if (slot.kind == frmPlimmer::Row::kBlock) {
+        click([&](int x, int y) { return g.cnvChordCx_MouseDown(slot.chord, x, y); },
+              [&](int x, int y) { g.cnvChordCx_MouseUp(slot.chord, x, y); });
+      } else {
+        for (const int t : slot.tones) {
+          if (t < 0 || t > 3 || modVars::KordTones[slot.chord][t] < 20) continue;
+          g.Event_KeyDown(modVars::sPitchKeys[modVars::KordTones[slot.chord][t] % 12]);
+        }
+      }
+      ++answered;
     };
   } else {
     frmStrazzo& g = platform::Implicit<frmStrazzo>::Get();
@@ -96,8 +148,9 @@ int main(int argc, char** argv) {
 
   std::printf("%s game auto-played for %.1f s (%s, with sound)\n", game.c_str(), wall,
               std::getenv("DISPLAY") ? "on the display" : "offscreen");
-  std::printf("  answers                   %d in %d games%s\n", answered, games,
-              pitchRound ? ", a pitch round among them" : "");
+  std::string among = pitchRound ? ", a pitch round among them" : "";
+  if (plim) among = ", " + std::to_string(plim->iPlimCurrentLevel - level0) + " won";
+  std::printf("  answers                   %d in %d games%s\n", answered, games, among.c_str());
   std::printf("  share of one core         %.1f %%\n", 100.0 * cpu / wall);
   const platform::audio::EngineReport r = platform::audio::Engine::Get().Report();
   std::printf("  sound output              %s, %ld underruns\n",
