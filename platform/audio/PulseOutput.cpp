@@ -145,8 +145,7 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
     pa_stream_set_underflow_callback(d.stream, &Impl::OnUnderflow, &d);
     // The latency asked for is the whole way to the speaker; corked until the first note.
     const auto flags =
-        static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED |
-                                       PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+        static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
     ok = pa_stream_connect_playback(d.stream, nullptr, &d.resting, flags, nullptr, nullptr) >= 0;
     for (; ok;) {
       const pa_stream_state_t st = pa_stream_get_state(d.stream);
@@ -245,8 +244,12 @@ Output::Granted PulseOutput::GrantedLatency() {
     g.bufferMs = pa_bytes_to_usec(a->tlength, format) / 1000.0;
     g.periodMs = pa_bytes_to_usec(a->minreq, format) / 1000.0;
   }
+  // The device's latency as last heard, and asked again for the next report. It is asked for
+  // only here: updates asked on every cork and flush would reach the server ahead of a
+  // note's first samples.
   if (const pa_timing_info* t = pa_stream_get_timing_info(d.stream))
     g.sinkMs = t->sink_usec / 1000.0;
+  d.Unref(pa_stream_update_timing_info(d.stream, nullptr, nullptr));
   pa_threaded_mainloop_unlock(d.loop);
   return g;
 }

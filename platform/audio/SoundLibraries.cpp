@@ -140,6 +140,8 @@ TQ_FORWARD(pa_stream*, pa_stream_new_with_proplist,
            (pa_context * a0, const char* a1, const pa_sample_spec* a2, const pa_channel_map* a3,
             pa_proplist* a4),
            (a0, a1, a2, a3, a4))
+TQ_FORWARD(pa_operation*, pa_stream_update_timing_info,
+           (pa_stream * a0, pa_stream_success_cb_t a1, void* a2), (a0, a1, a2))
 TQ_FORWARD(pa_operation*, pa_stream_set_buffer_attr,
            (pa_stream * a0, const pa_buffer_attr* a1, pa_stream_success_cb_t a2, void* a3),
            (a0, a1, a2, a3))
