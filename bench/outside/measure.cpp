@@ -541,7 +541,7 @@ std::optional<double> FindOnset(const std::vector<float>& mono, double asked) {
   constexpr long long kSpan = 2 * kMs;    // over the 2 ms up to there
   constexpr long long kLevelSpan = 20 * kMs, kSearch = 103 * kMs, kStand = 40 * kMs;
   constexpr double kFloorDb = -70;  // a sine of 4.5e-4: quieter counts as silence
-  constexpr double kRiseDb = 6, kMostRiseDb = 10, kStandDb = 12, kFootDb = 2, kDipDb = 2;
+  constexpr double kRiseDb = 6, kMostRiseDb = 10, kStandDb = 12, kFootDb = 2, kDipDb = 1;
 
   const long long from = static_cast<long long>(std::floor(asked)) - 3 * kMs;
   const long long n = static_cast<long long>(mono.size());
@@ -628,7 +628,7 @@ std::optional<double> FindOnset(const std::vector<float>& mono, double asked) {
 // Each chord's onset against its ask, and the gaps between the onsets of one cadence against
 // the gaps between the asks (all in ms on one clock).
 void PrintCadence(const std::string& label, const std::vector<int>& places,
-                  const std::vector<double>& asked,
+                  const std::vector<int>& instruments, const std::vector<double>& asked,
                   const std::vector<std::optional<double>>& onsets) {
   std::vector<double> delayFirst, delayLater, firstGap, laterGap, firstAsk, laterAsk, firstLate;
   for (std::size_t i = 0; i < asked.size(); ++i) {
@@ -650,8 +650,11 @@ void PrintCadence(const std::string& label, const std::vector<int>& places,
   const char* l = label.c_str();
   const auto found =
       std::count_if(onsets.begin(), onsets.end(), [](auto& o) { return o.has_value(); });
-  std::printf("cadence\t%s\tchords\t%zu asked, %zu onsets found\n", l, asked.size(),
-              static_cast<std::size_t>(found));
+  std::string played;
+  for (int i : std::set<int>(instruments.begin(), instruments.end()))
+    played += " " + std::to_string(i);
+  std::printf("cadence\t%s\tchords\t%zu asked, %zu onsets found (instruments%s)\n", l, asked.size(),
+              static_cast<std::size_t>(found), played.c_str());
   std::printf("cadence\t%s\tfirst gap ms\t%s\n", l, Stats(firstGap, "%.1f").c_str());
   std::printf("cadence\t%s\t  asked ms\t%s\n", l, Stats(firstAsk, "%.1f").c_str());
   std::printf("cadence\t%s\tlater gaps ms\t%s\n", l, Stats(laterGap, "%.1f").c_str());
@@ -712,7 +715,7 @@ int Cadence(int seconds, const std::string& label, const std::string& command) {
                     hi = std::clamp(c + kAround, lo, n - 1);
     return *std::min_element(late.begin() + lo, late.begin() + hi + 1);
   };
-  std::vector<int> places;
+  std::vector<int> places, instruments;
   std::vector<double> asked;
   std::vector<std::optional<double>> onsets;
   const double anyStart = *std::min_element(late.begin(), late.end());
@@ -721,12 +724,13 @@ int Cadence(int seconds, const std::string& label, const std::string& command) {
     const double start = startNear((ns - anyStart) * Monitor::kRate / 1e9);
     const double frame = (ns - start) * Monitor::kRate / 1e9;
     places.push_back(m.place);
+    instruments.push_back(m.instrument);
     asked.push_back(ns / 1e6);
     const std::optional<double> onset = FindOnset(mono, frame);
     onsets.push_back(onset ? std::optional(start / 1e6 + 1000 * *onset / Monitor::kRate)
                            : std::nullopt);
   }
-  PrintCadence(label, places, asked, onsets);
+  PrintCadence(label, places, instruments, asked, onsets);
   return 0;
 }
 
