@@ -9,8 +9,13 @@
 //     --quiet MS     no Auto Play: the bot starts each box after MS of quiet
 //     --random       a random instrument for every box
 //     --level N      starts at level N (13: boxes of the second tier, with cadences)
-//     --marks FILE   writes when each cadence chord was asked (CLOCK_MONOTONIC ns, its place
-//                    in the cadence), for the benchmark to find its onsets on the monitor
+//     --marks FILE   writes when each cadence chord was asked, a line each: CLOCK_MONOTONIC
+//                    ns, its place in the cadence, its frame in the render (-1 without one)
+//                    and its instrument; for the benchmark to find its onsets
+//     --seed N       the game's random numbers from seed N (the same instruments every run)
+//     --render FILE  no output device: the mix is rendered at the pace of the clock into
+//                    FILE (32-bit floats, left and right, 48 kHz), so every ask's frame is
+//                    where its chord begins
 #include <time.h>
 
 #include <algorithm>
@@ -19,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/AutoPlay.h"
 #include "core/modVars.h"
@@ -27,6 +33,7 @@
 #include "platform/audio/AudioSink.h"
 #include "platform/audio/Engine.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Random.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -65,7 +72,9 @@ int main(int argc, char** argv) {
   double seconds = 20.0;
   bool silent = false, random = false;
   int quietMs = -1, level = 0;
-  std::string marksPath;
+  std::string marksPath, renderPath;
+  long long seed = 0;
+  bool seeded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--silent") {
@@ -78,13 +87,20 @@ int main(int argc, char** argv) {
       level = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--marks" && i + 1 < argc) {
       marksPath = argv[++i];
+    } else if (a == "--seed" && i + 1 < argc) {
+      seed = std::atoll(argv[++i]);
+      seeded = true;
+    } else if (a == "--render" && i + 1 < argc) {
+      renderPath = argv[++i];
     } else if (i == 1) {
       seconds = std::max(1.0, std::atof(argv[i]));
     }
   }
   NullSink sink;
+  if (!renderPath.empty()) platform::audio::Engine::SetOffline();
   bench::Program program;
   if (!program.Open(argc, argv, "interval_bench", silent ? &sink : nullptr)) return 1;
+  if (seeded) platform::SeedRnd(static_cast<std::uint64_t>(seed));
   modVars::bStarter = true;
   modVars::HarmonyPretestShown = true;
   modVars::HarmonyAnimSpeed = 0;
@@ -104,6 +120,7 @@ int main(int argc, char** argv) {
   std::array<int, 4> lastChord = platform::Implicit<frmMain>::Get().NotesInPlay;
   int place = 0;
   std::int64_t lastMarkNs = 0;
+  long long rendered = 0;  // frames written to the render
   auto mark = [&] {
     const std::array<int, 4>& now = platform::Implicit<frmMain>::Get().NotesInPlay;
     if (now == lastChord) return;
@@ -112,7 +129,8 @@ int main(int argc, char** argv) {
     const std::int64_t t = MonotonicNs();
     place = t - lastMarkNs < 2'000'000'000 ? place + 1 : 0;
     lastMarkNs = t;
-    std::fprintf(marks, "%lld %d\n", static_cast<long long>(t), place);
+    std::fprintf(marks, "%lld %d %lld %d\n", static_cast<long long>(t), place,
+                 renderPath.empty() ? -1 : rendered, g.iInstrument);
     std::fflush(marks);
   };
 
@@ -169,6 +187,32 @@ int main(int argc, char** argv) {
     mark();
   };
 
+  // the render: whole blocks up to the clock, so a note asked for between two ticks begins at
+  // the frame counted when it was asked
+  std::FILE* render = renderPath.empty() ? nullptr : std::fopen(renderPath.c_str(), "wb");
+  if (!renderPath.empty() && !render) {
+    std::perror(renderPath.c_str());
+    return 1;
+  }
+  const std::int64_t renderStart = platform::ClockMs();
+  platform::Timer renderer(nullptr, 2);
+  renderer.Action = [&] {
+    constexpr int kBlock = 128;
+    constexpr int kPerMs = platform::audio::Engine::kSampleRate / 1000;
+    const long long due = (platform::ClockMs() - renderStart) * kPerMs / kBlock * kBlock;
+    if (due <= rendered) return;
+    const int n = static_cast<int>(due - rendered);
+    std::vector<float> l(n), r(n), both(2 * n);
+    platform::audio::Engine::Get().Render(n, l.data(), r.data());
+    for (int k = 0; k < n; ++k) {
+      both[2 * k] = l[k];
+      both[2 * k + 1] = r[k];
+    }
+    std::fwrite(both.data(), sizeof(float), both.size(), render);
+    rendered = due;
+  };
+  if (render) renderer.SetMode(platform::Timer::Multiple);
+
   const double cpu0 = bench::CpuSeconds();
   const std::int64_t t0 = platform::ClockMs();
   platform::Timer stop(nullptr, static_cast<int>(seconds * 1000));
@@ -197,6 +241,7 @@ int main(int argc, char** argv) {
                 r.driver.empty() ? "none" : r.driver.c_str(), r.underruns, r.grantedBufferMs);
   }
   if (marks) std::fclose(marks);
+  if (render) std::fclose(render);
   program.Close();
   return 0;
 }

@@ -12,6 +12,8 @@
 //   measure busy SECONDS "A ..."          share of a core of a program that runs by itself
 //   measure anim SECONDS RUNS "A ..." "B ..."   share of a core while a picture moves
 //   measure cadence SECONDS LABEL "A ..."  the interval game's cadence chords on the monitor
+//   measure cadence-check SECONDS LABEL "A ..."  the onset finder against A's render, where
+//                                         every chord begins at its ask
 //
 // Commands are split at spaces. The display comes from DISPLAY, the sound server from the
 // usual PulseAudio variables; the monitor to record from from TQ_BENCH_MONITOR.
@@ -21,6 +23,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <signal.h>
@@ -33,6 +36,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -272,20 +276,27 @@ class Monitor {
   // Peak of the chunks that arrived in the last span.
   bool Quiet() { return quietChunks_ > kRate / kChunk / 5; }
 
-  // Every chunk while recording: its place in the monitor's stream and when it arrived.
+  // Every chunk while recording: its place in the monitor's stream and when it arrived; and
+  // the samples (left, right) of them all.
   struct Chunk {
     long long frame;  // of its first sample
     Clock::time_point arrived;
-    float peak;
   };
   void Record(bool on) {
     std::lock_guard lock(m_);
     recording_ = on;
-    if (on) chunks_.clear();
+    if (on) {
+      chunks_.clear();
+      samples_.clear();
+    }
   }
   std::vector<Chunk> Chunks() {
     std::lock_guard lock(m_);
     return chunks_;
+  }
+  std::vector<float> Samples() {
+    std::lock_guard lock(m_);
+    return samples_;
   }
   static constexpr int kRate = 48000;
   static constexpr int kChunk = 48;  // 1 ms
@@ -303,9 +314,8 @@ class Monitor {
       quietChunks_ = first < 0 ? quietChunks_ + 1 : 0;
       std::lock_guard lock(m_);
       if (recording_) {
-        float peak = 0;
-        for (float x : buf) peak = std::max(peak, std::fabs(x));
-        chunks_.push_back({frames_, arrived, peak});
+        chunks_.push_back({frames_, arrived});
+        samples_.insert(samples_.end(), buf.begin(), buf.end());
       }
       frames_ += kChunk;
       if (armed_ && first >= 0 && arrived > pressed_) {
@@ -326,6 +336,7 @@ class Monitor {
   bool recording_ = false;
   long long frames_ = 0;  // the reading thread's
   std::vector<Chunk> chunks_;
+  std::vector<float> samples_;
 };
 
 // The sound server's view of one program's stream (pactl's block for that process).
@@ -465,78 +476,174 @@ int Keys(int rounds, Subject a, Subject b) {
   return 0;
 }
 
-// The interval game's cadences, from the monitor: each chord's onset against the moment the
-// game asked for it (the command writes those to the file named after --marks), and the gaps
-// between the onsets of one cadence against the gaps between the asks.
-int Cadence(int seconds, const std::string& label, const std::string& command) {
-  char marksPath[] = "/tmp/tq-cadence-XXXXXX";
-  const int fd = mkstemp(marksPath);
-  if (fd < 0) return 2;
-  close(fd);
-  Monitor monitor;
-  monitor.Record(true);
-  const pid_t pid = Spawn(command + " --marks " + marksPath);
-  const auto until = Clock::now() + std::chrono::seconds(seconds);
-  while (Clock::now() < until && waitpid(pid, nullptr, WNOHANG) == 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  Stop(pid);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  const std::vector<Monitor::Chunk> chunks = monitor.Chunks();
-  monitor.Record(false);
+// ---- the interval game's cadences
 
-  std::vector<std::pair<Clock::time_point, int>> marks;
-  {
-    std::ifstream in(marksPath);
-    long long ns = 0;
-    int place = 0;
-    while (in >> ns >> place)
-      marks.emplace_back(Clock::time_point(std::chrono::nanoseconds(ns)), place);
+// Left and right samples mixed to one channel.
+std::vector<float> Mix(const std::vector<float>& leftRight) {
+  std::vector<float> mono(leftRight.size() / 2);
+  for (std::size_t i = 0; i < mono.size(); ++i)
+    mono[i] = 0.5f * (leftRight[2 * i] + leftRight[2 * i + 1]);
+  return mono;
+}
+
+// A marks file of the interval benchmark: a line for each ask (its CLOCK_MONOTONIC ns, place,
+// frame in a render or -1, instrument).
+struct Mark {
+  long long ns = 0, frame = -1;
+  int place = 0, instrument = 0;
+};
+
+std::vector<Mark> ReadMarks(const std::string& path) {
+  std::vector<Mark> marks;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    Mark m;
+    if (fields >> m.ns >> m.place >> m.frame >> m.instrument) marks.push_back(m);
   }
-  unlink(marksPath);
-  if (chunks.empty() || marks.empty()) {
-    std::printf("cadence\t%s\t-\tnot measured (%zu chords asked)\n", label.c_str(), marks.size());
-    return 0;
+  return marks;
+}
+
+void Fft(std::vector<std::complex<double>>& a) {
+  const std::size_t n = a.size();
+  for (std::size_t i = 1, j = 0; i < n; ++i) {
+    std::size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
   }
-  // A chunk's place in the stream is exact; its arrival is late by scheduling at most, so the
-  // earliest arrival against the place gives the stream's clock.
-  auto offset = Clock::duration::max();
-  for (const auto& c : chunks) {
-    const auto place = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(static_cast<double>(c.frame) / Monitor::kRate));
-    offset = std::min(offset, c.arrived - place - Clock::time_point());
-  }
-  auto wall = [&](const Monitor::Chunk& c) {
-    return Clock::time_point() + offset +
-           std::chrono::duration_cast<Clock::duration>(
-               std::chrono::duration<double>(static_cast<double>(c.frame) / Monitor::kRate));
-  };
-  // The onset: the first chunk after the ask that rises well above what sounded just before.
-  std::vector<std::optional<Clock::time_point>> onsets;
-  for (const auto& [asked, place] : marks) {
-    std::size_t i = 0;
-    while (i < chunks.size() && wall(chunks[i]) < asked - std::chrono::milliseconds(3)) ++i;
-    float before = 0;
-    for (std::size_t k = i >= 3 ? i - 3 : 0; k < i; ++k) before = std::max(before, chunks[k].peak);
-    std::optional<Clock::time_point> onset;
-    // Found within 100 ms or not at all (a slow attack over a sounding chord).
-    for (; i + 2 < chunks.size() && wall(chunks[i]) < asked + std::chrono::milliseconds(100); ++i) {
-      const float over = std::max(1e-3f, 1.5f * before);
-      if (chunks[i].peak >= over && chunks[i + 1].peak >= over && chunks[i + 2].peak >= over) {
-        onset = wall(chunks[i]);
-        break;
+  for (std::size_t len = 2; len <= n; len <<= 1) {
+    const std::complex<double> step = std::polar(1.0, -2 * M_PI / static_cast<double>(len));
+    for (std::size_t i = 0; i < n; i += len) {
+      std::complex<double> w = 1;
+      for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
+        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * w;
+        a[i + k] = u + v;
+        a[i + k + len / 2] = u - v;
       }
     }
-    onsets.push_back(onset);
   }
+}
+
+// Where a chord asked for at frame `asked` begins, in frames; nothing when none begins between
+// 3 ms before the ask and 100 ms after it. Frames outside the take count as silence.
+//
+// What sounds just before is taken apart into its partials (the peaks of one long spectrum),
+// and two narrow notches over each take them out of the signal from there on. What is left
+// rises when the new chord's partials come in, also when the level as a whole does not (a slow
+// attack over a chord still sounding), while a swell of the old chord stays in its notches.
+// The onset is where that remainder first leaves the level it had before the ask, on a rise
+// that goes on to stand well above it.
+std::optional<double> FindOnset(const std::vector<float>& mono, double asked) {
+  constexpr long long kMs = Monitor::kRate / 1000;
+  constexpr long long kBefore = 8192;     // 171 ms taken apart
+  constexpr std::size_t kFft = 16384;     // zero-padded: finer peaks
+  constexpr std::size_t kPartials = 80;   // the strongest peaks
+  constexpr double kPartialRange = 1e-7;  // down to 70 dB below the strongest
+  constexpr double kPartialFloor = 4e-4;  // above a sine of 1e-5 (-100 dB)
+  constexpr double kRadius = 0.998;       // notch poles: about 30 Hz wide
+  constexpr long long kStep = kMs / 4;    // the remainder's level every 0.25 ms,
+  constexpr long long kSpan = 2 * kMs;    // over the 2 ms up to there
+  constexpr long long kLevelSpan = 20 * kMs, kSearch = 103 * kMs, kStand = 40 * kMs;
+  constexpr double kFloorDb = -70;  // a sine of 4.5e-4: quieter counts as silence
+  constexpr double kRiseDb = 6, kMostRiseDb = 10, kStandDb = 12, kFootDb = 2, kDipDb = 1;
+
+  const long long from = static_cast<long long>(std::floor(asked)) - 3 * kMs;
+  const long long n = static_cast<long long>(mono.size());
+  auto at = [&](long long i) { return i >= 0 && i < n ? static_cast<double>(mono[i]) : 0.0; };
+
+  // the partials of what sounded before
+  std::vector<std::complex<double>> spectrum(kFft);
+  for (long long i = 0; i < kBefore; ++i) {
+    const double w = 0.5 - 0.5 * std::cos(2 * M_PI * (i + 0.5) / kBefore);
+    spectrum[i] = w * at(from - kBefore + i);
+  }
+  Fft(spectrum);
+  std::vector<double> power(kFft / 2);
+  for (std::size_t k = 0; k < power.size(); ++k) power[k] = std::norm(spectrum[k]);
+  const double strongest = *std::max_element(power.begin(), power.end());
+  std::vector<std::pair<double, double>> partials;  // power, frequency (radians per frame)
+  for (std::size_t k = 2; k + 1 < power.size(); ++k) {
+    const double p = power[k];
+    if (p <= power[k - 1] || p < power[k + 1] || p < strongest * kPartialRange || p < kPartialFloor)
+      continue;
+    const double l = std::log(power[k - 1]), c = std::log(p), r = std::log(power[k + 1]);
+    const double shift = 0.5 * (l - r) / (l - 2 * c + r);
+    partials.emplace_back(p, 2 * M_PI * (static_cast<double>(k) + shift) / kFft);
+  }
+  std::sort(partials.rbegin(), partials.rend());
+  if (partials.size() > kPartials) partials.resize(kPartials);
+
+  // the notches, run from the start of what was taken apart so that they have settled
+  struct Notch {
+    double b1, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  };
+  std::vector<Notch> notches;
+  for (const auto& [p, w] : partials)
+    for (int twice = 0; twice < 2; ++twice)
+      notches.push_back({-2 * std::cos(w), -2 * kRadius * std::cos(w), kRadius * kRadius});
+  const long long first = from - kLevelSpan - kSpan;  // of the remainder kept
+  const long long end = from + kSearch + kStand + kStep;
+  std::vector<double> left(static_cast<std::size_t>(end - first));
+  for (long long i = from - kBefore; i < end; ++i) {
+    double v = at(i);
+    for (Notch& q : notches) {
+      const double y = v + q.b1 * q.x1 + q.x2 - q.a1 * q.y1 - q.a2 * q.y2;
+      q.x2 = q.x1;
+      q.x1 = v;
+      q.y2 = q.y1;
+      q.y1 = y;
+      v = y;
+    }
+    if (i >= first) left[static_cast<std::size_t>(i - first)] = v;
+  }
+  // its level in dB over the span up to frame t, silence counted as the floor
+  auto db = [&](long long t) {
+    double sum = 0;
+    for (long long i = t - kSpan; i < t; ++i)
+      sum += left[static_cast<std::size_t>(i - first)] * left[static_cast<std::size_t>(i - first)];
+    return std::max(kFloorDb, 10 * std::log10(sum / kSpan + 1e-30));
+  };
+  double mean = 0, spread = 0;
+  std::vector<double> before;
+  for (long long t = from - kLevelSpan; t < from; t += kStep) before.push_back(db(t));
+  for (double d : before) mean += d / before.size();
+  for (double d : before) spread += (d - mean) * (d - mean) / before.size();
+  const double rise = std::clamp(3 * std::sqrt(spread), kRiseDb, kMostRiseDb);
+
+  for (long long t = from; t < from + kSearch; t += kStep) {
+    if (db(t) < mean + rise) continue;
+    // it must go on up to stand well above, without falling back on the way (a flicker)
+    bool stands = false;
+    for (long long u = t; u < t + kStand && !stands && db(u) > mean + kFootDb; u += kStep)
+      stands = db(u) >= mean + kStandDb;
+    if (!stands) continue;
+    // back down the rise to where it began: the level before, or a dip on the way
+    long long foot = t;
+    double low = db(t);
+    for (double d; foot > from && (d = db(foot - kStep)) > mean + kFootDb && d < low + kDipDb;
+         foot -= kStep)
+      low = std::min(low, d);
+    if (foot == from && db(foot - kStep) > mean + kFootDb) return std::nullopt;  // rose before
+    return static_cast<double>(foot);
+  }
+  return std::nullopt;
+}
+
+// Each chord's onset against its ask, and the gaps between the onsets of one cadence against
+// the gaps between the asks (all in ms on one clock).
+void PrintCadence(const std::string& label, const std::vector<int>& places,
+                  const std::vector<int>& instruments, const std::vector<double>& asked,
+                  const std::vector<std::optional<double>>& onsets) {
   std::vector<double> delayFirst, delayLater, firstGap, laterGap, firstAsk, laterAsk, firstLate;
-  for (std::size_t i = 0; i < marks.size(); ++i) {
+  for (std::size_t i = 0; i < asked.size(); ++i) {
     if (!onsets[i]) continue;
-    const double delay = Ms(*onsets[i] - marks[i].first);
-    (marks[i].second == 0 ? delayFirst : delayLater).push_back(delay);
-    if (i == 0 || marks[i].second == 0 || !onsets[i - 1]) continue;
-    const double gap = Ms(*onsets[i] - *onsets[i - 1]);
-    const double ask = Ms(marks[i].first - marks[i - 1].first);
-    if (marks[i].second == 1) {
+    const double delay = *onsets[i] - asked[i];
+    (places[i] == 0 ? delayFirst : delayLater).push_back(delay);
+    if (i == 0 || places[i] == 0 || !onsets[i - 1]) continue;
+    const double gap = *onsets[i] - *onsets[i - 1];
+    const double ask = asked[i] - asked[i - 1];
+    if (places[i] == 1) {
       firstGap.push_back(gap);
       firstAsk.push_back(ask);
       firstLate.push_back(ask - gap);
@@ -548,8 +655,11 @@ int Cadence(int seconds, const std::string& label, const std::string& command) {
   const char* l = label.c_str();
   const auto found =
       std::count_if(onsets.begin(), onsets.end(), [](auto& o) { return o.has_value(); });
-  std::printf("cadence\t%s\tchords\t%zu asked, %zu onsets found\n", l, marks.size(),
-              static_cast<std::size_t>(found));
+  std::string played;
+  for (int i : std::set<int>(instruments.begin(), instruments.end()))
+    played += " " + std::to_string(i);
+  std::printf("cadence\t%s\tchords\t%zu asked, %zu onsets found (instruments%s)\n", l, asked.size(),
+              static_cast<std::size_t>(found), played.c_str());
   std::printf("cadence\t%s\tfirst gap ms\t%s\n", l, Stats(firstGap, "%.1f").c_str());
   std::printf("cadence\t%s\t  asked ms\t%s\n", l, Stats(firstAsk, "%.1f").c_str());
   std::printf("cadence\t%s\tlater gaps ms\t%s\n", l, Stats(laterGap, "%.1f").c_str());
@@ -557,6 +667,153 @@ int Cadence(int seconds, const std::string& label, const std::string& command) {
   std::printf("cadence\t%s\tfirst chord late ms\t%s\n", l, Stats(firstLate, "%.1f").c_str());
   std::printf("cadence\t%s\task to onset, first ms\t%s\n", l, Stats(delayFirst, "%.1f").c_str());
   std::printf("cadence\t%s\task to onset, later ms\t%s\n", l, Stats(delayLater, "%.1f").c_str());
+}
+
+std::string TempPath(const char* name) {
+  std::string path = std::string(getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp") + "/" + name;
+  const int fd = mkstemp(path.data());
+  if (fd < 0) return "";
+  close(fd);
+  return path;
+}
+
+// The interval game's cadences, from the monitor: the command writes when it asked for each
+// chord to the file named after --marks.
+int Cadence(int seconds, const std::string& label, const std::string& command) {
+  const std::string marksPath = TempPath("tq-cadence-XXXXXX");
+  if (marksPath.empty()) return 2;
+  Monitor monitor;
+  monitor.Record(true);
+  // The server can be seconds late with the first of the monitor, and the program asks for
+  // its first chord soon after it starts.
+  for (int i = 0; i < 1000 && monitor.Chunks().size() < 250; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const pid_t pid = Spawn(command + " --marks " + marksPath);
+  const auto until = Clock::now() + std::chrono::seconds(seconds);
+  while (Clock::now() < until && waitpid(pid, nullptr, WNOHANG) == 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Stop(pid);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const std::vector<Monitor::Chunk> chunks = monitor.Chunks();
+  const std::vector<float> mono = Mix(monitor.Samples());
+  monitor.Record(false);
+  const std::vector<Mark> marks = ReadMarks(marksPath);
+  unlink(marksPath.c_str());
+  if (chunks.empty() || marks.empty()) {
+    std::printf("cadence\t%s\t-\tnot measured (%zu chords asked)\n", label.c_str(), marks.size());
+    return 0;
+  }
+  // A chunk's place in the stream is exact; its arrival is late by scheduling at most, so the
+  // earliest arrivals against the places give the stream's clock. That clock and ours drift
+  // apart (half a millisecond a second, seen), so each ask is set by the chunks of the seconds
+  // around it.
+  constexpr long long kAround = 2 * Monitor::kRate / Monitor::kChunk;
+  std::vector<double> late(chunks.size());  // ns of our clock at the take's first frame
+  for (std::size_t i = 0; i < chunks.size(); ++i)
+    late[i] =
+        std::chrono::duration<double, std::nano>(chunks[i].arrived.time_since_epoch()).count() -
+        1e9 * static_cast<double>(chunks[i].frame - chunks[0].frame) / Monitor::kRate;
+  auto startNear = [&](double frame) {
+    const long long c = static_cast<long long>(frame) / Monitor::kChunk;
+    const long long n = static_cast<long long>(late.size());
+    const long long lo = std::clamp(c - kAround, 0LL, n - 1),
+                    hi = std::clamp(c + kAround, lo, n - 1);
+    return *std::min_element(late.begin() + lo, late.begin() + hi + 1);
+  };
+  std::vector<int> places, instruments;
+  std::vector<double> asked;
+  std::vector<std::optional<double>> onsets;
+  const double anyStart = *std::min_element(late.begin(), late.end());
+  for (const Mark& m : marks) {
+    const double ns = static_cast<double>(m.ns);
+    const double start = startNear((ns - anyStart) * Monitor::kRate / 1e9);
+    const double frame = (ns - start) * Monitor::kRate / 1e9;
+    places.push_back(m.place);
+    instruments.push_back(m.instrument);
+    asked.push_back(ns / 1e6);
+    const std::optional<double> onset = FindOnset(mono, frame);
+    onsets.push_back(onset ? std::optional(start / 1e6 + 1000 * *onset / Monitor::kRate)
+                           : std::nullopt);
+  }
+  PrintCadence(label, places, instruments, asked, onsets);
+  return 0;
+}
+
+// The onset finder against a render, where every chord begins at the frame of its ask: each
+// ask is moved before its chord by 0 to 30 ms (as an output's latency puts it; 2 ms after it
+// at most), and what was found is set against where the chord began. Then asked 150 ms before
+// each chord, over the sound before it, where nothing may be found.
+int CadenceCheck(int seconds, const std::string& label, const std::string& command) {
+  const std::string marksPath = TempPath("tq-check-marks-XXXXXX");
+  const std::string renderPath = TempPath("tq-check-render-XXXXXX");
+  if (marksPath.empty() || renderPath.empty()) return 2;
+  std::vector<std::string> args = Split(command);
+  args.insert(args.end(), {"--marks", marksPath, "--render", renderPath});
+  const pid_t pid = fork();
+  if (pid == 0) {  // its own report is not ours
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDOUT_FILENO);
+      close(null);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  const auto until = Clock::now() + std::chrono::seconds(seconds + 60);
+  bool ended = false;
+  while (!ended && Clock::now() < until) {
+    ended = waitpid(pid, nullptr, WNOHANG) == pid;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (!ended) Stop(pid);
+  std::vector<float> leftRight;
+  {
+    std::ifstream in(renderPath, std::ios::binary | std::ios::ate);
+    const std::streamsize bytes = in ? static_cast<std::streamsize>(in.tellg()) : 0;
+    leftRight.resize(static_cast<std::size_t>(bytes) / (2 * sizeof(float)) * 2);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(leftRight.data()),
+            static_cast<std::streamsize>(leftRight.size() * sizeof(float)));
+  }
+  const std::vector<Mark> marks = ReadMarks(marksPath);
+  unlink(marksPath.c_str());
+  unlink(renderPath.c_str());
+  const char* l = label.c_str();
+  const std::vector<float> mono = Mix(leftRight);
+  std::vector<Mark> rendered;
+  for (const Mark& m : marks)
+    if (m.frame >= 0 && m.frame < static_cast<long long>(mono.size())) rendered.push_back(m);
+  if (rendered.empty()) {
+    std::printf("cadence-check\t%s\t-\tnot measured (%zu chords asked)\n", l, marks.size());
+    return 0;
+  }
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> before(-2.0, 30.0);
+  std::vector<double> error;
+  std::map<int, std::vector<double>> byInstrument;
+  std::map<int, int> askedOf;
+  int early = 0;
+  for (const Mark& m : rendered) {
+    const double chord = static_cast<double>(m.frame);
+    ++askedOf[m.instrument];
+    if (auto o = FindOnset(mono, chord - before(random) * Monitor::kRate / 1000)) {
+      error.push_back(1000.0 * (*o - chord) / Monitor::kRate);
+      byInstrument[m.instrument].push_back(error.back());
+    }
+    if (FindOnset(mono, chord - 0.150 * Monitor::kRate)) ++early;
+  }
+  std::printf("cadence-check\t%s\tchords\t%zu asked, %zu onsets found\n", l, rendered.size(),
+              error.size());
+  std::printf("cadence-check\t%s\tfound - began ms\t%s\n", l, Stats(error, "%.1f").c_str());
+  for (const auto& [instrument, asked] : askedOf)
+    std::printf("cadence-check\t%s\t  instrument %d ms\t%s, %zu of %d found\n", l, instrument,
+                Stats(byInstrument[instrument], "%.1f").c_str(), byInstrument[instrument].size(),
+                asked);
+  std::printf("cadence-check\t%s\tfound asked 150 ms early\t%d of %zu\n", l, early,
+              rendered.size());
   return 0;
 }
 
@@ -699,9 +956,11 @@ int main(int argc, char** argv) {
   if (what == "anim" && argc == 6)
     return Anim(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
   if (what == "cadence" && argc == 5) return Cadence(std::atoi(argv[2]), argv[3], argv[4]);
+  if (what == "cadence-check" && argc == 5)
+    return CadenceCheck(std::atoi(argv[2]), argv[3], argv[4]);
   std::fprintf(stderr,
                "usage: measure paint RUNS A B [C ...] | keys ROUNDS A ROUTE KEY B ROUTE KEY | "
                "idle SECONDS SAMPLES A | busy SECONDS A | anim SECONDS RUNS A B | "
-               "cadence SECONDS LABEL A\n");
+               "cadence SECONDS LABEL A | cadence-check SECONDS LABEL A\n");
   return 2;
 }
