@@ -21,6 +21,9 @@ struct PulseOutput::Impl {
   std::atomic<bool> paused{true};
   std::atomic<long> underruns{0};
   std::atomic<bool> lost{false};   // the server went away (killed, restarted)
+  // The device's latency is asked for once the first samples after a resume are sent: asked
+  // on every cork and flush, it would reach the server ahead of them.
+  bool timingWanted = false;  // under the connection's lock
   std::vector<float> left, right;  // the rendering thread's
   // Requests left unfilled while paused are not asked again: resuming fills them from the
   // connection's thread.
@@ -81,6 +84,10 @@ struct PulseOutput::Impl {
       const size_t written = static_cast<size_t>(frames) * kFrame;
       pa_stream_write(s, buffer, written, nullptr, 0, PA_SEEK_RELATIVE);
       bytes -= std::min(bytes, written);
+    }
+    if (timingWanted && !paused.load(std::memory_order_relaxed)) {
+      timingWanted = false;
+      Unref(pa_stream_update_timing_info(s, nullptr, nullptr));
     }
   }
 
@@ -194,6 +201,7 @@ void PulseOutput::ResumeFromRender() {
   if (!d.paused.exchange(false)) return;
   d.Unref(pa_stream_set_buffer_attr(d.stream, &d.attr, nullptr, nullptr));
   d.Unref(pa_stream_cork(d.stream, 0, nullptr, nullptr));
+  d.timingWanted = true;
 }
 
 void PulseOutput::Resume() {
@@ -204,6 +212,7 @@ void PulseOutput::Resume() {
     d.Unref(pa_stream_set_buffer_attr(d.stream, &d.attr, nullptr, nullptr));
     d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
     d.Unref(pa_stream_cork(d.stream, 0, nullptr, nullptr));
+    d.timingWanted = true;
     pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
   }
   pa_threaded_mainloop_unlock(d.loop);
@@ -244,12 +253,8 @@ Output::Granted PulseOutput::GrantedLatency() {
     g.bufferMs = pa_bytes_to_usec(a->tlength, format) / 1000.0;
     g.periodMs = pa_bytes_to_usec(a->minreq, format) / 1000.0;
   }
-  // The device's latency as last heard, and asked again for the next report. It is asked for
-  // only here: updates asked on every cork and flush would reach the server ahead of a
-  // note's first samples.
   if (const pa_timing_info* t = pa_stream_get_timing_info(d.stream))
     g.sinkMs = t->sink_usec / 1000.0;
-  d.Unref(pa_stream_update_timing_info(d.stream, nullptr, nullptr));
   pa_threaded_mainloop_unlock(d.loop);
   return g;
 }
