@@ -21,9 +21,11 @@ struct PulseOutput::Impl {
   std::atomic<bool> paused{true};
   std::atomic<long> underruns{0};
   std::atomic<bool> lost{false};   // the server went away (killed, restarted)
-  // The device's latency is asked for once the first samples after a resume are sent: asked
-  // on every cork and flush, it would reach the server ahead of them.
-  bool timingWanted = false;  // under the connection's lock
+  // The device's latency is asked for some writes after a resume, once the device has taken
+  // the latency asked for: asked on every cork and flush, it would reach the server ahead of
+  // a note's first samples. Under the connection's lock.
+  static constexpr int kWritesBeforeTiming = 8;
+  int writesUntilTiming = 0;
   std::vector<float> left, right;  // the rendering thread's
   // Requests left unfilled while paused are not asked again: resuming fills them from the
   // connection's thread.
@@ -85,10 +87,9 @@ struct PulseOutput::Impl {
       pa_stream_write(s, buffer, written, nullptr, 0, PA_SEEK_RELATIVE);
       bytes -= std::min(bytes, written);
     }
-    if (timingWanted && !paused.load(std::memory_order_relaxed)) {
-      timingWanted = false;
+    if (writesUntilTiming > 0 && !paused.load(std::memory_order_relaxed) &&
+        --writesUntilTiming == 0)
       Unref(pa_stream_update_timing_info(s, nullptr, nullptr));
-    }
   }
 
   void Unref(pa_operation* op) {
@@ -201,7 +202,7 @@ void PulseOutput::ResumeFromRender() {
   if (!d.paused.exchange(false)) return;
   d.Unref(pa_stream_set_buffer_attr(d.stream, &d.attr, nullptr, nullptr));
   d.Unref(pa_stream_cork(d.stream, 0, nullptr, nullptr));
-  d.timingWanted = true;
+  d.writesUntilTiming = Impl::kWritesBeforeTiming;
 }
 
 void PulseOutput::Resume() {
@@ -212,7 +213,7 @@ void PulseOutput::Resume() {
     d.Unref(pa_stream_set_buffer_attr(d.stream, &d.attr, nullptr, nullptr));
     d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
     d.Unref(pa_stream_cork(d.stream, 0, nullptr, nullptr));
-    d.timingWanted = true;
+    d.writesUntilTiming = Impl::kWritesBeforeTiming;
     pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
   }
   pa_threaded_mainloop_unlock(d.loop);
