@@ -227,8 +227,7 @@ int Paint(int runs, const std::string& a, const std::vector<std::string>& refs) 
       if (fresh && k == 0) std::system(("rm -rf '" + folder + "'").c_str());
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
-    if (i < 0 || std::any_of(t.begin(), t.end(), [](double v) { return std::isnan(v); }))
-      continue;
+    if (i < 0 || std::any_of(t.begin(), t.end(), [](double v) { return std::isnan(v); })) continue;
     for (std::size_t k = 0; k < commands.size(); ++k) times[k].push_back(t[k]);
     for (std::size_t k = 0; k < refs.size(); ++k) ratios[k].push_back(t[0] / t[k + 1]);
   }

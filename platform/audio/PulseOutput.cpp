@@ -20,7 +20,7 @@ struct PulseOutput::Impl {
   pa_buffer_attr resting{};  // while paused: a corked stream's latency still sets the device's
   std::atomic<bool> paused{true};
   std::atomic<long> underruns{0};
-  std::atomic<bool> lost{false};   // the server went away (killed, restarted)
+  std::atomic<bool> lost{false};  // the server went away (killed, restarted)
   // The device's latency is asked for some writes after a resume, once the device has taken
   // the latency asked for: asked on every cork and flush, it would reach the server ahead of
   // a note's first samples. Under the connection's lock.
