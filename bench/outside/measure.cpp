@@ -689,9 +689,12 @@ int Cadence(int seconds, const std::string& label, const std::string& command) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const pid_t pid = Spawn(command + " --marks " + marksPath);
   const auto until = Clock::now() + std::chrono::seconds(seconds);
-  while (Clock::now() < until && waitpid(pid, nullptr, WNOHANG) == 0)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  Stop(pid);
+  bool ended = false;  // reaped: its pid is no longer ours to signal
+  while (!ended && Clock::now() < until) {
+    ended = waitpid(pid, nullptr, WNOHANG) == pid;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (!ended) Stop(pid);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const std::vector<Monitor::Chunk> chunks = monitor.Chunks();
   const std::vector<float> mono = Mix(monitor.Samples());
@@ -886,9 +889,12 @@ int Busy(int seconds, const std::string& command) {
   const double wakeups = (Switches(pid) - w0) / span;
   const double scpu = server ? 100 * (CpuSeconds(server) - s0) / span : NAN;
   const double swakeups = server ? (Switches(server) - sw0) / span : NAN;
-  for (int i = 0; i < 3000 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  Stop(pid);
+  bool ended = false;  // reaped: its pid is no longer ours to signal
+  for (int i = 0; i < 3000 && !ended; ++i) {
+    ended = waitpid(pid, nullptr, WNOHANG) == pid;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!ended) Stop(pid);
   std::printf("busy\t%s\tcpu%%\t%.2f\n", command.c_str(), cpu);
   std::printf("busy\t%s\twakeups/s\t%.0f\n", command.c_str(), wakeups);
   if (server) {
