@@ -68,15 +68,10 @@ int main(int argc, char** argv) {
     frmPlimmer& g = platform::Implicit<frmPlimmer>::Get();
     plim = &g;
     level0 = g.iPlimCurrentLevel;
-    // A click inside a control, as its mouse handlers receive it.
-    const auto click = [](auto down, auto up) {
-      if (down(1, 1)) up(1, 1);
-    };
     bot.Action = [&] {
       if (g.tmrLose->Mode() != platform::Timer::Off || g.bLaunch) return;
       if (!g.bGameActive) {
-        click([&](int x, int y) { return g.cnvNext_MouseDown(x, y); },
-              [&](int x, int y) { g.cnvNext_MouseUp(x, y); });
+        if (g.cnvNext_MouseDown(1, 1)) g.cnvNext_MouseUp(1, 1);  // a click, as the control has it
         ++games;
         return;
       }
@@ -87,8 +82,7 @@ int main(int argc, char** argv) {
         // or by Shift+Return where typed notes came last and left the button dark.
         if (g.bStreamOn) return;
         if (g.cnvRepeat->Backdrop() != platform::Picture::Named("imgCheckOff")) {
-          click([&](int x, int y) { return g.cnvRepeat_MouseDown(x, y); },
-                [&](int x, int y) { g.cnvRepeat_MouseUp(x, y); });
+          if (g.cnvRepeat_MouseDown(1, 1)) g.cnvRepeat_MouseUp(1, 1);
         } else {
           platform::SetModifiersHeld(platform::mod::Shift);
           g.Event_KeyDown(std::string(1, platform::key::Return));
@@ -99,8 +93,7 @@ int main(int argc, char** argv) {
       if (g.bStreamOn && g.iStreamCycle <= b) return;  // its chord not heard yet
       const frmPlimmer::Row& slot = g.iStreamChords[b];
       if (slot.kind == frmPlimmer::Row::kBlock) {
-        click([&](int x, int y) { return g.cnvChordCx_MouseDown(slot.chord, x, y); },
-              [&](int x, int y) { g.cnvChordCx_MouseUp(slot.chord, x, y); });
+        if (g.cnvChordCx_MouseDown(slot.chord, 1, 1)) g.cnvChordCx_MouseUp(slot.chord, 1, 1);
       } else {
         for (const int t : slot.tones) {
           if (t < 0 || t > 3 || modVars::KordTones[slot.chord][t] < 20) continue;

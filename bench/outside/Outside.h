@@ -3,6 +3,7 @@
 // to be drawn, seen from the X server.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -21,10 +22,14 @@ namespace outside {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs a program with these arguments; its pid.
-inline pid_t Spawn(std::vector<std::string> args) {
+// Runs a program with these arguments; its pid. Quiet: what it prints goes nowhere.
+inline pid_t Spawn(std::vector<std::string> args, bool quiet = false) {
   const pid_t pid = fork();
   if (pid == 0) {
+    if (const int null = quiet ? open("/dev/null", O_WRONLY) : -1; null >= 0) {
+      dup2(null, STDOUT_FILENO);
+      close(null);
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -43,6 +48,16 @@ inline void Stop(pid_t pid) {
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
+}
+
+// Waits up to `limit` for a program to end by itself, and ends it if it has not. One that
+// ended is reaped here and never signalled: its pid may be another's by then.
+inline void AwaitOrStop(pid_t pid, Clock::duration limit) {
+  for (const auto until = Clock::now() + limit; Clock::now() < until;) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Stop(pid);
 }
 
 // Reads and drops every event the X server has sent so far.

@@ -23,7 +23,6 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <dirent.h>
-#include <fcntl.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 #include <signal.h>
@@ -688,13 +687,7 @@ int Cadence(int seconds, const std::string& label, const std::string& command) {
   for (int i = 0; i < 1000 && monitor.Chunks().size() < 250; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   const pid_t pid = Spawn(command + " --marks " + marksPath);
-  const auto until = Clock::now() + std::chrono::seconds(seconds);
-  bool ended = false;  // reaped: its pid is no longer ours to signal
-  while (!ended && Clock::now() < until) {
-    ended = waitpid(pid, nullptr, WNOHANG) == pid;
-    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  if (!ended) Stop(pid);
+  outside::AwaitOrStop(pid, std::chrono::seconds(seconds));
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const std::vector<Monitor::Chunk> chunks = monitor.Chunks();
   const std::vector<float> mono = Mix(monitor.Samples());
@@ -751,26 +744,8 @@ int CadenceCheck(int seconds, const std::string& label, const std::string& comma
   if (marksPath.empty() || renderPath.empty()) return 2;
   std::vector<std::string> args = Split(command);
   args.insert(args.end(), {"--marks", marksPath, "--render", renderPath});
-  const pid_t pid = fork();
-  if (pid == 0) {  // its own report is not ours
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, STDOUT_FILENO);
-      close(null);
-    }
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  const auto until = Clock::now() + std::chrono::seconds(seconds + 60);
-  bool ended = false;
-  while (!ended && Clock::now() < until) {
-    ended = waitpid(pid, nullptr, WNOHANG) == pid;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  if (!ended) Stop(pid);
+  const pid_t pid = outside::Spawn(std::move(args), /*quiet=*/true);  // its report is not ours
+  outside::AwaitOrStop(pid, std::chrono::seconds(seconds + 60));
   std::vector<float> leftRight;
   {
     std::ifstream in(renderPath, std::ios::binary | std::ios::ate);
@@ -889,12 +864,7 @@ int Busy(int seconds, const std::string& command) {
   const double wakeups = (Switches(pid) - w0) / span;
   const double scpu = server ? 100 * (CpuSeconds(server) - s0) / span : NAN;
   const double swakeups = server ? (Switches(server) - sw0) / span : NAN;
-  bool ended = false;  // reaped: its pid is no longer ours to signal
-  for (int i = 0; i < 3000 && !ended; ++i) {
-    ended = waitpid(pid, nullptr, WNOHANG) == pid;
-    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (!ended) Stop(pid);
+  outside::AwaitOrStop(pid, std::chrono::seconds(30));
   std::printf("busy\t%s\tcpu%%\t%.2f\n", command.c_str(), cpu);
   std::printf("busy\t%s\twakeups/s\t%.0f\n", command.c_str(), wakeups);
   if (server) {
