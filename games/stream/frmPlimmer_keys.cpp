@@ -148,6 +148,9 @@ void frmPlimmer::TypeDot(const std::string& key) {
     }
   }
   SwitchBox(b + 1);
+  // Typed notes complete a box as a placed chord does. Asked after the switch: a block entry
+  // that matched no chord is only emptied there, and until then it would count as an answer.
+  BoxesAreDun();
 }
 
 int frmPlimmer::TypeCheckChord() {

@@ -2,6 +2,9 @@
 // Backspace, abandoned entries, Tab, the arrows and Delete.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "tests/games/stream/Fixture.h"
 
 using platform::Picture;
@@ -397,4 +400,127 @@ TEST_F(BoxTest, GivingUpOverAHalfTypedBlockEntryLeavesNoTypedDotAndKeepsTheBox) 
   EXPECT_EQ(w.recChord[24]->BorderWidth(), 1);
   EXPECT_TRUE(w.cnvZap->Visible());
   EXPECT_EQ(w.cnvZap->Left(), w.recChord[3]->Left() + 114);
+}
+
+namespace {
+
+// Answers box after box with chord 0 from the palette; Tab passes over the boxes in `skip`.
+void AnswerAllBut(frmPlimmer& w, std::initializer_list<int> skip) {
+  for (int b = 0; b < frmPlimmer::kSlots; ++b) {
+    if (std::find(skip.begin(), skip.end(), b) != skip.end())
+      tqtest::TypeKey(w, platform::key::Tab);
+    else
+      tqtest::Click(*w.cnvChordCx[0]);
+  }
+}
+
+void TabTo(frmPlimmer& w, int b) {
+  for (int i = 0; i < frmPlimmer::kSlots && w.iCurrentBox != b; ++i)
+    tqtest::TypeKey(w, platform::key::Tab);
+}
+
+bool LaunchLit(const frmPlimmer& w) {
+  return w.cnvRepeat->Backdrop() == Picture::Named("imgCheckUp");
+}
+
+bool LaunchDark(const frmPlimmer& w) {
+  return w.cnvRepeat->Backdrop() == Picture::Named("imgCheckOff");
+}
+
+constexpr const char* kAnswering = "Put the matching chords in the boxes.";
+constexpr const char* kReady = "click Launch Plims\rto finish";
+
+}  // namespace
+
+class ReadyTest : public BoxTest {
+ protected:
+  // Every chord in play; Play and Stop by Return a while into a new stream, box 0 current;
+  // then every slot a block chord 0 but the one the case sets.
+  frmPlimmer& StoppedByKeys() {
+    frmPlimmer& w = Open(1105);
+    tqtest::TypeKey(w, platform::key::Return);
+    clock.Advance(3 * stream::timing::kNoteMs);
+    tqtest::TypeKey(w, platform::key::Return);
+    for (auto& r : w.iStreamChords) r = {{0, 1, 2, -1}, 0, 1};
+    return w;
+  }
+};
+
+TEST_F(ReadyTest, TheLastBoxFilledByTypingLightsTheLaunchButton) {
+  struct Case {
+    const char* what;
+    int box;  // the box answered last
+    frmPlimmer::Row slot;
+    bool chordKeys;  // the single-key option
+  };
+  const Case cases[] = {
+      {"broken slot, three notes", 12, {{2, 0, 1, -1}, 1, -1}, false},
+      {"broken slot, four notes, box 24", 24, {{3, 1, 0, 2}, 9, -1}, false},
+      {"broken slot, box 0", 0, {{1, 2, 0, -1}, 0, -1}, true},  // broken slots take pitch keys
+      {"block slot, pitch keys", 12, {{0, 1, 2, -1}, 1, 1}, false},
+      {"block slot, single-key chord", 7, {{0, 1, 2, -1}, 1, 1}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    modVars::bNoteShorties = c.chordKeys;
+    frmPlimmer& w = StoppedByKeys();
+    w.iStreamChords[c.box] = c.slot;
+    AnswerAllBut(w, {c.box});
+    TabTo(w, c.box);
+    ASSERT_EQ(w.iCurrentBox, c.box);
+    ASSERT_TRUE(LaunchDark(w));
+    ASSERT_EQ(w.lblMessages->Text(), kAnswering);
+    if (c.slot.kind == 1 && c.chordKeys)
+      tqtest::TypeText(w, modVars::sChordKeys[c.slot.chord]);
+    else
+      TypeSlot(w, c.box);
+    EXPECT_EQ(w.iBoxChords[c.box].kind, c.slot.kind == 1 ? 1 : -2);
+    if (c.slot.kind == 1) {
+      EXPECT_EQ(w.iBoxChords[c.box].chord, c.slot.chord);
+    }
+    EXPECT_EQ(w.iCurrentBox, (c.box + 1) % frmPlimmer::kSlots);
+    EXPECT_TRUE(LaunchLit(w));
+    EXPECT_EQ(w.lblMessages->Text(), kReady);
+    clock.Advance(4 * stream::timing::kNoteMs);  // the stream stays stopped
+    EXPECT_FALSE(w.bStreamOn);
+    // The lit button takes the press and launches.
+    tqtest::Click(*w.cnvRepeat);
+    EXPECT_TRUE(w.bLaunch);
+    tqtest::ResetUi();
+  }
+}
+
+TEST_F(ReadyTest, ATypedEntryThatLeavesABoxEmptyKeepsTheLaunchButtonDark) {
+  struct Case {
+    const char* what;
+    frmPlimmer::Row slot;  // box 12's slot, typed last
+    std::vector<int> pcs;
+    bool otherEmpty;  // box 20 is left empty too
+    int kind;         // what box 12 holds after the keys
+  };
+  const Case cases[] = {
+      {"broken slot typed, box 20 empty", {{2, 0, 1, -1}, 1, -1}, {9, 0, 5}, true, -2},
+      {"block slot typed, box 20 empty", {{0, 1, 2, -1}, 1, 1}, {0, 5, 9}, true, 1},
+      // C, C#, D is no chord: the box is emptied as the next one is made current.
+      {"block notes that are no chord", {{0, 1, 2, -1}, 1, 1}, {0, 1, 2}, false, 0},
+      {"broken slot half typed", {{2, 0, 1, -1}, 1, -1}, {9, 0}, false, -3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmPlimmer& w = StoppedByKeys();
+    w.iStreamChords[12] = c.slot;
+    if (c.otherEmpty)
+      AnswerAllBut(w, {12, 20});
+    else
+      AnswerAllBut(w, {12});
+    TabTo(w, 12);
+    for (int pc : c.pcs) tqtest::TypeText(w, PitchKey(pc));
+    EXPECT_EQ(w.iBoxChords[12].kind, c.kind);
+    EXPECT_TRUE(LaunchDark(w));
+    EXPECT_EQ(w.lblMessages->Text(), kAnswering);
+    // The dark button takes no press.
+    tqtest::Click(*w.cnvRepeat);
+    EXPECT_FALSE(w.bLaunch);
+    tqtest::ResetUi();
+  }
 }
