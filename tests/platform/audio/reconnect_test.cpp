@@ -247,7 +247,10 @@ bool HeardAfter(Engine& engine, int channel, int note, int waitMs = 5000) {
 }  // namespace
 
 TEST(SoundComesBack, AfterThePulseAudioServerIsKilledAndStartedAgain) {
-  if (!PrivatePulse::Installed()) GTEST_SKIP() << "PulseAudio is not installed";
+  // A server of the test's own, never the desktop's; where there is no pulseaudio program to
+  // start one (a PipeWire desktop), the test says so rather than pass unseen.
+  if (!PrivatePulse::Installed())
+    GTEST_SKIP() << "no /usr/bin/pulseaudio to start a private server with (CI installs it)";
   QTemporaryDir dir;
   PrivatePulse pulse(dir);
   ASSERT_TRUE(pulse.Start());
