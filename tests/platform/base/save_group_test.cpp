@@ -79,9 +79,8 @@ TEST(SaveGroup, AKillAtAnyCallLeavesBothFilesOrNeitherHoweverTheNextStartSpellsT
     std::string b = prefs.file("TQLB");
     if (c.b != Link::None) {
       b = other.path + "/TQLB";
-      const std::string to = c.b == Link::Absolute
-                                 ? b
-                                 : "../" + fs::path(other.path).filename().string() + "/TQLB";
+      const std::string to =
+          c.b == Link::Absolute ? b : "../" + fs::path(other.path).filename().string() + "/TQLB";
       fs::create_symlink(to, prefs.file("TQLB"));
     }
     auto arrange = [&] {
@@ -177,27 +176,63 @@ TEST(SaveGroup, AnOldJournalIsFinishedForThisFoldersFilesHoweverEitherRunSpelled
   }
 }
 
-// A group waits until its journal is on the disk: a journal whose flush fails lands nothing,
-// and every file of the group is told as not saved.
-TEST(SaveGroup, AJournalThatCannotBeFlushedLandsNothing) {
-  tqtest::TempPrefsFolder prefs;
-  writeAll(prefs.file("TQLA"), "old a");
-  const std::string journal = prefs.file(platform::kJournalName);
-  // Made, but its bytes cannot reach the disk.
-  platform::SetWriteFaultForTests(
-      [journal](const std::string& p) { return p == journal && fs::exists(p); });
-  std::vector<std::string> lost;
-  {
-    platform::SaveGroup group;
-    EXPECT_TRUE(put(prefs.file("TQLA"), "new a"));
-    EXPECT_TRUE(put(prefs.file("TQLB"), "new b"));
-    lost = group.Commit();
+// An entry names a file of the folder and a waiting version beside it by their names; one
+// that names anything else renames nothing, whatever the other entries do.
+TEST(SaveGroup, AJournalEntryLandsOnlyAWaitingVersionOfItsOwnFile) {
+  const struct {
+    const char* label;
+    std::string name, tmp;
+    bool lands;
+  } cases[] = {
+      {"its own waiting version", "TQLA", "TQLA.tmp-Abc123", true},
+      {"another file's waiting version", "TQLA", "TQLB.tmp-Xyz789", false},
+      {"a name that is a path", "../TQLA", "TQLA.tmp-Abc123", false},
+      {"a name that is no temporary file's", "TQLA", "TQLA.tmp-Abc12", false},
+      {"a waiting version that is a link", "TQLA", "TQLA.tmp-Lnk456", false},
+      {"a waiting version that is not there", "TQLA", "TQLA.tmp-Gone99", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    tqtest::TempPrefsFolder prefs;
+    writeAll(prefs.file("TQLA"), "old a");
+    writeAll(prefs.file("TQLA.tmp-Abc123"), "new a");
+    writeAll(prefs.file("TQLB.tmp-Xyz789"), "new b");
+    writeAll(prefs.file("TQLA.tmp-Abc12"), "new a");
+    fs::create_symlink("TQLA.tmp-Abc123", prefs.file("TQLA.tmp-Lnk456"));
+    std::string j("TQL pending saves 2", 20);
+    j += c.name + '\0' + c.tmp + '\0';
+    j.append("end", 4);
+    writeAll(prefs.file(platform::kJournalName), j);
+    platform::FinishPendingSaves(prefs.path());
+    EXPECT_EQ(readAll(prefs.file("TQLA")), c.lands ? "new a" : "old a");
+    EXPECT_FALSE(fs::exists(prefs.file(platform::kJournalName)));
   }
-  platform::SetWriteFaultForTests({});
-  EXPECT_EQ(lost, (std::vector<std::string>{prefs.file("TQLA"), prefs.file("TQLB")}));
-  EXPECT_EQ(readAll(prefs.file("TQLA")), "old a");
-  EXPECT_EQ(prefs.names(), std::vector<std::string>{"TQLA"});
-  EXPECT_TRUE(platform::TakeFailedFileSyncs().empty());  // told by the group, not again
+}
+
+// A group waits until its journal is on the disk: a journal whose flush fails, of its bytes
+// or of its folder, lands nothing, and every file of the group is told as not saved.
+TEST(SaveGroup, AJournalThatCannotBeFlushedLandsNothing) {
+  for (const bool folderFails : {false, true}) {
+    SCOPED_TRACE(folderFails ? "its folder cannot be flushed" : "its bytes cannot be flushed");
+    tqtest::TempPrefsFolder prefs;
+    writeAll(prefs.file("TQLA"), "old a");
+    const std::string flushed = folderFails ? prefs.path() : prefs.file(platform::kJournalName);
+    // Made, but it cannot reach the disk.
+    platform::SetWriteFaultForTests(
+        [flushed](const std::string& p) { return p == flushed && fs::exists(p); });
+    std::vector<std::string> lost;
+    {
+      platform::SaveGroup group;
+      EXPECT_TRUE(put(prefs.file("TQLA"), "new a"));
+      EXPECT_TRUE(put(prefs.file("TQLB"), "new b"));
+      lost = group.Commit();
+    }
+    platform::SetWriteFaultForTests({});
+    EXPECT_EQ(lost, (std::vector<std::string>{prefs.file("TQLA"), prefs.file("TQLB")}));
+    EXPECT_EQ(readAll(prefs.file("TQLA")), "old a");
+    EXPECT_EQ(prefs.names(), std::vector<std::string>{"TQLA"});
+    EXPECT_TRUE(platform::TakeFailedFileSyncs().empty());  // told by the group, not again
+  }
 }
 
 // A file made new is in place when its save returns and reaches the disk later: a flush that
