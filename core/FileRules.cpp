@@ -50,6 +50,8 @@ std::string baseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+void tellFailedFlushes();
+
 // Something other than a file where a data file should be: said once, and left alone.
 bool toldInTheWay(const std::string& name) {
   const platform::PathKind kind = platform::KindOf(DataPath(name));
@@ -65,6 +67,12 @@ bool toldInTheWay(const std::string& name) {
                    platform::mb::Caution, "Tonquill");
   return true;
 }
+// A file made new reaches the disk after its save returned: a flush that failed is told with
+// the next save, or at the quit.
+void tellFailedFlushes() {
+  for (const std::string& path : platform::TakeFailedFileSyncs())
+    ReportWriteFailure(baseName(path));
+}
 }  // namespace
 
 std::string PlayerSuffix() {
@@ -77,12 +85,11 @@ std::string DataPath(const std::string& name) {
 }
 
 bool Finish(platform::BinaryStream& s, const std::string& name) {
-  if (!s.Close()) {
-    ReportWriteFailure(name);
-    return false;
-  }
-  if (s.Writable() && observer()) observer()(name);
-  return true;
+  const bool stored = s.Close();
+  if (!stored) ReportWriteFailure(name);
+  if (stored && s.Writable() && observer()) observer()(name);
+  tellFailedFlushes();
+  return stored;
 }
 
 void ReportWriteFailure(const std::string& name) {
@@ -111,6 +118,7 @@ void SaveTogether(const std::function<void()>& saves) {
   platform::SaveGroup group;
   saves();
   for (const std::string& path : group.Commit()) ReportWriteFailure(baseName(path));
+  tellFailedFlushes();
 }
 
 void BeginQuit() {
@@ -118,6 +126,8 @@ void BeginQuit() {
 }
 
 void TellQuitFailures() {
+  platform::WaitForFileSyncs();
+  tellFailedFlushes();
   std::vector<std::string> names = std::move(notSavedAtQuit());
   notSavedAtQuit().clear();
   quitting() = false;
@@ -135,12 +145,14 @@ void TellQuitFailures() {
 }
 
 void ResetWriteFailureNotice() {
+  platform::TakeFailedFileSyncs();  // an earlier run's
   State fresh;
   fresh.observer = std::move(observer());
   state() = std::move(fresh);
 }
 
 void ResetToStart() {
+  platform::TakeFailedFileSyncs();
   state() = State{};
 }
 

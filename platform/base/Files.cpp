@@ -153,9 +153,19 @@ void makeFolders(const std::string& dir) {
   }
 }
 
+// Asked from the syncing thread too.
+std::mutex& writeFaultLock() {
+  static std::mutex m;
+  return m;
+}
 std::function<bool(const std::string&)>& writeFault() {
   static std::function<bool(const std::string&)> f;
   return f;
+}
+// Asked under the lock, so that no call of a fault outlives its replacement.
+bool writeFails(const std::string& path) {
+  std::lock_guard lock(writeFaultLock());
+  return writeFault() && writeFault()(path);
 }
 
 std::function<bool(const std::string&)>& readFault() {
@@ -239,8 +249,16 @@ std::string current(const std::string& path) {
   return path;
 }
 
-const char kJournalMark[] = "TQL pending saves 1";
+// Each entry: a file's name in the folder, then the name of its waiting version beside the
+// file's target. The first format gave that version's full path, spelled as the folder was
+// spelled in the run that wrote it.
+const char kJournalMark[] = "TQL pending saves 2";
+const char kOldJournalMark[] = "TQL pending saves 1";
 const char kJournalEnd[] = "end";
+
+std::string baseName(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
 
 void syncFolderOf(const std::string& path) {
   int dir = sys::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -250,13 +268,26 @@ void syncFolderOf(const std::string& path) {
   }
 }
 
-// The temporary file a journal names for `name` in `folder`, if it is one of that file's.
-bool journalEntryFits(const std::string& folder, const std::string& name, const std::string& tmp) {
-  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
-    return false;
-  std::string target = followLinks(folder + "/" + name);
-  return tmp.size() == target.size() + 11 && tmp.compare(0, target.size(), target) == 0 &&
-         isTemporaryName(tmp.substr(folderOf(tmp).size() + 1), "");
+// The waiting version a journal entry names for the file `name` of `folder`: one of that
+// file's temporary files, beside its target as the folder is spelled now. Empty when the entry
+// names none. A full path from the first format counts only when it is that very file, so
+// that no spelling of the folder (a trailing slash, "/.", a linked folder) loses an entry.
+std::string waitingVersion(const std::string& folder, const std::string& name,
+                           const std::string& tmp) {
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") return {};
+  const std::string target = followLinks(folder + "/" + name);
+  const std::string base = baseName(target), tmpName = baseName(tmp);
+  if (tmpName.size() != base.size() + 11 || !isTemporaryName(tmpName, base)) return {};
+  const std::string here = folderOf(target) + "/" + tmpName;
+  struct stat st {};
+  if (sys::lstat(here.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  if (tmp.find('/') != std::string::npos) {
+    struct stat named {};
+    if (sys::lstat(tmp.c_str(), &named) != 0 || named.st_dev != st.st_dev ||
+        named.st_ino != st.st_ino)
+      return {};
+  }
+  return here;
 }
 
 // Takes files that are already in place to the disk, with their folders, off the caller's
@@ -268,14 +299,14 @@ class Syncer {
     static Syncer* s = new Syncer;  // never destroyed: its thread may outlive main
     return *s;
   }
-  void Add(int fd, std::string folder) {
+  void Add(int fd, std::string folder, std::string path) {
     std::lock_guard lock(m_);
     if (!started_) {
       started_ = true;
       std::thread([this] { Loop(); }).detach();
       AtApplicationEnd([this] { Wait(); });
     }
-    queue_.emplace_back(fd, std::move(folder));
+    queue_.push_back({fd, std::move(folder), std::move(path)});
     wake_.notify_all();
   }
   void Wait() {
@@ -284,6 +315,18 @@ class Syncer {
     wake_.notify_all();
     idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
     --waiting_;
+  }
+  // The files made new whose flush failed, since the last look.
+  std::vector<std::string> TakeFailures() {
+    std::lock_guard lock(m_);
+    return std::exchange(failed_, {});
+  }
+  bool TakeFailure(const std::string& path) {
+    std::lock_guard lock(m_);
+    auto it = std::find(failed_.begin(), failed_.end(), path);
+    if (it == failed_.end()) return false;
+    failed_.erase(it);
+    return true;
   }
 
  private:
@@ -298,30 +341,43 @@ class Syncer {
         wake_.wait_for(lock, std::chrono::milliseconds(kQuietMs));
       }
       busy_ = true;
-      std::deque<std::pair<int, std::string>> batch;
+      std::deque<Entry> batch;
       batch.swap(queue_);
       lock.unlock();
-      std::set<std::string> folders;
-      for (auto& [fd, folder] : batch) {
-        ::fsync(fd);
-        ::close(fd);
-        folders.insert(folder);
+      std::set<std::string> folders, failedFolders;
+      std::vector<std::string> failed;
+      for (const Entry& e : batch) {
+        if (writeFails(e.path) || ::fsync(e.fd) != 0) failed.push_back(e.path);
+        ::close(e.fd);
+        folders.insert(e.folder);
       }
+      // A folder that did not reach the disk may have lost the names of its new files; one
+      // that is gone took them with it, and there is nothing to tell.
       for (const std::string& folder : folders) {
-        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-          ::fsync(dir);
-          ::close(dir);
-        }
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool gone = dir < 0 && errno == ENOENT;
+        if (!gone && (dir < 0 || writeFails(folder) || ::fsync(dir) != 0))
+          failedFolders.insert(folder);
+        if (dir >= 0) ::close(dir);
       }
+      for (const Entry& e : batch)
+        if (failedFolders.count(e.folder) &&
+            std::find(failed.begin(), failed.end(), e.path) == failed.end())
+          failed.push_back(e.path);
       lock.lock();
+      failed_.insert(failed_.end(), failed.begin(), failed.end());
       busy_ = false;
       if (queue_.empty()) idle_.notify_all();
     }
   }
   std::mutex m_;
   std::condition_variable wake_, idle_;
-  std::deque<std::pair<int, std::string>> queue_;
+  struct Entry {
+    int fd;
+    std::string folder, path;
+  };
+  std::deque<Entry> queue_;
+  std::vector<std::string> failed_;
   static constexpr int kQuietMs = 200;
   bool started_ = false;
   bool busy_ = false;
@@ -332,6 +388,10 @@ class Syncer {
 
 void WaitForFileSyncs() {
   Syncer::Get().Wait();
+}
+
+std::vector<std::string> TakeFailedFileSyncs() {
+  return Syncer::Get().TakeFailures();
 }
 
 std::string DefaultPrefsFolder() {
@@ -393,7 +453,8 @@ int OpenForReading(const std::string& path) {
 }
 
 FileRewrite::FileRewrite(const std::string& path, bool newOnly) : newOnly_(newOnly) {
-  if (path.empty() || (writeFault() && writeFault()(path))) return;
+  if (path.empty() || writeFails(path)) return;
+  path_ = path;
   target_ = followLinks(path);
   // A folder (or anything but a file) where the file should be is left alone.
   if (struct stat st{}; sys::lstat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return;
@@ -527,7 +588,7 @@ bool FileRewrite::Commit() {
     }
     tmp_.clear();
     sys::flock(fd_, LOCK_UN);
-    Syncer::Get().Add(fd_, folderOf(target_));
+    Syncer::Get().Add(fd_, folderOf(target_), path_);
     fd_ = -1;
     return true;
   }
@@ -575,7 +636,7 @@ std::vector<std::string> SaveGroup::Commit() {
   if (journaled) {
     std::string j(kJournalMark, sizeof kJournalMark);
     for (const auto& w : list) {
-      std::string name = w.target.substr(folderOf(w.target).size() + 1);
+      std::string name = baseName(w.target);
       // A file reached through a link in the folder is named by the link.
       if (folderOf(w.target) != folder) {
         if (DIR* d = sys::opendir(folder.c_str())) {
@@ -585,7 +646,7 @@ std::vector<std::string> SaveGroup::Commit() {
           ::closedir(d);
         }
       }
-      j += name + '\0' + w.tmp + '\0';
+      j += name + '\0' + baseName(w.tmp) + '\0';
     }
     j.append(kJournalEnd, sizeof kJournalEnd);
     FileRewrite out(journal);
@@ -596,6 +657,11 @@ std::vector<std::string> SaveGroup::Commit() {
     // A new journal reaches the disk from the syncing thread: it must be there before the
     // first rename, or a power cut could leave some files landed and a journal read as empty.
     WaitForFileSyncs();
+    if (Syncer::Get().TakeFailure(journal)) {
+      sys::unlink(journal.c_str());
+      drop(0);
+      return lost;
+    }
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (sys::rename(list[i].tmp.c_str(), list[i].target.c_str()) != 0) {
@@ -626,16 +692,14 @@ void FinishPendingSaves(const std::string& folder) {
   std::vector<std::string> f;
   for (std::size_t at = 0, z; (z = j.find('\0', at)) != std::string::npos; at = z + 1)
     f.push_back(j.substr(at, z - at));
-  const bool whole =
-      f.size() >= 3 && f.size() % 2 == 0 && f.front() == kJournalMark && f.back() == kJournalEnd;
+  // A journal the previous version left after an upgrade is finished the same way.
+  const bool whole = f.size() >= 3 && f.size() % 2 == 0 &&
+                     (f.front() == kJournalMark || f.front() == kOldJournalMark) &&
+                     f.back() == kJournalEnd;
   for (std::size_t i = 1; whole && i + 1 < f.size() - 1; i += 2) {
-    const std::string& name = f[i];
-    const std::string& tmp = f[i + 1];
-    struct stat st {};
-    if (!journalEntryFits(folder, name, tmp) || sys::lstat(tmp.c_str(), &st) != 0 ||
-        !S_ISREG(st.st_mode))
-      continue;  // landed already, or no file of ours
-    std::string target = tmp.substr(0, tmp.size() - 11);
+    const std::string tmp = waitingVersion(folder, f[i], f[i + 1]);
+    if (tmp.empty()) continue;  // landed already, or no file of ours
+    const std::string target = tmp.substr(0, tmp.size() - 11);
     if (sys::rename(tmp.c_str(), target.c_str()) == 0) syncFolderOf(target);
   }
   // A damaged journal names nothing to finish: its temporary files are stale ones.
@@ -662,6 +726,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix
 }
 
 void SetWriteFaultForTests(std::function<bool(const std::string&)> fault) {
+  std::lock_guard lock(writeFaultLock());
   writeFault() = std::move(fault);
 }
 

@@ -49,7 +49,7 @@ class FileRewrite {
   bool Commit();
 
  private:
-  std::string target_, tmp_;
+  std::string path_, target_, tmp_;
   int fd_ = -1;
   std::int64_t length_ = 0;
   bool ok_ = false;
@@ -83,13 +83,18 @@ void FinishPendingSaves(const std::string& folder);
 // Waits until the files made new so far are on the disk (a new file is in place when its
 // Commit returns; its bytes reach the disk from another thread).
 void WaitForFileSyncs();
+// The files made new whose bytes or name could not be flushed to the disk, since the last
+// call: each is in place and reads back, but a power cut could take it. A group never lands
+// on a journal that failed so.
+std::vector<std::string> TakeFailedFileSyncs();
 
 // Removes the temporary files that saves cut short left in a folder: regular files named
 // <name>.tmp-XXXXXX whose name starts with prefix and that no running save holds.
 void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix);
 
 // Tests make writes fail (a read-only folder even for root, a full disk): while the function
-// returns true for a path, writing or creating that file fails and the old file stays.
+// returns true for a path, writing or creating that file fails and the old file stays; a file
+// made new whose flush finds it true has failed to reach the disk.
 void SetWriteFaultForTests(std::function<bool(const std::string& path)> fault);
 // The same for reading: while it returns true for a path, that file cannot be read.
 void SetReadFaultForTests(std::function<bool(const std::string& path)> fault);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <random>
 
@@ -241,5 +242,55 @@ TEST_F(FileRobustness, AFolderWhereADataFileShouldBeIsToldAndLeftAlone) {
     EXPECT_TRUE(tqtest::GrabMessageBoxToPng(messages.last(),
                                             std::string(dir) + "/file_folder_in_the_way.png"));
     messages.Listen();
+  }
+}
+
+// A file made new is in place when its save returns and reaches the disk later: a flush that
+// fails is told as a failed save with the next save, a game's end or the quit, and the file
+// stays as it was saved.
+TEST_F(FileRobustness, ANewFileWhoseFlushFailsIsToldAsNotSaved) {
+  const struct {
+    const char* label;
+    std::function<void()> next;
+    const char* told;
+  } cases[] = {
+      {"the next save",
+       [] {
+         platform::WaitForFileSyncs();
+         modInputOutput::IOPrefs(true);
+       },
+       "The file \"TQLPlimScores\" could not be saved in the folder "},
+      {"a game's end",
+       [] {
+         platform::WaitForFileSyncs();
+         FileRules::SaveTogether([] { modInputOutput::IOPrefs(true); });
+       },
+       "The file \"TQLPlimScores\" could not be saved in the folder "},
+      {"the quit",
+       [] {
+         FileRules::BeginQuit();
+         FileRules::TellQuitFailures();
+       },
+       "Tonquill could not save the file \"TQLPlimScores\" in the folder "},
+  };
+  const std::string file = prefs.file("TQLPlimScores");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    FileRules::ResetWriteFailureNotice();
+    messages.clear();
+    std::filesystem::remove(file);
+    // Made, but its bytes cannot reach the disk.
+    platform::SetWriteFaultForTests(
+        [&](const std::string& p) { return p == file && std::filesystem::exists(p); });
+    modVars::iPlimLevel = 9;
+    modInputOutput::IOPlimmer(true);
+    EXPECT_EQ(messages.count(), 0u);  // in place: the flush comes later
+    c.next();
+    platform::SetWriteFaultForTests({});
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text.rfind(c.told, 0), 0u) << messages.last().text;
+    EXPECT_EQ(prefs.read("TQLPlimScores"), B().i32(9).b);
+    modInputOutput::IOPrefs(true);
+    EXPECT_EQ(messages.count(), 1u);  // told once
   }
 }

@@ -9,6 +9,7 @@
 #include "core/modScores.h"
 #include "platform/base/Date.h"
 #include "tests/games/frog/Fixture.h"
+#include "tests/support/base/FolderSpellings.h"
 #include "tests/support/game/SaveKills.h"
 
 TEST_F(FrogTest, AKillDuringTheGameEndSaveLeavesTheWholeGameOrNone) {
@@ -35,6 +36,7 @@ TEST_F(FrogTest, AKillDuringTheGameEndSaveLeavesTheWholeGameOrNone) {
   };
   auto save = [&] { w.ChordStatsAdd(); };
   int whole = 0, none = 0;
+  std::vector<int> landings, asWritten;  // how many files landed, kill by kill
   auto judge = [&](std::int64_t n) {
     if (n == 0) {
       after.clear();
@@ -51,11 +53,22 @@ TEST_F(FrogTest, AKillDuringTheGameEndSaveLeavesTheWholeGameOrNone) {
     }
     EXPECT_TRUE(landed == 0 || landed == 2) << landed << " of 2 files landed, kill at call " << n;
     (landed == 2 ? whole : none) += 1;
+    landings.push_back(landed);
   };
-  const std::int64_t calls = tqtest::KillAtEveryCall(arrange, save, judge);
-  EXPECT_GT(calls, 20);
-  RecordProperty("file_system_calls", static_cast<int>(calls));
-  EXPECT_GT(whole, 1);
-  EXPECT_GT(none, 1);
+  // The next start may spell the folder otherwise: it finishes the same saves.
+  const tqtest::FolderSpellings spellings(prefs.path());
+  for (const auto& [label, folder] : spellings.all()) {
+    SCOPED_TRACE("the next start spells the folder " + label);
+    whole = none = 0;
+    landings.clear();
+    const std::int64_t calls = tqtest::KillAtEveryCall(arrange, save, judge, folder);
+    EXPECT_GT(calls, 20);
+    if (folder == prefs.path()) RecordProperty("file_system_calls", static_cast<int>(calls));
+    EXPECT_GT(whole, 1);
+    EXPECT_GT(none, 1);
+    // Never lost: each kill leaves what it leaves with the folder spelled as the save did.
+    if (asWritten.empty()) asWritten = landings;
+    EXPECT_EQ(landings, asWritten);
+  }
   platform::SetNowSource({});
 }
