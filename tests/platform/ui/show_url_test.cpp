@@ -68,14 +68,14 @@ TEST_F(ShowURLTest, AnAddressWithASchemeStaysAndAPathLiesBesideTheProgram) {
       {"help/quarrow.htm", "/opt/tq/tests/..", "/opt/tq/help/quarrow.htm"},
       {"./help/../help/a.htm", "/opt/tq/", "/opt/tq/help/a.htm"},
       {"/usr/share/doc/tq/a.htm", "/opt/tq", "/usr/share/doc/tq/a.htm"},
-      {"https://www.orvanta.example/help/a.htm", "/opt/tq", "https://www.orvanta.example/help/a.htm"},
+      {"https://www.orvanta.example/help/a.htm", "/opt/tq",
+       "https://www.orvanta.example/help/a.htm"},
       {"file:///usr/share/a.htm", "/opt/tq", "file:///usr/share/a.htm"},
       {"mailto:x@orvanta.example", "/opt/tq", "mailto:x@orvanta.example"},
       {"a:b.htm", "/opt/tq", "/opt/tq/a:b.htm"},  // one letter before the colon: no scheme
       {"help/x:y.htm", "/opt/tq", "/opt/tq/help/x:y.htm"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(PageLocation(c.address, c.folder), c.location) << c.address;
+  for (const Case& c : cases) EXPECT_EQ(PageLocation(c.address, c.folder), c.location) << c.address;
   EXPECT_EQ(PageLocation("help/a.htm"), platform::ApplicationFolder() + "/help/a.htm");
   EXPECT_TRUE(platform::FileExists(platform::ApplicationFolder() + "/test_platform_ui"));
 }
