@@ -48,8 +48,8 @@ TEST(HelpPages, EachPageStandsAloneWithWhatItLinksToAndShows) {
 
     const std::regex ref(R"re((href|src)="([^"]*)")re");
     int pictures = 0;
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), ref); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), ref);
+         it != std::sregex_iterator(); ++it) {
       const std::string target = (*it)[2].str();
       SCOPED_TRACE(target);
       EXPECT_EQ(target.find(':'), std::string::npos);  // nothing from outside
