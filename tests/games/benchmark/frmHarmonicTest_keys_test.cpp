@@ -137,7 +137,7 @@ TEST_F(BenchmarkTest, TheMenuBar) {
   tqtest::URLRecorder urls;
   tqtest::ChooseMenu(*w.mnuIBenchHelp);
   EXPECT_EQ(urls.urls, (std::vector<std::string>{Links::BenchmarkHelpPage}));
-  EXPECT_NE(std::string(Links::BenchmarkHelpPage).find("/help/benchmarki.htm"), std::string::npos);
+  EXPECT_TRUE(std::string(Links::BenchmarkHelpPage).ends_with("help/benchmarki.htm"));
   tqtest::ChooseMenu(*w.mnuAbout);
   EXPECT_TRUE(platform::Implicit<dlgAbout>::Exists());
   EXPECT_TRUE(BenchOpen());
