@@ -21,14 +21,6 @@ const platform::Array<const char*, 12> kWheelNames = {"Doughnut", "Deer", "Rain"
                                                       "Mirror",   "Fox",  "Feet",  "Soap",
                                                       "Ladybug",  "Lock", "Table", "Teapot"};
 
-std::string HelpPage() {
-  return std::string(Links::MakerWebSite) + "help/frundle.htm";
-}
-
-std::string ForumPage() {
-  return std::string(Links::MakerWebSite) + "forum/";
-}
-
 }  // namespace
 
 void frmFrundle::BuildMenus() {
@@ -134,11 +126,11 @@ void frmFrundle::_mnuChordScores_Action() {
 }
 
 void frmFrundle::_mnuChordInstructions_Action() {
-  platform::ShowURL(HelpPage());
+  platform::ShowURL(Links::FrundleHelp);
 }
 
 void frmFrundle::_mnuChordForum_Action() {
-  platform::ShowURL(ForumPage());
+  platform::ShowURL(Links::CommunityForum);
 }
 
 void frmFrundle::_mnuChordAbout_Action() {

@@ -15,10 +15,6 @@
 
 namespace {
 
-std::string HelpPage() {
-  return std::string(Links::MakerWebSite) + "help/plimmer.htm";
-}
-
 // The menu bar is made once, at the window's first opening, and outlives every instance of
 // the window: a window opened again gets the same bar, its items' marks and texts as they
 // were. Its items act on whichever instance is open.
@@ -132,7 +128,7 @@ void frmPlimmer::_mnuNoteSingles_Action() {
 }
 
 void frmPlimmer::_mnuNInstrux_Action() {
-  platform::ShowURL(HelpPage());
+  platform::ShowURL(Links::PlimmerHelp);
 }
 
 void frmPlimmer::_mnuNForum_Action() {

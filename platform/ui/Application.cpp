@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDesktopServices>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -13,26 +13,39 @@
 #include <QWindow>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/base/AppEnd.h"
+#include "platform/base/Files.h"
 #include "platform/base/MessageBox.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/detail/Internal.h"
 
+extern "C" char** environ;
+
 namespace platform {
 
 namespace {
 
 std::unique_ptr<QApplication> g_app;
-std::function<void(const std::string&)> g_urlOpener;
+std::function<bool(const std::string&)> g_urlOpener;
+std::vector<std::string> g_browserCommand;
 bool g_setUp = false;
 
 // Records keys and modifiers for the whole program and gives menu shortcuts their first look
@@ -225,16 +238,187 @@ void ProcessEvents() {
   FlushGraveyard();
 }
 
-void ShowURL(const std::string& url) {
-  if (g_urlOpener) {
-    g_urlOpener(url);
-    return;
-  }
-  QDesktopServices::openUrl(QUrl(Q(url)));
+namespace {
+
+bool HasScheme(const std::string& address) {
+  std::size_t i = 0;
+  while (i < address.size() && (std::isalnum(static_cast<unsigned char>(address[i])) ||
+                                (i > 0 && std::strchr("+.-", address[i]))))
+    ++i;
+  return i > 1 && i < address.size() && address[i] == ':' &&
+         std::isalpha(static_cast<unsigned char>(address[0]));
 }
 
-void SetURLOpener(std::function<void(const std::string&)> opener) {
+void SayCannotOpen(const std::string& location) {
+  MsgBox("This page could not be opened in a web browser:\r\r" + location +
+             "\r\rOpen it in a browser yourself, or install one.",
+         mb::OKOnly | mb::Caution);
+}
+
+// The commands that may open a page, best first: the desktop's opener, then the browsers the
+// user names in BROWSER (commands separated by colons; "%s" stands for the page).
+std::vector<std::vector<std::string>> OpenCommands(const std::string& url) {
+  std::vector<std::vector<std::string>> out;
+  if (!g_browserCommand.empty()) {
+    out.push_back(g_browserCommand);
+    out.back().push_back(url);
+    return out;
+  }
+  out.push_back({"xdg-open", url});
+  const QString browsers = QString::fromLocal8Bit(qgetenv("BROWSER"));
+  for (const QString& entry : browsers.split(':', Qt::SkipEmptyParts)) {
+    std::vector<std::string> words;
+    bool placed = false;
+    for (QString w : entry.split(' ', Qt::SkipEmptyParts)) {
+      if (w.contains("%s")) {
+        w.replace("%s", Q(url));
+        placed = true;
+      }
+      words.push_back(S(w));
+    }
+    if (words.empty()) continue;
+    if (!placed) words.push_back(url);
+    out.push_back(std::move(words));
+  }
+  return out;
+}
+
+// Starts a command with no terminal input or output; its process id, or -1 when it could not
+// be started (no such program). The program's stand-in for a missing session bus is not
+// passed on: the opener looks for the desktop's own.
+pid_t Spawn(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> env;
+  for (char** e = environ; e && *e; ++e)
+    if (std::strcmp(*e, "DBUS_SESSION_BUS_ADDRESS=disabled:") != 0) env.push_back(*e);
+  env.push_back(nullptr);
+
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&files, 1, 2);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t pid = -1;
+  const int err = posix_spawnp(&pid, argv[0], &files, &attr, argv.data(), env.data());
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&files);
+  return err == 0 ? pid : -1;
+}
+
+// Openers still running. An opener that fails does so at once (no browser found, a browser
+// that cannot start); one still running after a while has shown the page (a desktop without
+// its own opener runs the browser in it), and how it ends no longer counts. Each is reaped.
+class OpenerWatch : public QObject {
+ public:
+  static OpenerWatch& Get() {
+    static QPointer<OpenerWatch> watch;
+    if (!watch) watch = new OpenerWatch(qApp);
+    return *watch;
+  }
+  int Running() const { return static_cast<int>(running_.size()); }
+  void Add(pid_t pid, std::string location) {
+    running_.push_back({pid, std::move(location), Clock::now()});
+    Schedule();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kVerdictWithin = std::chrono::seconds(10);
+  struct Opener {
+    pid_t pid;
+    std::string location;
+    Clock::time_point started;
+  };
+  explicit OpenerWatch(QObject* parent) : QObject(parent) {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+  }
+  void Schedule() {
+    if (running_.empty()) return;
+    bool young = false;
+    for (const Opener& o : running_) young |= Clock::now() - o.started < kVerdictWithin;
+    timer_.start(young ? 100 : 1000);
+  }
+  void Poll() {
+    std::vector<std::string> failed;
+    for (auto it = running_.begin(); it != running_.end();) {
+      int status = 0;
+      const pid_t r = waitpid(it->pid, &status, WNOHANG);
+      if (r == 0) {
+        ++it;
+        continue;
+      }
+      const bool counts = Clock::now() - it->started < kVerdictWithin;
+      if (r == it->pid && counts && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        failed.push_back(it->location);
+      it = running_.erase(it);
+    }
+    Schedule();
+    for (const std::string& location : failed) SayCannotOpen(location);  // boxes last: modal
+  }
+  QTimer timer_;
+  std::vector<Opener> running_;
+};
+
+}  // namespace
+
+std::string ApplicationFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) return exe.parent_path().string();
+  return QCoreApplication::instance() ? S(QCoreApplication::applicationDirPath()) : std::string();
+}
+
+std::string PageLocation(const std::string& address, const std::string& folder) {
+  if (HasScheme(address)) return address;
+  const std::filesystem::path base = folder.empty() ? ApplicationFolder() : folder;
+  return (base / address).lexically_normal().string();
+}
+
+void ShowURL(const std::string& address) {
+  const std::string location = PageLocation(address);
+  if (g_urlOpener) {
+    if (!g_urlOpener(address)) SayCannotOpen(location);
+    return;
+  }
+  std::string url = location;
+  if (!HasScheme(location) || QUrl(Q(location)).isLocalFile()) {
+    const std::string path = HasScheme(location) ? S(QUrl(Q(location)).toLocalFile()) : location;
+    if (!FileExists(path)) {
+      SayCannotOpen(location);
+      return;
+    }
+    url = S(QUrl::fromLocalFile(Q(path)).toString(QUrl::FullyEncoded));
+  }
+  for (const std::vector<std::string>& command : OpenCommands(url)) {
+    const pid_t pid = Spawn(command);
+    if (pid <= 0) continue;
+    OpenerWatch::Get().Add(pid, location);
+    return;
+  }
+  SayCannotOpen(location);
+}
+
+void SetURLOpener(std::function<bool(const std::string&)> opener) {
   g_urlOpener = std::move(opener);
+}
+
+void SetBrowserCommandForTests(std::vector<std::string> command) {
+  g_browserCommand = std::move(command);
+}
+
+int RunningOpenersForTests() {
+  return OpenerWatch::Get().Running();
 }
 
 QString Q(const std::string& s) {

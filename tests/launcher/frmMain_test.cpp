@@ -173,6 +173,12 @@ TEST_F(FrmMainTest, HelpOpensTheMakersSite) {
   frmMain& m = Launcher();
   tqtest::ChooseMenu(*m.mnuWeb);
   EXPECT_EQ(urls.urls, std::vector<std::string>{Links::MakerWebSite});
+  // A web address that cannot be opened is named as it is, in one box.
+  urls.fail = true;
+  const std::size_t before = messages.count();
+  tqtest::ChooseMenu(*m.mnuWeb);
+  ASSERT_EQ(messages.count(), before + 1);
+  EXPECT_NE(messages.last().text.find(Links::MakerWebSite), std::string::npos);
 }
 
 }  // namespace

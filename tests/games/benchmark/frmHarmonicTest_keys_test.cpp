@@ -2,6 +2,7 @@
 
 #include "launcher/Links.h"
 #include "launcher/dlgAbout.h"
+#include "platform/base/Files.h"
 #include "tests/games/benchmark/Fixture.h"
 
 namespace {
@@ -136,10 +137,30 @@ TEST_F(BenchmarkTest, TheMenuBar) {
   tqtest::URLRecorder urls;
   tqtest::ChooseMenu(*w.mnuIBenchHelp);
   EXPECT_EQ(urls.urls, (std::vector<std::string>{Links::BenchmarkHelpPage}));
-  EXPECT_NE(std::string(Links::BenchmarkHelpPage).find("/help/benchmarki.htm"), std::string::npos);
+  EXPECT_TRUE(std::string(Links::BenchmarkHelpPage).ends_with("help/benchmarki.htm"));
   tqtest::ChooseMenu(*w.mnuAbout);
   EXPECT_TRUE(platform::Implicit<dlgAbout>::Exists());
   EXPECT_TRUE(BenchOpen());
+}
+
+TEST_F(BenchmarkTest, HowToBenchmarkOpensTheShippedPageOrSaysWhereItIs) {
+  frmHarmonicTest& w = Bench();
+  tqtest::URLRecorder urls;
+  tqtest::ChooseMenu(*w.mnuIBenchHelp);
+  ASSERT_EQ(urls.urls.size(), 1u);
+  // The page is shipped beside the program, its name as the menu gives it.
+  const std::string shipped = tqtest::ProgramPageLocation(urls.urls[0]);
+  EXPECT_TRUE(shipped.ends_with("/help/benchmarki.htm")) << shipped;
+  EXPECT_TRUE(platform::FileExists(shipped)) << shipped;
+  // A page that cannot be opened is named in one box each time it is asked for.
+  urls.fail = true;
+  const std::size_t before = messages.count();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    tqtest::ChooseMenu(*w.mnuIBenchHelp);
+    ASSERT_EQ(messages.count(), before + attempt);
+    EXPECT_NE(messages.last().text.find(platform::PageLocation(urls.urls[0])), std::string::npos)
+        << messages.last().text;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "games/chordstats/frmChordStats.h"
 #include "launcher/dlgAbout.h"
 #include "launcher/dlgKeyboardShorties.h"
+#include "platform/base/Files.h"
 #include "tests/games/frog/Fixture.h"
 
 TEST_F(FrogTest, TheMenuBarHasEveryItemWithItsShortcut) {
@@ -124,4 +125,24 @@ TEST_F(FrogTest, ATopPictureOutsideTheRingTicksTheItemItIsBroughtTo) {
   tqtest::ChooseMenu(*w.mnuWheelTop[2]);
   EXPECT_FALSE(w.mnuWheelTop[11]->Checked());
   EXPECT_TRUE(w.mnuWheelTop[2]->Checked());
+}
+
+TEST_F(FrogTest, HowToPlayOpensTheShippedPageOrSaysWhereItIs) {
+  frmFrundle& w = Open();
+  tqtest::URLRecorder urls;
+  tqtest::ChooseMenu(*w.mnuChordInstructions);
+  ASSERT_EQ(urls.urls.size(), 1u);
+  // The page is shipped beside the program, its name as the menu gives it.
+  const std::string shipped = tqtest::ProgramPageLocation(urls.urls[0]);
+  EXPECT_TRUE(shipped.ends_with("/help/frundle.htm")) << shipped;
+  EXPECT_TRUE(platform::FileExists(shipped)) << shipped;
+  // A page that cannot be opened is named in one box each time it is asked for.
+  urls.fail = true;
+  const std::size_t before = messages.count();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    tqtest::ChooseMenu(*w.mnuChordInstructions);
+    ASSERT_EQ(messages.count(), before + attempt);
+    EXPECT_NE(messages.last().text.find(platform::PageLocation(urls.urls[0])), std::string::npos)
+        << messages.last().text;
+  }
 }

@@ -393,10 +393,17 @@ int MenuBarHeight(Window& w) {
 // ---------------------------------------------------------------- browser, reset
 
 URLRecorder::URLRecorder() {
-  platform::SetURLOpener([this](const std::string& u) { urls.push_back(u); });
+  platform::SetURLOpener([this](const std::string& u) {
+    urls.push_back(u);
+    return !fail;
+  });
 }
 URLRecorder::~URLRecorder() {
   platform::SetURLOpener({});
+}
+
+std::string ProgramPageLocation(const std::string& address) {
+  return platform::PageLocation(address, platform::ApplicationFolder() + "/..");
 }
 
 void ResetUi() {

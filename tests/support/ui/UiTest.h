@@ -118,13 +118,19 @@ int TopLevelWidth(platform::Window& w);
 int TopLevelHeight(platform::Window& w);
 int MenuBarHeight(platform::Window& w);
 
-// Records addresses opened with platform::ShowURL while it lives.
+// Records addresses opened with platform::ShowURL while it lives; with fail set, each counts
+// as one that could not be opened.
 class URLRecorder {
  public:
   URLRecorder();
   ~URLRecorder();
   std::vector<std::string> urls;
+  bool fail = false;
 };
+
+// The file or address the program (build/tonquill) opens for an address; test programs run
+// from the build tree's tests/ folder.
+std::string ProgramPageLocation(const std::string& address);
 
 // Deletes every window and the menu bars kept for the run, and clears the key state; tests
 // call it in TearDown.
