@@ -391,21 +391,7 @@ TEST_F(WindowTest, TheBenchmarkItemShowsTheBenchmarkAndItsQuitComesBackAfresh) {
 
 TEST_F(WindowTest, HowToPlayOpensTheShippedPageOrSaysWhereItIs) {
   frmHarmonicGame& g = Game();
-  tqtest::ChooseMenu(*g.mnuHelpLaunch);
-  ASSERT_EQ(urls.urls.size(), 1u);
-  // The page is shipped beside the program, its name as the menu gives it.
-  const std::string shipped = tqtest::ProgramPageLocation(urls.urls[0]);
-  EXPECT_TRUE(shipped.ends_with("/help/quarrow.htm")) << shipped;
-  EXPECT_TRUE(platform::FileExists(shipped)) << shipped;
-  // A page that cannot be opened is named in one box each time it is asked for.
-  urls.fail = true;
-  const std::size_t before = messages.count();
-  for (int attempt = 1; attempt <= 2; ++attempt) {
-    tqtest::ChooseMenu(*g.mnuHelpLaunch);
-    ASSERT_EQ(messages.count(), before + attempt);
-    EXPECT_NE(messages.last().text.find(platform::PageLocation(urls.urls[0])), std::string::npos)
-        << messages.last().text;
-  }
+  ExpectHelpItemOpensShippedPage(*g.mnuHelpLaunch, urls, "help/quarrow.htm");
 }
 
 }  // namespace

@@ -138,19 +138,5 @@ TEST_F(StreamTest, TheLevelArrowsWorkOnlyOutsideAGameAndWithinTheLevelsReached) 
 TEST_F(StreamTest, HowToPlayOpensTheShippedPageOrSaysWhereItIs) {
   frmPlimmer& w = Open(0);
   tqtest::URLRecorder urls;
-  tqtest::ChooseMenu(*w.mnuNInstrux);
-  ASSERT_EQ(urls.urls.size(), 1u);
-  // The page is shipped beside the program, its name as the menu gives it.
-  const std::string shipped = tqtest::ProgramPageLocation(urls.urls[0]);
-  EXPECT_TRUE(shipped.ends_with("/help/plimmer.htm")) << shipped;
-  EXPECT_TRUE(platform::FileExists(shipped)) << shipped;
-  // A page that cannot be opened is named in one box each time it is asked for.
-  urls.fail = true;
-  const std::size_t before = messages.count();
-  for (int attempt = 1; attempt <= 2; ++attempt) {
-    tqtest::ChooseMenu(*w.mnuNInstrux);
-    ASSERT_EQ(messages.count(), before + attempt);
-    EXPECT_NE(messages.last().text.find(platform::PageLocation(urls.urls[0])), std::string::npos)
-        << messages.last().text;
-  }
+  ExpectHelpItemOpensShippedPage(*w.mnuNInstrux, urls, "help/plimmer.htm");
 }

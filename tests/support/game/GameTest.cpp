@@ -7,6 +7,7 @@
 #include "core/modVars.h"
 #include "games/Registry.h"
 #include "launcher/frmMain.h"
+#include "platform/base/Files.h"
 #include "platform/base/Random.h"
 
 namespace tqtest {
@@ -46,6 +47,26 @@ void GameTest::TearDown() {
   ResetUi();
   ResetCore();
   RegisterAllGames();
+}
+
+void GameTest::ExpectHelpItemOpensShippedPage(platform::MenuItem& item, URLRecorder& urls,
+                                              const std::string& ending) {
+  const std::size_t asked = urls.urls.size();
+  ChooseMenu(item);
+  ASSERT_EQ(urls.urls.size(), asked + 1);
+  const std::string shipped = ProgramPageLocation(urls.urls.back());
+  EXPECT_TRUE(shipped.ends_with("/" + ending)) << shipped;
+  EXPECT_TRUE(platform::FileExists(shipped)) << shipped;
+  urls.fail = true;
+  const std::size_t before = messages.count();
+  for (std::size_t attempt = 1; attempt <= 2; ++attempt) {
+    ChooseMenu(item);
+    ASSERT_EQ(messages.count(), before + attempt);
+    EXPECT_NE(messages.last().text.find(platform::PageLocation(urls.urls.back())),
+              std::string::npos)
+        << messages.last().text;
+  }
+  urls.fail = false;
 }
 
 }  // namespace tqtest

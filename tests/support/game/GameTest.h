@@ -41,6 +41,11 @@ class GameTest : public ::testing::Test {
   }
   static bool Type(platform::Window& w, const std::string& text) { return TypeText(w, text); }
 
+  // Chooses a help item: it leads to a page shipped beside the program whose name ends with
+  // `ending`, and while pages cannot be opened every attempt names the page in one box.
+  void ExpectHelpItemOpensShippedPage(platform::MenuItem& item, URLRecorder& urls,
+                                      const std::string& ending);
+
   TempPrefsFolder prefs;
   VirtualClock clock;
   MessageRecorder messages;
