@@ -857,15 +857,24 @@ int CadenceCheck(int seconds, const std::string& label, const std::string& comma
   std::vector<double> error;
   std::map<int, std::vector<double>> byInstrument;
   std::map<int, int> askedOf;
-  int early = 0;
-  for (const Mark& m : rendered) {
+  int early = 0, earlyLate = 0;
+  std::vector<double> lateError;  // asked 150 ms early: what the late search found
+  for (std::size_t i = 0; i < rendered.size(); ++i) {
+    const Mark& m = rendered[i];
     const double chord = static_cast<double>(m.frame);
     ++askedOf[m.instrument];
     if (auto o = FindOnset(mono, chord - before(random) * Monitor::kRate / 1000)) {
       error.push_back(1000.0 * (*o - chord) / Monitor::kRate);
       byInstrument[m.instrument].push_back(error.back());
     }
-    if (FindOnset(mono, chord - 0.150 * Monitor::kRate)) ++early;
+    const double early150 = chord - 0.150 * Monitor::kRate;
+    if (FindOnset(mono, early150)) ++early;
+    const double next = i + 1 < rendered.size() ? static_cast<double>(rendered[i + 1].frame) : 1e18;
+    const Onset late = FindOnsetOrLate(mono, early150, next, 0);
+    if (late.ms && late.late) {
+      ++earlyLate;
+      lateError.push_back(*late.ms - 1000.0 * chord / Monitor::kRate);
+    }
   }
   std::printf("cadence-check\t%s\tchords\t%zu asked, %zu onsets found\n", l, rendered.size(),
               error.size());
@@ -882,6 +891,8 @@ int CadenceCheck(int seconds, const std::string& label, const std::string& comma
   if (const char* out = getenv("TQ_BENCH_SLOW_OUT")) std::ofstream(out) << slow << "\n";
   std::printf("cadence-check\t%s\tfound asked 150 ms early\t%d of %zu\n", l, early,
               rendered.size());
+  std::printf("cadence-check\t%s\t  then found late\t%d of %zu, found - began ms %s\n", l,
+              earlyLate, rendered.size(), Stats(lateError, "%.1f").c_str());
   return 0;
 }
 
