@@ -82,27 +82,30 @@ int main(int argc, char** argv) {
   pacing = false;
   pacer.join();
 
-  std::printf("Tonquill sound benchmark\n");
-  std::printf("SoundFont load:         %.1f ms (%s)\n", r.loadMs,
+  // What the engine asks for and is given, and what it takes to render: none of these is
+  // heard; the keys rows measure what is.
+  std::printf("engine\tSoundFont load ms\t%.1f (%s)\n", r.loadMs,
               r.soundFont ? r.soundFontPath.c_str() : "none found");
-  std::printf("Output latency:         %.1f ms configured (%d frames x %d periods at %d Hz), %s\n",
+  std::printf("engine\tconfigured buffer ms\t%.1f (%d frames x %d periods at %d Hz, %s)\n",
               r.latencyMs, r.periodSize, r.periods, r.sampleRate,
               r.driver.empty() ? "no device: rendered by a paced thread" : r.driver.c_str());
-  if (!latencies.empty()) {
-    std::sort(latencies.begin(), latencies.end());
-    std::printf("Note-on to first sample: median %.2f ms, min %.2f, max %.2f (%zu notes)\n",
-                latencies[latencies.size() / 2], latencies.front(), latencies.back(),
-                latencies.size());
-  } else {
-    std::printf("Note-on to first sample: not measured\n");
-  }
   if (!r.driver.empty())  // the server's or the ALSA device's grant
     std::printf(
-        "Granted while sounding:  %.2f ms queued (%.2f ms a period), %.2f ms in the device\n",
+        "engine\tgranted buffer ms, while sounding\t%.2f queued (%.2f a period), "
+        "%.2f in the device\n",
         sounding.grantedBufferMs, sounding.grantedPeriodMs, sounding.grantedSinkMs);
+  if (!latencies.empty()) {
+    std::sort(latencies.begin(), latencies.end());
+    std::printf(
+        "engine\trender time ms, note-on to its first rendered sample\t%.2f (min %.2f, "
+        "max %.2f, n %zu)\n",
+        latencies[latencies.size() / 2], latencies.front(), latencies.back(), latencies.size());
+  } else {
+    std::printf("engine\trender time ms, note-on to its first rendered sample\tnot measured\n");
+  }
   if (!changes.empty()) {
     std::sort(changes.begin(), changes.end());
-    std::printf("Instrument change:      median %.2f ms, max %.2f (%zu instruments loaded)\n",
+    std::printf("engine\tinstrument change ms, its samples loaded\t%.2f (max %.2f, n %zu)\n",
                 changes[changes.size() / 2], changes.back(), changes.size());
   }
   return 0;

@@ -10,6 +10,11 @@
 //                                         ROUTE: keys that lead to the window pressed ("" none)
 //   measure idle SECONDS SAMPLES "A ..."  share of a core, wake-ups, RSS and PSS when idle
 //   measure busy SECONDS "A ..."          share of a core of a program that runs by itself
+//   measure games SECONDS "REF ..." "A ..." [...]  the same for each A after a reference,
+//                                         with ratios
+//   measure hold SECONDS "A ..."          dropouts on the monitor while A holds a chord (and
+//                                         the server's underruns, from TQ_BENCH_SERVER_LOG)
+//   measure dropout-check                 the dropout finder against a made recording
 //   measure anim SECONDS RUNS "A ..." "B ..."   share of a core while a picture moves
 //   measure cadence SECONDS LABEL "A ..."  the interval game's cadence chords on the monitor
 //   measure cadence-check SECONDS LABEL "A ..."  the onset finder against A's render, where
@@ -428,6 +433,15 @@ std::optional<double> Press(Subject& s, Monitor& monitor, std::mt19937& random) 
   return monitor.Result();
 }
 
+// The ratio of A's median to B's beside the median of the pairs' ratios: the two differ when
+// the pairs spread (a slow press of one side met a fast one of the other).
+void PrintRatios(const char* row, const std::vector<double>& a, const std::vector<double>& b,
+                 const std::vector<double>& pairs) {
+  std::printf("%s\tratio of medians\t-\t%.2f (%.1f / %.1f ms)\n", row, Median(a) / Median(b),
+              Median(a), Median(b));
+  std::printf("%s\tmedian of pair ratios\t-\t%s\n", row, Stats(pairs).c_str());
+}
+
 // Rounds of: a quiet spell and a press of A (after quiet), once quiet again a press of A while
 // its output still plays (sounding); the same for B. So every figure comes in pairs taken
 // side by side.
@@ -459,16 +473,18 @@ int Keys(int rounds, Subject a, Subject b) {
     if (!std::isnan(w[0]) && !std::isnan(w[1])) soundingRatio.push_back(w[0] / w[1]);
     if (!std::isnan(q[0]) && !std::isnan(q[1])) quietRatio.push_back(q[0] / q[1]);
   }
+  const char* row = getenv("TQ_BENCH_ROW") ? getenv("TQ_BENCH_ROW") : "keys";
   for (Subject* s : {&a, &b}) {
-    std::printf("keys\t%s\tms\t%s\n", s->command.c_str(), Stats(s->sounding).c_str());
+    std::printf("%s\t%s\tms\t%s\n", row, s->command.c_str(), Stats(s->sounding).c_str());
     std::printf("  stream playing at the sounding presses\t%d of %d\n", s->soundingPlaying, rounds);
   }
-  std::printf("keys\tratio\t-\t%s\n", Stats(soundingRatio).c_str());
+  PrintRatios(row, a.sounding, b.sounding, soundingRatio);
   for (Subject* s : {&a, &b})
-    std::printf("keys-after-quiet\t%s\tms\t%s\n", s->command.c_str(), Stats(s->afterQuiet).c_str());
-  std::printf("keys-after-quiet\tratio\t-\t%s\n", Stats(quietRatio).c_str());
+    std::printf("%s-after-quiet\t%s\tms\t%s\n", row, s->command.c_str(),
+                Stats(s->afterQuiet).c_str());
+  PrintRatios((std::string(row) + "-after-quiet").c_str(), a.afterQuiet, b.afterQuiet, quietRatio);
   for (Subject* s : {&a, &b})
-    std::printf("granted\t%s\t-\t%s\n", s->command.c_str(), s->granted.c_str());
+    std::printf("%s-granted\t%s\t-\t%s\n", row, s->command.c_str(), s->granted.c_str());
   Stop(a.pid);
   Stop(b.pid);
   return 0;
@@ -628,18 +644,43 @@ std::optional<double> FindOnset(const std::vector<float>& mono, double asked) {
   return std::nullopt;
 }
 
+// One chord of a cadence as the monitor had it: its onset (nothing: none was found up to
+// `searchedMs` after the ask), and whether it was found only past the finder's window.
+struct Onset {
+  std::optional<double> ms;  // on the clock of the asks
+  bool late = false;
+  double searchedMs = 0;
+};
+
 // Each chord's onset against its ask, and the gaps between the onsets of one cadence against
-// the gaps between the asks (all in ms on one clock).
+// the gaps between the asks (all in ms on one clock). A chord found past the finder's window
+// counts as any other and is named too; one not found at all is counted as later than the
+// span searched, never left out unsaid.
 void PrintCadence(const std::string& label, const std::vector<int>& places,
                   const std::vector<int>& instruments, const std::vector<double>& asked,
-                  const std::vector<std::optional<double>>& onsets) {
+                  const std::vector<Onset>& onsets) {
   std::vector<double> delayFirst, delayLater, firstGap, laterGap, firstAsk, laterAsk, firstLate;
+  std::string late, missing;
+  int lateCount = 0, missingCount = 0;
   for (std::size_t i = 0; i < asked.size(); ++i) {
-    if (!onsets[i]) continue;
-    const double delay = *onsets[i] - asked[i];
+    char b[96];
+    if (!onsets[i].ms) {
+      ++missingCount;
+      std::snprintf(b, sizeof b, "%s%s, instrument %d", missing.empty() ? "" : "; ",
+                    places[i] == 0 ? "first" : "later", instruments[i]);
+      missing += b;
+      continue;
+    }
+    const double delay = *onsets[i].ms - asked[i];
+    if (onsets[i].late) {
+      ++lateCount;
+      std::snprintf(b, sizeof b, "%s%.0f (%s, instrument %d)", late.empty() ? "" : ", ", delay,
+                    places[i] == 0 ? "first" : "later", instruments[i]);
+      late += b;
+    }
     (places[i] == 0 ? delayFirst : delayLater).push_back(delay);
-    if (i == 0 || places[i] == 0 || !onsets[i - 1]) continue;
-    const double gap = *onsets[i] - *onsets[i - 1];
+    if (i == 0 || places[i] == 0 || !onsets[i - 1].ms) continue;
+    const double gap = *onsets[i].ms - *onsets[i - 1].ms;
     const double ask = asked[i] - asked[i - 1];
     if (places[i] == 1) {
       firstGap.push_back(gap);
@@ -651,13 +692,21 @@ void PrintCadence(const std::string& label, const std::vector<int>& places,
     }
   }
   const char* l = label.c_str();
-  const auto found =
-      std::count_if(onsets.begin(), onsets.end(), [](auto& o) { return o.has_value(); });
   std::string played;
   for (int i : std::set<int>(instruments.begin(), instruments.end()))
     played += " " + std::to_string(i);
-  std::printf("cadence\t%s\tchords\t%zu asked, %zu onsets found (instruments%s)\n", l, asked.size(),
-              static_cast<std::size_t>(found), played.c_str());
+  std::printf(
+      "cadence\t%s\tchords\t%zu asked, %zu found in the finder's window, %d later, "
+      "%d not found (instruments%s)\n",
+      l, asked.size(), asked.size() - lateCount - missingCount, lateCount, missingCount,
+      played.c_str());
+  if (lateCount) std::printf("cadence\t%s\tfound late, ask to onset ms\t%s\n", l, late.c_str());
+  if (missingCount) {
+    double searched = 0;
+    for (const Onset& o : onsets)
+      if (!o.ms) searched = searched == 0 ? o.searchedMs : std::min(searched, o.searchedMs);
+    std::printf("cadence\t%s\tlater than %.0f ms (none found)\t%s\n", l, searched, missing.c_str());
+  }
   std::printf("cadence\t%s\tfirst gap ms\t%s\n", l, Stats(firstGap, "%.1f").c_str());
   std::printf("cadence\t%s\t  asked ms\t%s\n", l, Stats(firstAsk, "%.1f").c_str());
   std::printf("cadence\t%s\tlater gaps ms\t%s\n", l, Stats(laterGap, "%.1f").c_str());
@@ -665,6 +714,31 @@ void PrintCadence(const std::string& label, const std::vector<int>& places,
   std::printf("cadence\t%s\tfirst chord late ms\t%s\n", l, Stats(firstLate, "%.1f").c_str());
   std::printf("cadence\t%s\task to onset, first ms\t%s\n", l, Stats(delayFirst, "%.1f").c_str());
   std::printf("cadence\t%s\task to onset, later ms\t%s\n", l, Stats(delayLater, "%.1f").c_str());
+}
+
+// Where a chord asked for at frame `asked` begins: in the finder's window, else in the windows
+// after it, each moved on by a window's length, up to `limit` (the next ask, or a second).
+Onset FindOnsetOrLate(const std::vector<float>& mono, double asked, double limit, double clockMs) {
+  constexpr double kWindow = 0.100 * Monitor::kRate;  // FindOnset's span after an ask
+  Onset o;
+  limit = std::min({limit, asked + Monitor::kRate, static_cast<double>(mono.size())});
+  for (double from = asked; from < limit; from += kWindow) {
+    if (auto frame = FindOnset(mono, from)) {
+      o.ms = clockMs + 1000 * *frame / Monitor::kRate;
+      o.late = from > asked;
+      return o;
+    }
+  }
+  o.searchedMs = 1000 * std::max(kWindow, limit - asked) / Monitor::kRate;
+  return o;
+}
+
+// Instruments the finder's check found late (a slow attack), from TQ_BENCH_SLOW_ATTACK.
+std::set<int> SlowAttack() {
+  std::set<int> out;
+  if (const char* v = getenv("TQ_BENCH_SLOW_ATTACK"))
+    for (const std::string& w : Split(v)) out.insert(std::atoi(w.c_str()));
+  return out;
 }
 
 std::string TempPath(const char* name) {
@@ -715,22 +789,31 @@ int Cadence(int seconds, const std::string& label, const std::string& command) {
                     hi = std::clamp(c + kAround, lo, n - 1);
     return *std::min_element(late.begin() + lo, late.begin() + hi + 1);
   };
-  std::vector<int> places, instruments;
-  std::vector<double> asked;
-  std::vector<std::optional<double>> onsets;
+  // Chords of the instruments the finder finds late by themselves are counted apart, so that
+  // their attack does not pass for the program's lateness.
+  const std::set<int> slow = SlowAttack();
+  std::vector<int> places[2], instruments[2];
+  std::vector<double> asked[2];
+  std::vector<Onset> onsets[2];
   const double anyStart = *std::min_element(late.begin(), late.end());
-  for (const Mark& m : marks) {
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const Mark& m = marks[i];
     const double ns = static_cast<double>(m.ns);
     const double start = startNear((ns - anyStart) * Monitor::kRate / 1e9);
     const double frame = (ns - start) * Monitor::kRate / 1e9;
-    places.push_back(m.place);
-    instruments.push_back(m.instrument);
-    asked.push_back(ns / 1e6);
-    const std::optional<double> onset = FindOnset(mono, frame);
-    onsets.push_back(onset ? std::optional(start / 1e6 + 1000 * *onset / Monitor::kRate)
-                           : std::nullopt);
+    const double next = i + 1 < marks.size()
+                            ? (static_cast<double>(marks[i + 1].ns) - start) * Monitor::kRate / 1e9
+                            : 1e18;
+    const int k = slow.count(m.instrument) ? 1 : 0;
+    places[k].push_back(m.place);
+    instruments[k].push_back(m.instrument);
+    asked[k].push_back(ns / 1e6);
+    onsets[k].push_back(FindOnsetOrLate(mono, frame, next, start / 1e6));
   }
-  PrintCadence(label, places, instruments, asked, onsets);
+  if (!asked[0].empty() || asked[1].empty())
+    PrintCadence(label, places[0], instruments[0], asked[0], onsets[0]);
+  if (!asked[1].empty())
+    PrintCadence(label + ", slow attack", places[1], instruments[1], asked[1], onsets[1]);
   return 0;
 }
 
@@ -738,6 +821,8 @@ int Cadence(int seconds, const std::string& label, const std::string& command) {
 // ask is moved before its chord by 0 to 30 ms (as an output's latency puts it; 2 ms after it
 // at most), and what was found is set against where the chord began. Then asked 150 ms before
 // each chord, over the sound before it, where nothing may be found.
+constexpr double kSlowAttackMs = 15;
+
 int CadenceCheck(int seconds, const std::string& label, const std::string& command) {
   const std::string marksPath = TempPath("tq-check-marks-XXXXXX");
   const std::string renderPath = TempPath("tq-check-render-XXXXXX");
@@ -772,25 +857,42 @@ int CadenceCheck(int seconds, const std::string& label, const std::string& comma
   std::vector<double> error;
   std::map<int, std::vector<double>> byInstrument;
   std::map<int, int> askedOf;
-  int early = 0;
-  for (const Mark& m : rendered) {
+  int early = 0, earlyLate = 0;
+  std::vector<double> lateError;  // asked 150 ms early: what the late search found
+  for (std::size_t i = 0; i < rendered.size(); ++i) {
+    const Mark& m = rendered[i];
     const double chord = static_cast<double>(m.frame);
     ++askedOf[m.instrument];
     if (auto o = FindOnset(mono, chord - before(random) * Monitor::kRate / 1000)) {
       error.push_back(1000.0 * (*o - chord) / Monitor::kRate);
       byInstrument[m.instrument].push_back(error.back());
     }
-    if (FindOnset(mono, chord - 0.150 * Monitor::kRate)) ++early;
+    const double early150 = chord - 0.150 * Monitor::kRate;
+    if (FindOnset(mono, early150)) ++early;
+    const double next = i + 1 < rendered.size() ? static_cast<double>(rendered[i + 1].frame) : 1e18;
+    const Onset late = FindOnsetOrLate(mono, early150, next, 0);
+    if (late.ms && late.late) {
+      ++earlyLate;
+      lateError.push_back(*late.ms - 1000.0 * chord / Monitor::kRate);
+    }
   }
   std::printf("cadence-check\t%s\tchords\t%zu asked, %zu onsets found\n", l, rendered.size(),
               error.size());
   std::printf("cadence-check\t%s\tfound - began ms\t%s\n", l, Stats(error, "%.1f").c_str());
-  for (const auto& [instrument, asked] : askedOf)
-    std::printf("cadence-check\t%s\t  instrument %d ms\t%s, %zu of %d found\n", l, instrument,
-                Stats(byInstrument[instrument], "%.1f").c_str(), byInstrument[instrument].size(),
-                asked);
+  // Slow attack: the finder itself puts the chord's onset late, or misses some.
+  std::string slow;
+  for (const auto& [instrument, asked] : askedOf) {
+    const std::vector<double>& e = byInstrument[instrument];
+    const bool late = static_cast<int>(e.size()) < asked || Median(e) > kSlowAttackMs;
+    std::printf("cadence-check\t%s\t  instrument %d ms\t%s, %zu of %d found%s\n", l, instrument,
+                Stats(e, "%.1f").c_str(), e.size(), asked, late ? " (slow attack)" : "");
+    if (late) slow += (slow.empty() ? "" : " ") + std::to_string(instrument);
+  }
+  if (const char* out = getenv("TQ_BENCH_SLOW_OUT")) std::ofstream(out) << slow << "\n";
   std::printf("cadence-check\t%s\tfound asked 150 ms early\t%d of %zu\n", l, early,
               rendered.size());
+  std::printf("cadence-check\t%s\t  then found late\t%d of %zu, found - began ms %s\n", l,
+              earlyLate, rendered.size(), Stats(lateError, "%.1f").c_str());
   return 0;
 }
 
@@ -843,16 +945,50 @@ int Idle(int seconds, int samples, const std::string& command) {
   return 0;
 }
 
+// The sound server's underruns from its log (TQ_BENCH_SERVER_LOG, at the debug level while a
+// row runs): each "Implicit underrun" is the underflow the server sends the stream, the event
+// the program counts for itself, so program and reference are counted alike.
+class ServerUnderruns {
+ public:
+  ServerUnderruns() {
+    if (const char* p = getenv("TQ_BENCH_SERVER_LOG")) {
+      path_ = p;
+      std::ifstream in(path_, std::ios::binary | std::ios::ate);
+      from_ = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    }
+  }
+  bool Known() const { return !path_.empty(); }
+  int Count() const {
+    std::ifstream in(path_, std::ios::binary);
+    in.seekg(from_);
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+      if (line.find("Implicit underrun of") != std::string::npos) ++n;
+    return n;
+  }
+
+ private:
+  std::string path_;
+  std::streamoff from_ = 0;
+};
+
+struct BusyFigures {
+  double cpu = NAN, wakeups = NAN, serverCpu = NAN, serverWakeups = NAN;
+  int underruns = -1;  // the server's; -1: not known
+};
+
 // A program that runs for a while by itself (an auto-played game): its share of a core and
-// the sound server's, and its wake-ups, from its first window drawn; what it prints itself
-// at its end passes through.
-int Busy(int seconds, const std::string& command) {
+// the sound server's, its wake-ups and the server's underruns, from its first window drawn;
+// what it prints itself at its end passes through.
+std::optional<BusyFigures> RunBusy(int seconds, const std::string& command) {
   const pid_t server = PidOfEnv("TQ_BENCH_SERVER_PID");
+  const ServerUnderruns log;
+  std::fflush(stdout);  // ours before what the program prints
   const pid_t pid = Spawn(command);
   if (!outside::WaitDrawn(X().d, X().damageEvent, 30000)) {
     std::fprintf(stderr, "measure: %s showed no window\n", command.c_str());
     Stop(pid);
-    return 2;
+    return std::nullopt;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const double n0 = RunNs(pid), s0 = server ? CpuSeconds(server) : 0;
@@ -860,18 +996,223 @@ int Busy(int seconds, const std::string& command) {
   const auto t0 = Clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   const double span = Ms(Clock::now() - t0) / 1000.0;
-  const double cpu = 100 * (RunNs(pid) - n0) / 1e9 / span;
-  const double wakeups = (Switches(pid) - w0) / span;
-  const double scpu = server ? 100 * (CpuSeconds(server) - s0) / span : NAN;
-  const double swakeups = server ? (Switches(server) - sw0) / span : NAN;
-  outside::AwaitOrStop(pid, std::chrono::seconds(30));
-  std::printf("busy\t%s\tcpu%%\t%.2f\n", command.c_str(), cpu);
-  std::printf("busy\t%s\twakeups/s\t%.0f\n", command.c_str(), wakeups);
+  BusyFigures f;
+  f.cpu = 100 * (RunNs(pid) - n0) / 1e9 / span;
+  f.wakeups = (Switches(pid) - w0) / span;
   if (server) {
-    std::printf("busy-server\t%s\tcpu%%\t%.2f\n", command.c_str(), scpu);
-    std::printf("busy-server\t%s\twakeups/s\t%.0f\n", command.c_str(), swakeups);
+    f.serverCpu = 100 * (CpuSeconds(server) - s0) / span;
+    f.serverWakeups = (Switches(server) - sw0) / span;
+  }
+  outside::AwaitOrStop(pid, std::chrono::seconds(30));
+  if (log.Known()) f.underruns = log.Count();
+  const char* c = command.c_str();
+  std::printf("busy\t%s\tcpu%%\t%.2f\n", c, f.cpu);
+  std::printf("busy\t%s\twakeups/s\t%.0f\n", c, f.wakeups);
+  if (server) {
+    std::printf("busy-server\t%s\tcpu%%\t%.2f\n", c, f.serverCpu);
+    std::printf("busy-server\t%s\twakeups/s\t%.0f\n", c, f.serverWakeups);
+  }
+  if (f.underruns >= 0)
+    std::printf("busy-server\t%s\tunderruns (server log)\t%d\n", c, f.underruns);
+  return f;
+}
+
+int Busy(int seconds, const std::string& command) {
+  return RunBusy(seconds, command) ? 0 : 2;
+}
+
+// Each game after a plain reference that animates and plays chords the same way, and the
+// ratios of their shares of a core (the program's, the server's) to the reference's.
+int Games(int seconds, const std::string& reference, const std::vector<std::string>& games) {
+  const std::optional<BusyFigures> ref = RunBusy(seconds, reference);
+  if (!ref) return 2;
+  for (const std::string& g : games) {
+    const std::optional<BusyFigures> f = RunBusy(seconds, g);
+    if (!f) continue;
+    std::printf(
+        "busy\t%s\tratio to the reference\tcpu %.2f, server cpu %.2f, underruns %d "
+        "against %d\n",
+        g.c_str(), f->cpu / ref->cpu, f->serverCpu / ref->serverCpu, f->underruns, ref->underruns);
   }
   return 0;
+}
+
+// ---- dropouts in a held chord
+
+// A stretch of a recording where the sound dropped out, in frames.
+struct Gap {
+  long long at = 0, frames = 0;
+};
+
+// Where a steady chord (left, right interleaved) drops out: every run of at least
+// kExactZeros frames of exact zeros on both sides (what a server plays for a stream that ran
+// dry), and every stretch where both sides stay below a tenth of the chord's usual peak for
+// all of kWindow (a sudden fall; a shorter window would take the low points of the chord's
+// own waveform for one). Only the steady part is searched: from 300 ms after the chord is
+// first heard to 300 ms before it is last heard. Gaps closer than 2 ms are one. `span`: the
+// frames searched.
+std::vector<Gap> FindDropouts(const std::vector<float>& leftRight, long long* span = nullptr) {
+  constexpr long long kMs = Monitor::kRate / 1000;
+  constexpr long long kExactZeros = 12, kWindow = 5 * kMs, kJoin = 2 * kMs;
+  const long long n = static_cast<long long>(leftRight.size() / 2);
+  std::vector<float> peak(static_cast<std::size_t>(n));
+  for (long long i = 0; i < n; ++i)
+    peak[i] = std::max(std::fabs(leftRight[2 * i]), std::fabs(leftRight[2 * i + 1]));
+  const float loudest = n ? *std::max_element(peak.begin(), peak.end()) : 0.0f;
+  std::vector<Gap> gaps;
+  if (span) *span = 0;
+  if (loudest <= 0) return gaps;
+  long long first = 0, last = n - 1;
+  while (first < n && peak[first] < 0.05f * loudest) ++first;
+  while (last > first && peak[last] < 0.05f * loudest) --last;
+  first += 300 * kMs;
+  last -= 300 * kMs;
+  if (last - first < 100 * kMs) return gaps;
+  if (span) *span = last - first;
+  std::vector<double> blockPeaks;  // of 10 ms blocks
+  for (long long b = first; b + 10 * kMs <= last; b += 10 * kMs)
+    blockPeaks.push_back(*std::max_element(peak.begin() + b, peak.begin() + b + 10 * kMs));
+  const float quiet = static_cast<float>(0.1 * Median(blockPeaks));
+  // Frames in a gap: under a window that stays quiet, or in a run of exact zeros.
+  std::vector<bool> out(static_cast<std::size_t>(last - first + 1));
+  long long sinceLoud = 0, zeros = 0;
+  for (long long i = first; i <= last; ++i) {
+    sinceLoud = peak[i] < quiet ? sinceLoud + 1 : 0;
+    if (sinceLoud >= kWindow)
+      std::fill(out.begin() + (i - first - kWindow + 1), out.begin() + (i - first + 1), true);
+    zeros = leftRight[2 * i] == 0.0f && leftRight[2 * i + 1] == 0.0f ? zeros + 1 : 0;
+    if (zeros >= kExactZeros)
+      std::fill(out.begin() + (i - first - zeros + 1), out.begin() + (i - first + 1), true);
+  }
+  for (long long i = 0; i < static_cast<long long>(out.size());) {
+    if (!out[i]) {
+      ++i;
+      continue;
+    }
+    long long j = i;
+    while (j < static_cast<long long>(out.size()) && out[j]) ++j;
+    if (!gaps.empty() && i <= gaps.back().at + gaps.back().frames + kJoin)
+      gaps.back().frames = j - gaps.back().at;
+    else
+      gaps.push_back({i, j - i});
+    i = j;
+  }
+  return gaps;
+}
+
+std::string DescribeGaps(const std::vector<Gap>& gaps) {
+  std::string out;
+  double total = 0;
+  for (const Gap& g : gaps) total += 1000.0 * g.frames / Monitor::kRate;
+  char b[96];
+  std::snprintf(b, sizeof b, "%zu (%.1f ms missing)", gaps.size(), total);
+  out = b;
+  for (std::size_t i = 0; i < gaps.size() && i < 8; ++i) {
+    std::snprintf(b, sizeof b, "%s%.1f ms at %.2f s", i ? ", " : ": ",
+                  1000.0 * gaps[i].frames / Monitor::kRate,
+                  static_cast<double>(gaps[i].at) / Monitor::kRate);
+    out += b;
+  }
+  if (gaps.size() > 8) out += ", ...";
+  return out;
+}
+
+// A held chord on the monitor: the command sounds it for about SECONDS and ends by itself (and
+// may print its own report); the dropouts heard in it, and the server's underruns meanwhile.
+int Hold(int seconds, const std::string& command) {
+  const char* row = getenv("TQ_BENCH_ROW") ? getenv("TQ_BENCH_ROW") : "hold";
+  Monitor monitor;
+  monitor.Record(true);
+  for (int i = 0; i < 1000 && monitor.Chunks().size() < 250; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const ServerUnderruns log;
+  std::fflush(stdout);
+  const pid_t pid = Spawn(command);
+  outside::AwaitOrStop(pid, std::chrono::seconds(seconds + 30));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::vector<float> samples = monitor.Samples();
+  monitor.Record(false);
+  long long span = 0;
+  const std::vector<Gap> gaps = FindDropouts(samples, &span);
+  const char* c = command.c_str();
+  if (span == 0)
+    std::printf("%s\t%s\tdropouts (monitor)\tnot measured: no steady chord heard\n", row, c);
+  else
+    std::printf("%s\t%s\tdropouts (monitor) in %.1f s\t%s\n", row, c,
+                static_cast<double>(span) / Monitor::kRate, DescribeGaps(gaps).c_str());
+  if (log.Known()) std::printf("%s\t%s\tunderruns (server log)\t%d\n", row, c, log.Count());
+  return 0;
+}
+
+// The dropout finder against a made recording: a chord like the held one (three tones with
+// their overtones, a slow tremolo, a little noise) with gaps put in at known places, some of
+// exact zeros and one a sudden fall to -40 dB; and the same recording without them.
+int DropoutCheck() {
+  constexpr int kRate = Monitor::kRate;
+  constexpr long long kMs = kRate / 1000;
+  const long long n = 20LL * kRate;
+  std::mt19937 random(3);
+  std::normal_distribution<float> noise(0, 1e-5f);
+  std::vector<float> clean(2 * n);
+  for (long long i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    double v = 0;
+    for (double f : {523.25, 659.26, 783.99})
+      for (int h = 1; h <= 4; ++h) v += std::sin(2 * M_PI * f * h * t + h) / (h * h);
+    const double envelope = std::min(1.0, t / 0.05) * std::min(1.0, (20.0 - t) / 0.2);
+    v *= 0.08 * envelope * (1 + 0.2 * std::sin(2 * M_PI * 5 * t));
+    clean[2 * i] = static_cast<float>(v) + noise(random);
+    clean[2 * i + 1] = static_cast<float>(0.9 * v) + noise(random);
+  }
+  struct Put {
+    double atS, ms;
+    bool zeros;
+  };
+  const Put put[] = {{2.0, 0.5, true}, {4.5, 1, true},   {7.25, 3, true},
+                     {10.0, 10, true}, {13.3, 50, true}, {16.1, 8, false}};
+  std::vector<float> gapped = clean;
+  for (const Put& p : put) {
+    const long long at = static_cast<long long>(p.atS * kRate);
+    for (long long i = at; i < at + static_cast<long long>(p.ms * kMs); ++i)
+      for (int c = 0; c < 2; ++c) gapped[2 * i + c] = p.zeros ? 0.0f : gapped[2 * i + c] * 0.01f;
+  }
+  long long span = 0;
+  const std::vector<Gap> found = FindDropouts(gapped, &span);
+  // The search starts 300 ms after the chord is first heard: frames of the take from there.
+  long long first = 0;
+  {
+    float loudest = 0;
+    for (float v : clean) loudest = std::max(loudest, std::fabs(v));
+    while (std::max(std::fabs(clean[2 * first]), std::fabs(clean[2 * first + 1])) < 0.05f * loudest)
+      ++first;
+    first += 300 * kMs;
+  }
+  int right = 0;
+  std::string wrong;
+  for (const Put& p : put) {
+    const double at = p.atS * kRate - static_cast<double>(first);
+    const bool hit = std::any_of(found.begin(), found.end(), [&](const Gap& g) {
+      return std::fabs(static_cast<double>(g.at) - at) <= kMs &&
+             std::fabs(static_cast<double>(g.frames) - p.ms * kMs) <= kMs;
+    });
+    if (hit) {
+      ++right;
+    } else {
+      char b[64];
+      std::snprintf(b, sizeof b, " missed %.1f ms at %.2f s;", p.ms, p.atS);
+      wrong += b;
+    }
+  }
+  const std::size_t cleanFound = FindDropouts(clean).size();
+  std::printf(
+      "dropout-check\tmade chord, %zu gaps put in (0.5-50 ms, one a fall to -40 dB)\t-\t"
+      "%d found at their place and length (within 1 ms), %zu found in all;%s "
+      "%zu found without gaps\n",
+      std::size(put), right, found.size(), wrong.c_str(), cleanFound);
+  return right == static_cast<int>(std::size(put)) && found.size() == std::size(put) &&
+                 cleanFound == 0
+             ? 0
+             : 1;
 }
 
 int Anim(int seconds, int runs, const std::string& a, const std::string& b) {
@@ -928,6 +1269,10 @@ int main(int argc, char** argv) {
   }
   if (what == "idle" && argc == 5) return Idle(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
   if (what == "busy" && argc == 4) return Busy(std::atoi(argv[2]), argv[3]);
+  if (what == "games" && argc >= 5)
+    return Games(std::atoi(argv[2]), argv[3], std::vector<std::string>(argv + 4, argv + argc));
+  if (what == "hold" && argc == 4) return Hold(std::atoi(argv[2]), argv[3]);
+  if (what == "dropout-check" && argc == 2) return DropoutCheck();
   if (what == "anim" && argc == 6)
     return Anim(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
   if (what == "cadence" && argc == 5) return Cadence(std::atoi(argv[2]), argv[3], argv[4]);
@@ -935,7 +1280,8 @@ int main(int argc, char** argv) {
     return CadenceCheck(std::atoi(argv[2]), argv[3], argv[4]);
   std::fprintf(stderr,
                "usage: measure paint RUNS A B [C ...] | keys ROUNDS A ROUTE KEY B ROUTE KEY | "
-               "idle SECONDS SAMPLES A | busy SECONDS A | anim SECONDS RUNS A B | "
+               "idle SECONDS SAMPLES A | busy SECONDS A | games SECONDS REF A [...] | "
+               "hold SECONDS A | dropout-check | anim SECONDS RUNS A B | "
                "cadence SECONDS LABEL A | cadence-check SECONDS LABEL A\n");
   return 2;
 }
