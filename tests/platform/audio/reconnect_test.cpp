@@ -49,6 +49,8 @@ struct FakeServer {
     Granted GrantedLatency() override { return {}; }
     long Underruns() const override { return 0; }
     const char* Name() const override { return "fake"; }
+    int QueueFrames() const override { return queueFrames; }
+    int queueFrames = 0;  // grown, as after underruns
     // As the sound server's stream: asks with rendering held (the test renders on its own
     // thread only between calls), and keeps what it was told.
     void DropQueuedSilence(bool (*silent)(void*), void* d) override { drops.push_back(silent(d)); }
@@ -163,6 +165,40 @@ TEST(SoundComesBack, ANoteOnAPlayingOutputDropsOnlyQueuedSilence) {
   // Quiet again but still playing: only silence is queued.
   for (int i = 0; i < 200 && engine->LastPeak() >= kAudible; ++i) s->Pull(1024);
   s->Pull(1024);
+  ASSERT_FALSE(s->Paused());
+  engine->NoteOn(channel, 0, 76, 100, false);
+  EXPECT_EQ(s->drops, (std::vector<bool>{false, true}));
+  EXPECT_GT(Peak(s->Pull(256)), kAudible) << "the note from the first block on";
+  engine->NoteOff(channel, 76);
+}
+
+// Grown after underruns, the queue holds more than the configured length: a note drops it only
+// once that much was rendered below the audible line, never the tail of what sounded before.
+TEST(SoundComesBack, ANoteDropsAGrownQueueOnlyOnceAllOfItIsSilence) {
+  constexpr int kGrown = 4 * 384;
+  FakeServer server;
+  auto engine = server.NewEngine();
+  ASSERT_TRUE(engine->WaitReady(60000));
+  if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
+  ASSERT_TRUE(engine->WaitPreloaded(10000));
+  const int channel = engine->AcquireChannel();
+  engine->NoteOn(channel, 0, 69, 100, false);
+  FakeServer::Stream* s = server.Current();
+  ASSERT_NE(s, nullptr);
+  s->queueFrames = kGrown;
+  s->Pull(kRate / 10);
+  engine->NoteOff(channel, 69);
+  auto quietFor = [&](int frames) {
+    for (int i = 0; i < 2000 && engine->LastPeak() >= kAudible; ++i) s->Pull(128);
+    s->Pull(frames - 128);  // the first quiet block is the last pulled above
+  };
+  quietFor(kGrown - 128);  // more than the configured length, less than the grown queue
+  ASSERT_FALSE(s->Paused());
+  engine->NoteOn(channel, 0, 72, 100, false);
+  EXPECT_EQ(s->drops, (std::vector<bool>{false})) << "part of the queue may still sound";
+  s->Pull(kRate / 10);
+  engine->NoteOff(channel, 72);
+  quietFor(kGrown);
   ASSERT_FALSE(s->Paused());
   engine->NoteOn(channel, 0, 76, 100, false);
   EXPECT_EQ(s->drops, (std::vector<bool>{false, true}));
