@@ -44,8 +44,8 @@ class AdaptiveQueue {
  private:
   int base_, max_, quiet_;
   int frames_;
-  int played_ = 0;       // since the last underrun or step down
-  int sinceChange_;      // since the last change, capped at the ceiling
+  int played_ = 0;   // since the last underrun or step down
+  int sinceChange_;  // since the last change, capped at the ceiling
 };
 
 }  // namespace platform::audio

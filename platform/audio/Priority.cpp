@@ -63,8 +63,7 @@ bool RtkitProperty(const char* name, qlonglong& value) {
 }
 
 bool RtkitCall(const char* method, std::int64_t tid, const QVariant& level) {
-  QDBusMessage m =
-      QDBusMessage::createMethodCall(kRtkitService, kRtkitPath, kRtkitService, method);
+  QDBusMessage m = QDBusMessage::createMethodCall(kRtkitService, kRtkitPath, kRtkitService, method);
   m << QVariant::fromValue(static_cast<qulonglong>(tid)) << level;
   const QDBusMessage reply = QDBusConnection::systemBus().call(m, QDBus::Block, kDbusTimeoutMs);
   return reply.type() == QDBusMessage::ReplyMessage;

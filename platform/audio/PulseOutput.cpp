@@ -48,6 +48,7 @@ struct PulseOutput::Impl {
   // Requests left unfilled while paused are not asked again: resuming fills them from the
   // connection's thread.
   pa_defer_event* refill = nullptr;
+  bool fillAfterFlush = false;  // under the connection's lock
 
   static void OnContext(pa_context* c, void* self) {
     auto* d = static_cast<Impl*>(self);
@@ -75,11 +76,17 @@ struct PulseOutput::Impl {
     static_cast<Impl*>(self)->Write(s, bytes);
   }
 
+  // After a flush the server asks for a full queue, but only once it has seen the flush:
+  // the queue is written at once instead, behind the flush, so the first samples reach the
+  // server with it, not a round trip later (its request then finds the queue full).
   static void OnRefill(pa_mainloop_api* api, pa_defer_event* e, void* self) {
     api->defer_enable(e, 0);
     auto* d = static_cast<Impl*>(self);
-    const size_t bytes = pa_stream_writable_size(d->stream);
-    if (bytes != static_cast<size_t>(-1)) d->Write(d->stream, bytes);
+    size_t bytes = pa_stream_writable_size(d->stream);
+    if (bytes == static_cast<size_t>(-1)) return;
+    if (d->fillAfterFlush) bytes = std::max<size_t>(bytes, d->attr.tlength);
+    d->fillAfterFlush = false;
+    d->Write(d->stream, bytes);
   }
 
   // While paused, what the server asks for is silence, queued and dropped at the resume: a
@@ -249,6 +256,7 @@ void PulseOutput::Resume() {
     d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
     d.Unref(pa_stream_cork(d.stream, 0, nullptr, nullptr));
     d.writesUntilTiming = Impl::kWritesBeforeTiming;
+    d.fillAfterFlush = true;
     pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
   }
   pa_threaded_mainloop_unlock(d.loop);
@@ -263,6 +271,7 @@ void PulseOutput::DropQueuedSilence(bool (*silent)(void* data), void* data) {
   if (!d.paused.load() && !d.lost.load() && silent(data)) {
     d.flushed = true;
     d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
+    d.fillAfterFlush = true;
     pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
   }
   pa_threaded_mainloop_unlock(d.loop);
