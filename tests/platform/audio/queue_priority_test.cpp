@@ -40,7 +40,11 @@ TEST(SoundQueue, GrowsAfterUnderrunsAndComesBackAfterAQuietSpellWithinItsBounds)
        384,
        1536,
        4800,
-       {{0, 768, true}, {0, 768, false}, {767, 768, false}, {0, 768, false}, {768, 768, false},
+       {{0, 768, true},
+        {0, 768, false},
+        {767, 768, false},
+        {0, 768, false},
+        {768, 768, false},
         {0, 1536, true}}},
       {"a quiet spell halves it, never below the start",
        384,
@@ -57,8 +61,7 @@ TEST(SoundQueue, GrowsAfterUnderrunsAndComesBackAfterAQuietSpellWithinItsBounds)
        384,
        768,
        4800,
-       {{0, 768, true}, {4000, 768, false}, {0, 768, false}, {4000, 768, false},
-        {800, 384, true}}},
+       {{0, 768, true}, {4000, 768, false}, {0, 768, false}, {4000, 768, false}, {800, 384, true}}},
       {"a ceiling that is no doubling is kept, and so is the start on the way down",
        384,
        1000,
@@ -92,8 +95,7 @@ struct FakeSystem {
 
   PrioritySeam Seam() {
     auto note = [this](const char* what, std::int64_t tid, int level) {
-      asked.push_back(std::string(what) + " " + std::to_string(tid) + " " +
-                      std::to_string(level));
+      asked.push_back(std::string(what) + " " + std::to_string(tid) + " " + std::to_string(level));
     };
     return {
         [this, note](std::int64_t tid, int p) {
