@@ -38,6 +38,7 @@ struct PulseOutput::Impl {
   AdaptiveQueue queue{0, 0, 0};   // under the connection's lock
   std::atomic<int> queueFrames{0};
   std::atomic<std::int64_t> thread{0};  // the connection's thread, which renders
+  std::int64_t opener = 0;              // the thread that opened it
   std::string priority;                 // set once in Open
   // The device's latency is asked for some writes after a resume, once the device has taken
   // the latency asked for: asked on every cork and flush, it would reach the server ahead of
@@ -52,7 +53,9 @@ struct PulseOutput::Impl {
 
   static void OnContext(pa_context* c, void* self) {
     auto* d = static_cast<Impl*>(self);
-    if (d->thread.load() == 0) d->thread = ThisThreadId();
+    // The first call comes from the connect, on the opening thread; the rest from the
+    // connection's.
+    if (d->thread.load() == 0 && ThisThreadId() != d->opener) d->thread = ThisThreadId();
     const pa_context_state_t st = pa_context_get_state(c);
     if (st == PA_CONTEXT_FAILED || st == PA_CONTEXT_TERMINATED) d->lost = true;
     pa_threaded_mainloop_signal(d->loop, 0);
@@ -142,6 +145,7 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
   Impl& d = *out->impl_;
   d.render = render;
   d.data = data;
+  d.opener = ThisThreadId();
   d.periodFrames = periodFrames;
   d.queue = AdaptiveQueue(periodFrames * periods, periodFrames * periods * kQueueGrowth,
                           sampleRate * kQuietSeconds);

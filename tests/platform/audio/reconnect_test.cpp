@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sched.h>
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -307,6 +310,51 @@ TEST(SoundComesBack, AfterThePulseAudioServerIsKilledAndStartedAgain) {
     EXPECT_TRUE(HeardAfter(*engine, channel, 72)) << "the next note after it is back";
     EXPECT_TRUE(WaitUntil([&] { return engine->Report().paused; })) << "rests again when quiet";
     EXPECT_TRUE(HeardAfter(*engine, channel, 76));
+  }
+  if (before)
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+  else
+    unsetenv("PULSE_SERVER");
+}
+
+namespace {
+
+// Every thread of this process that runs at a realtime policy, by name.
+std::vector<std::string> RealtimeThreads() {
+  std::vector<std::string> names;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const int policy =
+        sched_getscheduler(std::stoi(task.path().filename().string())) & ~SCHED_RESET_ON_FORK;
+    if (policy != SCHED_RR && policy != SCHED_FIFO) continue;
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
+// The thread raised is the one that renders, never the one that opened the stream (which goes
+// on loading instruments).
+TEST(SoundPriority, OnlyTheServerConnectionsRenderingThreadIsMadeRealtime) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "PulseAudio is not installed";
+  QTemporaryDir dir;
+  PrivatePulse pulse(dir);
+  ASSERT_TRUE(pulse.Start());
+  const char* before = std::getenv("PULSE_SERVER");
+  const std::string saved = before ? before : "";
+  setenv("PULSE_SERVER", pulse.Server().c_str(), 1);
+  {
+    auto engine = Engine::Create({.offline = false, .alsaDevice = "tq-no-such-device"});
+    ASSERT_TRUE(engine->WaitReady(60000));
+    const auto report = engine->Report();
+    ASSERT_EQ(report.driver, "pulseaudio");
+    EXPECT_NE(report.priority, "");
+    if (report.priority.rfind("realtime", 0) == 0)
+      EXPECT_EQ(RealtimeThreads(), std::vector<std::string>{"tonquill-sound"});
+    else
+      EXPECT_TRUE(RealtimeThreads().empty()) << report.priority;
   }
   if (before)
     setenv("PULSE_SERVER", saved.c_str(), 1);
