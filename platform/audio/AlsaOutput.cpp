@@ -10,9 +10,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/audio/Priority.h"
 #include "platform/audio/SoundLibraries.h"
 
 namespace platform::audio {
@@ -50,7 +52,8 @@ struct AlsaOutput::Impl {
   std::atomic<bool> paused{true};
   std::atomic<long> underruns{0};
   std::atomic<bool> lost{false};
-  bool stop = false;  // under m
+  bool stop = false;     // under m
+  std::string priority;  // under m
   std::thread writer;
 
   // The writer thread's.
@@ -62,6 +65,11 @@ struct AlsaOutput::Impl {
 };
 
 void AlsaOutput::Impl::Run() {
+  std::string granted = RaisePriority(ThisThreadId(), PrioritySeam::System());
+  {
+    std::lock_guard lock(m);
+    priority = std::move(granted);
+  }
   for (;;) {
     std::unique_lock lock(m);
     if (stop) return;
@@ -235,6 +243,11 @@ bool AlsaOutput::Paused() const {
 
 bool AlsaOutput::Lost() const {
   return impl_->lost.load();
+}
+
+std::string AlsaOutput::Priority() const {
+  std::lock_guard lock(impl_->m);
+  return impl_->priority;
 }
 
 long AlsaOutput::Underruns() const {

@@ -30,6 +30,7 @@ class AlsaOutput : public Output {
   Granted GrantedLatency() override;
   long Underruns() const override;
   const char* Name() const override { return "alsa"; }
+  std::string Priority() const override;
 
   struct Impl;
 

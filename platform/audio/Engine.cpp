@@ -455,11 +455,13 @@ void Engine::Impl::Wake(bool note) {
 }
 
 // Asked with rendering held: nothing rendered since the note reached the synth, and all that
-// is queued (at most the length asked for) rendered below the audible line.
+// is queued (at most the length asked for, which may have grown) rendered below the audible
+// line.
 bool Engine::Impl::QueueIsSilence(void* data) {
   auto* d = static_cast<Impl*>(data);
-  return d->renders.load() == d->rendersBeforeNote &&
-         d->inaudibleFrames.load() >= kPeriodSize * kPeriods;
+  const Output* o = d->output.load(std::memory_order_acquire);
+  const int queued = std::max(kPeriodSize * kPeriods, o ? o->QueueFrames() : 0);
+  return d->renders.load() == d->rendersBeforeNote && d->inaudibleFrames.load() >= queued;
 }
 
 void Engine::Impl::OutputRender(void* data, int frames, float* left, float* right) {
@@ -602,6 +604,9 @@ EngineReport Engine::Report() {
     r.grantedBufferMs = g.bufferMs;
     r.grantedPeriodMs = g.periodMs;
     r.grantedSinkMs = g.sinkMs;
+    r.priority = impl_->device->Priority();
+    const int queue = std::max(impl_->device->QueueFrames(), kPeriodSize * kPeriods);
+    r.requestedBufferMs = 1000.0 * queue / kSampleRate;
     r.paused = impl_->device->Paused();
     r.underruns = impl_->device->Underruns();
   }

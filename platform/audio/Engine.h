@@ -33,6 +33,11 @@ struct EngineReport {
   double grantedBufferMs = 0;
   double grantedPeriodMs = 0;
   double grantedSinkMs = 0;
+  // What the output's rendering thread was granted: "realtime", "realtime (RealtimeKit)",
+  // "raised", "raised (RealtimeKit)", "normal"; "" without an output.
+  std::string priority;
+  // What the output asks for now: more than configured after underruns, for a while.
+  double requestedBufferMs = 0;
   bool paused = false;  // the output rests while nothing sounds
   long underruns = 0;   // times the output ran dry while sounding
   // Instrument changes: loading an instrument's samples, the last and the longest.

@@ -2,6 +2,8 @@
 // Where the engine's mix goes: the sound server's stream or an ALSA device. Each asks for
 // frames on a thread of its own and rests while the engine says nothing sounds (internal).
 
+#include <string>
+
 namespace platform::audio {
 
 class Output {
@@ -35,6 +37,11 @@ class Output {
   // Times the device ran out of frames while playing.
   virtual long Underruns() const = 0;
   virtual const char* Name() const = 0;  // as the engine reports it
+  // What the rendering thread was granted (see Priority.h); "" where it is not asked.
+  virtual std::string Priority() const { return ""; }
+  // The most that may be queued of ours, in frames, where it can exceed what the engine
+  // configured (0: it cannot).
+  virtual int QueueFrames() const { return 0; }
 };
 
 }  // namespace platform::audio

@@ -4,9 +4,23 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <vector>
 
+#include "platform/audio/AdaptiveQueue.h"
+#include "platform/audio/Priority.h"
+
 namespace platform::audio {
+namespace {
+
+constexpr std::uint32_t kFrameBytes = 2 * sizeof(float);
+// A loaded machine may take longer than the configured queue to come back to us: after an
+// underrun the queue grows, up to this many times the configured, and comes back down after
+// this long played without one.
+constexpr int kQueueGrowth = 4;
+constexpr int kQuietSeconds = 10;
+
+}  // namespace
 
 struct PulseOutput::Impl {
   pa_threaded_mainloop* loop = nullptr;
@@ -21,6 +35,11 @@ struct PulseOutput::Impl {
   std::atomic<bool> paused{true};
   std::atomic<long> underruns{0};
   std::atomic<bool> lost{false};  // the server went away (killed, restarted)
+  AdaptiveQueue queue{0, 0, 0};   // under the connection's lock
+  std::atomic<int> queueFrames{0};
+  std::atomic<std::int64_t> thread{0};  // the connection's thread, which renders
+  std::int64_t opener = 0;              // the thread that opened it
+  std::string priority;                 // set once in Open
   // The device's latency is asked for some writes after a resume, once the device has taken
   // the latency asked for: asked on every cork and flush, it would reach the server ahead of
   // a note's first samples. Under the connection's lock.
@@ -30,9 +49,13 @@ struct PulseOutput::Impl {
   // Requests left unfilled while paused are not asked again: resuming fills them from the
   // connection's thread.
   pa_defer_event* refill = nullptr;
+  bool fillAfterFlush = false;  // under the connection's lock
 
   static void OnContext(pa_context* c, void* self) {
     auto* d = static_cast<Impl*>(self);
+    // The first call comes from the connect, on the opening thread; the rest from the
+    // connection's.
+    if (d->thread.load() == 0 && ThisThreadId() != d->opener) d->thread = ThisThreadId();
     const pa_context_state_t st = pa_context_get_state(c);
     if (st == PA_CONTEXT_FAILED || st == PA_CONTEXT_TERMINATED) d->lost = true;
     pa_threaded_mainloop_signal(d->loop, 0);
@@ -45,21 +68,28 @@ struct PulseOutput::Impl {
   }
   // The server ran dry while we play (the silence a flush leaves until the queue is full
   // again is not one).
-  static void OnUnderflow(pa_stream*, void* self) {
+  static void OnUnderflow(pa_stream* s, void* self) {
     auto* d = static_cast<Impl*>(self);
     if (d->paused.load(std::memory_order_relaxed)) return;
     if (d->flushed.exchange(false)) return;
     ++d->underruns;
+    if (d->queue.Underrun()) d->AskQueue(s);
   }
   static void OnWrite(pa_stream* s, size_t bytes, void* self) {
     static_cast<Impl*>(self)->Write(s, bytes);
   }
 
+  // After a flush the server asks for a full queue, but only once it has seen the flush:
+  // the queue is written at once instead, behind the flush, so the first samples reach the
+  // server with it, not a round trip later (its request then finds the queue full).
   static void OnRefill(pa_mainloop_api* api, pa_defer_event* e, void* self) {
     api->defer_enable(e, 0);
     auto* d = static_cast<Impl*>(self);
-    const size_t bytes = pa_stream_writable_size(d->stream);
-    if (bytes != static_cast<size_t>(-1)) d->Write(d->stream, bytes);
+    size_t bytes = pa_stream_writable_size(d->stream);
+    if (bytes == static_cast<size_t>(-1)) return;
+    if (d->fillAfterFlush) bytes = std::max<size_t>(bytes, d->attr.tlength);
+    d->fillAfterFlush = false;
+    d->Write(d->stream, bytes);
   }
 
   // While paused, what the server asks for is silence, queued and dropped at the resume: a
@@ -86,10 +116,20 @@ struct PulseOutput::Impl {
       const size_t written = static_cast<size_t>(frames) * kFrame;
       pa_stream_write(s, buffer, written, nullptr, 0, PA_SEEK_RELATIVE);
       bytes -= std::min(bytes, written);
+      if (!rest && queue.Played(frames)) AskQueue(s);
     }
     if (writesUntilTiming > 0 && !paused.load(std::memory_order_relaxed) &&
         --writesUntilTiming == 0)
       Unref(pa_stream_update_timing_info(s, nullptr, nullptr));
+  }
+
+  // Under the connection's lock: the sounding stream asks for the queue's new length now, a
+  // resting one at its resume.
+  void AskQueue(pa_stream* s) {
+    queueFrames = queue.Frames();
+    attr.tlength = static_cast<std::uint32_t>(queue.Frames()) * kFrameBytes;
+    if (!paused.load(std::memory_order_relaxed))
+      Unref(pa_stream_set_buffer_attr(s, &attr, nullptr, nullptr));
   }
 
   void Unref(pa_operation* op) {
@@ -105,7 +145,11 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
   Impl& d = *out->impl_;
   d.render = render;
   d.data = data;
+  d.opener = ThisThreadId();
   d.periodFrames = periodFrames;
+  d.queue = AdaptiveQueue(periodFrames * periods, periodFrames * periods * kQueueGrowth,
+                          sampleRate * kQuietSeconds);
+  d.queueFrames = d.queue.Frames();
   d.left.resize(static_cast<std::size_t>(periodFrames));
   d.right.resize(static_cast<std::size_t>(periodFrames));
   d.loop = pa_threaded_mainloop_new();
@@ -138,7 +182,7 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
     ok = d.stream != nullptr;
   }
   if (ok) {
-    const auto frameBytes = static_cast<std::uint32_t>(2 * sizeof(float));
+    const std::uint32_t frameBytes = kFrameBytes;
     pa_buffer_attr& attr = d.attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = static_cast<std::uint32_t>(periodFrames * periods) * frameBytes;
@@ -171,6 +215,8 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(int sampleRate, int periodFrames,
   }
   pa_threaded_mainloop_unlock(d.loop);
   if (!ok) return nullptr;
+  // Nothing plays before the first Resume, so asking (maybe over the bus) delays no note.
+  d.priority = d.thread.load() ? RaisePriority(d.thread.load(), PrioritySeam::System()) : "normal";
   return out;
 }
 
@@ -214,6 +260,7 @@ void PulseOutput::Resume() {
     d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
     d.Unref(pa_stream_cork(d.stream, 0, nullptr, nullptr));
     d.writesUntilTiming = Impl::kWritesBeforeTiming;
+    d.fillAfterFlush = true;
     pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
   }
   pa_threaded_mainloop_unlock(d.loop);
@@ -228,6 +275,7 @@ void PulseOutput::DropQueuedSilence(bool (*silent)(void* data), void* data) {
   if (!d.paused.load() && !d.lost.load() && silent(data)) {
     d.flushed = true;
     d.Unref(pa_stream_flush(d.stream, nullptr, nullptr));
+    d.fillAfterFlush = true;
     pa_threaded_mainloop_get_api(d.loop)->defer_enable(d.refill, 1);
   }
   pa_threaded_mainloop_unlock(d.loop);
@@ -239,6 +287,14 @@ bool PulseOutput::Paused() const {
 
 bool PulseOutput::Lost() const {
   return impl_->lost.load();
+}
+
+std::string PulseOutput::Priority() const {
+  return impl_->priority;
+}
+
+int PulseOutput::QueueFrames() const {
+  return impl_->queueFrames.load();
 }
 
 long PulseOutput::Underruns() const {

@@ -29,6 +29,8 @@ class PulseOutput : public Output {
   Granted GrantedLatency() override;
   long Underruns() const override;
   const char* Name() const override { return "pulseaudio"; }
+  std::string Priority() const override;
+  int QueueFrames() const override;
 
   struct Impl;
 

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sched.h>
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,6 +52,8 @@ struct FakeServer {
     Granted GrantedLatency() override { return {}; }
     long Underruns() const override { return 0; }
     const char* Name() const override { return "fake"; }
+    int QueueFrames() const override { return queueFrames; }
+    int queueFrames = 0;  // grown, as after underruns
     // As the sound server's stream: asks with rendering held (the test renders on its own
     // thread only between calls), and keeps what it was told.
     void DropQueuedSilence(bool (*silent)(void*), void* d) override { drops.push_back(silent(d)); }
@@ -170,6 +175,40 @@ TEST(SoundComesBack, ANoteOnAPlayingOutputDropsOnlyQueuedSilence) {
   engine->NoteOff(channel, 76);
 }
 
+// Grown after underruns, the queue holds more than the configured length: a note drops it only
+// once that much was rendered below the audible line, never the tail of what sounded before.
+TEST(SoundComesBack, ANoteDropsAGrownQueueOnlyOnceAllOfItIsSilence) {
+  constexpr int kGrown = 4 * 384;
+  FakeServer server;
+  auto engine = server.NewEngine();
+  ASSERT_TRUE(engine->WaitReady(60000));
+  if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
+  ASSERT_TRUE(engine->WaitPreloaded(10000));
+  const int channel = engine->AcquireChannel();
+  engine->NoteOn(channel, 0, 69, 100, false);
+  FakeServer::Stream* s = server.Current();
+  ASSERT_NE(s, nullptr);
+  s->queueFrames = kGrown;
+  s->Pull(kRate / 10);
+  engine->NoteOff(channel, 69);
+  auto quietFor = [&](int frames) {
+    for (int i = 0; i < 2000 && engine->LastPeak() >= kAudible; ++i) s->Pull(128);
+    s->Pull(frames - 128);  // the first quiet block is the last pulled above
+  };
+  quietFor(kGrown - 128);  // more than the configured length, less than the grown queue
+  ASSERT_FALSE(s->Paused());
+  engine->NoteOn(channel, 0, 72, 100, false);
+  EXPECT_EQ(s->drops, (std::vector<bool>{false})) << "part of the queue may still sound";
+  s->Pull(kRate / 10);
+  engine->NoteOff(channel, 72);
+  quietFor(kGrown);
+  ASSERT_FALSE(s->Paused());
+  engine->NoteOn(channel, 0, 76, 100, false);
+  EXPECT_EQ(s->drops, (std::vector<bool>{false, true}));
+  EXPECT_GT(Peak(s->Pull(256)), kAudible) << "the note from the first block on";
+  engine->NoteOff(channel, 76);
+}
+
 namespace {
 
 // A PulseAudio server of the test's own, with a null sink, on a socket in a private folder.
@@ -274,6 +313,51 @@ TEST(SoundComesBack, AfterThePulseAudioServerIsKilledAndStartedAgain) {
     EXPECT_TRUE(HeardAfter(*engine, channel, 72)) << "the next note after it is back";
     EXPECT_TRUE(WaitUntil([&] { return engine->Report().paused; })) << "rests again when quiet";
     EXPECT_TRUE(HeardAfter(*engine, channel, 76));
+  }
+  if (before)
+    setenv("PULSE_SERVER", saved.c_str(), 1);
+  else
+    unsetenv("PULSE_SERVER");
+}
+
+namespace {
+
+// Every thread of this process that runs at a realtime policy, by name.
+std::vector<std::string> RealtimeThreads() {
+  std::vector<std::string> names;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    const int policy =
+        sched_getscheduler(std::stoi(task.path().filename().string())) & ~SCHED_RESET_ON_FORK;
+    if (policy != SCHED_RR && policy != SCHED_FIFO) continue;
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
+// The thread raised is the one that renders, never the one that opened the stream (which goes
+// on loading instruments).
+TEST(SoundPriority, OnlyTheServerConnectionsRenderingThreadIsMadeRealtime) {
+  if (!PrivatePulse::Installed()) GTEST_SKIP() << "PulseAudio is not installed";
+  QTemporaryDir dir;
+  PrivatePulse pulse(dir);
+  ASSERT_TRUE(pulse.Start());
+  const char* before = std::getenv("PULSE_SERVER");
+  const std::string saved = before ? before : "";
+  setenv("PULSE_SERVER", pulse.Server().c_str(), 1);
+  {
+    auto engine = Engine::Create({.offline = false, .alsaDevice = "tq-no-such-device"});
+    ASSERT_TRUE(engine->WaitReady(60000));
+    const auto report = engine->Report();
+    ASSERT_EQ(report.driver, "pulseaudio");
+    EXPECT_NE(report.priority, "");
+    if (report.priority.rfind("realtime", 0) == 0)
+      EXPECT_EQ(RealtimeThreads(), std::vector<std::string>{"tonquill-sound"});
+    else
+      EXPECT_TRUE(RealtimeThreads().empty()) << report.priority;
   }
   if (before)
     setenv("PULSE_SERVER", saved.c_str(), 1);
