@@ -341,7 +341,8 @@ std::vector<std::string> RealtimeThreads() {
 // The thread raised is the one that renders, never the one that opened the stream (which goes
 // on loading instruments).
 TEST(SoundPriority, OnlyTheServerConnectionsRenderingThreadIsMadeRealtime) {
-  if (!PrivatePulse::Installed()) GTEST_SKIP() << "PulseAudio is not installed";
+  if (!PrivatePulse::Installed())
+    GTEST_SKIP() << "no /usr/bin/pulseaudio to start a private server with (CI installs it)";
   QTemporaryDir dir;
   PrivatePulse pulse(dir);
   ASSERT_TRUE(pulse.Start());
