@@ -94,6 +94,11 @@ int main(int argc, char** argv) {
         "engine\tgranted buffer ms, while sounding\t%.2f queued (%.2f a period), "
         "%.2f in the device\n",
         sounding.grantedBufferMs, sounding.grantedPeriodMs, sounding.grantedSinkMs);
+  if (!r.driver.empty()) {
+    std::printf("engine\trequested buffer ms, while sounding\t%.1f (grows after underruns)\n",
+                sounding.requestedBufferMs);
+    std::printf("engine\trendering thread priority\t%s\n", sounding.priority.c_str());
+  }
   if (!latencies.empty()) {
     std::sort(latencies.begin(), latencies.end());
     std::printf(
