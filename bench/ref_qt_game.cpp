@@ -7,15 +7,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 #include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "MovingPicture.h"
 
 namespace {
 
@@ -36,28 +33,7 @@ int main(int argc, char** argv) {
   fluid_synth_sfload(synth, "/usr/share/sounds/sf2/default-GM.sf2", 1);
   fluid_audio_driver_t* driver = new_fluid_audio_driver(settings, synth);
 
-  QWidget window;
-  window.setFixedSize(377, 454);
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, QColor(87, 151, 184));
-  window.setPalette(palette);
-  window.setAutoFillBackground(true);
-  QSvgRenderer svg(QStringLiteral(":/assets/imgFrog0.svg"));
-  QPixmap picture(84, 60);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  svg.render(&painter);
-  painter.end();
-  QLabel frog(&window);
-  frog.setPixmap(picture);
-  frog.resize(84, 60);
-
-  int tick = 0;
-  QTimer move;
-  QObject::connect(&move, &QTimer::timeout, [&] {
-    ++tick;
-    frog.move(20 + (tick * 2) % 260, 200);
-  });
+  MovingPicture scene;
   constexpr int kChords[][4] = {{60, 64, 67, 72}, {57, 60, 64, 69}, {53, 57, 60, 65}};
   int chord = 0;
   QTimer play;
@@ -73,11 +49,11 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [&] {
     cpu0 = CpuSeconds();
     wall.start();
-    move.start(10);
+    scene.Start();
     play.start(1200);
   });
   QTimer::singleShot(static_cast<int>(seconds * 1000), [] { QApplication::quit(); });
-  window.show();
+  scene.Show();
   const int code = app.exec();
   const double span = wall.elapsed() / 1000.0;
   std::printf("reference auto-played for %.1f s\n", span);

@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -283,6 +285,26 @@ bool HeardAfter(Engine& engine, int channel, int note, int waitMs = 5000) {
   return heard;
 }
 
+// PULSE_SERVER names the server for the test's lifetime, and is put back after it.
+class ServerNamed {
+ public:
+  explicit ServerNamed(const std::string& server) {
+    if (const char* was = std::getenv("PULSE_SERVER")) saved_ = was;
+    setenv("PULSE_SERVER", server.c_str(), 1);
+  }
+  ~ServerNamed() {
+    if (saved_)
+      setenv("PULSE_SERVER", saved_->c_str(), 1);
+    else
+      unsetenv("PULSE_SERVER");
+  }
+  ServerNamed(const ServerNamed&) = delete;
+  ServerNamed& operator=(const ServerNamed&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
 }  // namespace
 
 TEST(SoundComesBack, AfterThePulseAudioServerIsKilledAndStartedAgain) {
@@ -293,9 +315,7 @@ TEST(SoundComesBack, AfterThePulseAudioServerIsKilledAndStartedAgain) {
   QTemporaryDir dir;
   PrivatePulse pulse(dir);
   ASSERT_TRUE(pulse.Start());
-  const char* before = std::getenv("PULSE_SERVER");
-  const std::string saved = before ? before : "";
-  setenv("PULSE_SERVER", pulse.Server().c_str(), 1);
+  const ServerNamed named(pulse.Server());
   {
     auto engine = Engine::Create({.offline = false, .alsaDevice = "tq-no-such-device"});
     ASSERT_TRUE(engine->WaitReady(60000));
@@ -314,10 +334,6 @@ TEST(SoundComesBack, AfterThePulseAudioServerIsKilledAndStartedAgain) {
     EXPECT_TRUE(WaitUntil([&] { return engine->Report().paused; })) << "rests again when quiet";
     EXPECT_TRUE(HeardAfter(*engine, channel, 76));
   }
-  if (before)
-    setenv("PULSE_SERVER", saved.c_str(), 1);
-  else
-    unsetenv("PULSE_SERVER");
 }
 
 namespace {
@@ -346,9 +362,7 @@ TEST(SoundPriority, OnlyTheServerConnectionsRenderingThreadIsMadeRealtime) {
   QTemporaryDir dir;
   PrivatePulse pulse(dir);
   ASSERT_TRUE(pulse.Start());
-  const char* before = std::getenv("PULSE_SERVER");
-  const std::string saved = before ? before : "";
-  setenv("PULSE_SERVER", pulse.Server().c_str(), 1);
+  const ServerNamed named(pulse.Server());
   {
     auto engine = Engine::Create({.offline = false, .alsaDevice = "tq-no-such-device"});
     ASSERT_TRUE(engine->WaitReady(60000));
@@ -360,8 +374,4 @@ TEST(SoundPriority, OnlyTheServerConnectionsRenderingThreadIsMadeRealtime) {
     else
       EXPECT_TRUE(RealtimeThreads().empty()) << report.priority;
   }
-  if (before)
-    setenv("PULSE_SERVER", saved.c_str(), 1);
-  else
-    unsetenv("PULSE_SERVER");
 }
