@@ -307,18 +307,30 @@ class ServerNamed {
 
 }  // namespace
 
-TEST(SoundComesBack, AfterThePulseAudioServerIsKilledAndStartedAgain) {
-  // A server of the test's own, never the desktop's; where there is no pulseaudio program to
-  // start one (a PipeWire desktop), the test says so rather than pass unseen.
-  if (!PrivatePulse::Installed())
-    GTEST_SKIP() << "no /usr/bin/pulseaudio to start a private server with (CI installs it)";
-  QTemporaryDir dir;
-  PrivatePulse pulse(dir);
-  ASSERT_TRUE(pulse.Start());
-  const ServerNamed named(pulse.Server());
-  {
+// A server of the test's own, never the desktop's, named for the test; where there is no
+// pulseaudio program to start one (a PipeWire desktop), the test says so rather than pass unseen.
+class OwnServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!PrivatePulse::Installed())
+      GTEST_SKIP() << "no /usr/bin/pulseaudio to start a private server with (CI installs it)";
+    ASSERT_TRUE(pulse.Start());
+    named.emplace(pulse.Server());
+  }
+  // An engine on that server (the ALSA fallback pointed at no device).
+  static std::unique_ptr<Engine> Ready() {
     auto engine = Engine::Create({.offline = false, .alsaDevice = "tq-no-such-device"});
-    ASSERT_TRUE(engine->WaitReady(60000));
+    EXPECT_TRUE(engine->WaitReady(60000));
+    return engine;
+  }
+
+  QTemporaryDir dir;
+  PrivatePulse pulse{dir};
+  std::optional<ServerNamed> named;
+};
+TEST_F(OwnServer, SoundComesBackAfterTheServerIsKilledAndStartedAgain) {
+  {
+    auto engine = Ready();
     if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
     ASSERT_EQ(engine->Report().driver, "pulseaudio");
     ASSERT_TRUE(engine->WaitPreloaded(10000));
@@ -356,16 +368,9 @@ std::vector<std::string> RealtimeThreads() {
 
 // The thread raised is the one that renders, never the one that opened the stream (which goes
 // on loading instruments).
-TEST(SoundPriority, OnlyTheServerConnectionsRenderingThreadIsMadeRealtime) {
-  if (!PrivatePulse::Installed())
-    GTEST_SKIP() << "no /usr/bin/pulseaudio to start a private server with (CI installs it)";
-  QTemporaryDir dir;
-  PrivatePulse pulse(dir);
-  ASSERT_TRUE(pulse.Start());
-  const ServerNamed named(pulse.Server());
+TEST_F(OwnServer, OnlyTheServerConnectionsRenderingThreadIsMadeRealtime) {
   {
-    auto engine = Engine::Create({.offline = false, .alsaDevice = "tq-no-such-device"});
-    ASSERT_TRUE(engine->WaitReady(60000));
+    auto engine = Ready();
     const auto report = engine->Report();
     ASSERT_EQ(report.driver, "pulseaudio");
     EXPECT_NE(report.priority, "");
