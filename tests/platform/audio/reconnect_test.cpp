@@ -107,16 +107,25 @@ struct FakeServer {
   }
 };
 
+// An engine on the stand-in server, its instruments loaded, with a channel of its own.
+class SoundComesBack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine = server.NewEngine();
+    ASSERT_TRUE(engine->WaitReady(60000));
+    if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
+    ASSERT_TRUE(engine->WaitPreloaded(10000));
+    channel = engine->AcquireChannel();
+  }
+
+  FakeServer server;
+  std::unique_ptr<Engine> engine;
+  int channel = 0;
+};
+
 }  // namespace
 
-TEST(SoundComesBack, TheNextNoteAfterTheServerIsBackSoundsAndNothingStaleWithIt) {
-  FakeServer server;
-  auto engine = server.NewEngine();
-  ASSERT_TRUE(engine->WaitReady(60000));
-  if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
-  ASSERT_TRUE(engine->WaitPreloaded(10000));
-  const int channel = engine->AcquireChannel();
-
+TEST_F(SoundComesBack, TheNextNoteAfterTheServerIsBackSoundsAndNothingStaleWithIt) {
   engine->NoteOn(channel, 0, 69, 100, false);
   ASSERT_NE(server.Current(), nullptr);
   EXPECT_GT(Peak(server.Current()->Pull(kRate / 10)), kAudible) << "plays at first";
@@ -151,13 +160,7 @@ TEST(SoundComesBack, TheNextNoteAfterTheServerIsBackSoundsAndNothingStaleWithIt)
 
 // A note on a playing output does not wait behind the silence queued before it; what still
 // sounds is never dropped.
-TEST(SoundComesBack, ANoteOnAPlayingOutputDropsOnlyQueuedSilence) {
-  FakeServer server;
-  auto engine = server.NewEngine();
-  ASSERT_TRUE(engine->WaitReady(60000));
-  if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
-  ASSERT_TRUE(engine->WaitPreloaded(10000));
-  const int channel = engine->AcquireChannel();
+TEST_F(SoundComesBack, ANoteOnAPlayingOutputDropsOnlyQueuedSilence) {
   engine->NoteOn(channel, 0, 69, 100, false);  // resumes a paused output: nothing to drop
   FakeServer::Stream* s = server.Current();
   ASSERT_NE(s, nullptr);
@@ -179,14 +182,8 @@ TEST(SoundComesBack, ANoteOnAPlayingOutputDropsOnlyQueuedSilence) {
 
 // Grown after underruns, the queue holds more than the configured length: a note drops it only
 // once that much was rendered below the audible line, never the tail of what sounded before.
-TEST(SoundComesBack, ANoteDropsAGrownQueueOnlyOnceAllOfItIsSilence) {
+TEST_F(SoundComesBack, ANoteDropsAGrownQueueOnlyOnceAllOfItIsSilence) {
   constexpr int kGrown = 4 * 384;
-  FakeServer server;
-  auto engine = server.NewEngine();
-  ASSERT_TRUE(engine->WaitReady(60000));
-  if (!engine->Report().soundFont) GTEST_SKIP() << "no General-MIDI SoundFont installed";
-  ASSERT_TRUE(engine->WaitPreloaded(10000));
-  const int channel = engine->AcquireChannel();
   engine->NoteOn(channel, 0, 69, 100, false);
   FakeServer::Stream* s = server.Current();
   ASSERT_NE(s, nullptr);
