@@ -317,7 +317,8 @@ pid_t Spawn(const std::vector<std::string>& command) {
 
 // Openers still running. An opener that fails does so at once (no browser found, a browser
 // that cannot start); one still running after a while has shown the page (a desktop without
-// its own opener runs the browser in it), and how it ends no longer counts. Each is reaped.
+// its own opener runs the browser in it), and how it ends no longer counts: a thread of its
+// own waits for it then, so that no timer wakes the program while the browser is open.
 class OpenerWatch : public QObject {
  public:
   static OpenerWatch& Get() {
@@ -344,23 +345,23 @@ class OpenerWatch : public QObject {
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
   }
   void Schedule() {
-    if (running_.empty()) return;
-    bool young = false;
-    for (const Opener& o : running_) young |= Clock::now() - o.started < kVerdictWithin;
-    timer_.start(young ? 100 : 1000);
+    if (!running_.empty()) timer_.start(100);
   }
   void Poll() {
     std::vector<std::string> failed;
     for (auto it = running_.begin(); it != running_.end();) {
       int status = 0;
       const pid_t r = waitpid(it->pid, &status, WNOHANG);
-      if (r == 0) {
+      const bool counts = Clock::now() - it->started < kVerdictWithin;
+      if (r == 0 && counts) {
         ++it;
         continue;
       }
-      const bool counts = Clock::now() - it->started < kVerdictWithin;
-      if (r == it->pid && counts && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+      if (r == 0) {  // shown: reaped whenever the browser ends
+        std::thread([pid = it->pid] { ::waitpid(pid, nullptr, 0); }).detach();
+      } else if (r == it->pid && counts && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
         failed.push_back(it->location);
+      }
       it = running_.erase(it);
     }
     Schedule();
